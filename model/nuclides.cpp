@@ -1,0 +1,36 @@
+#include "nuclides.h"
+
+#include <cstring>
+
+namespace model {
+
+const std::array<NuclideParameters, 10> Nuclides = {{
+    {"H-3", "Tritium (H-3)", 0.0186, 2, 183976, 100000, 5, 4, 10, 100, "H", 3, 1},
+    {"C-14", "Kohlenstoff (C-14)", 0.156, 7, 826, 50000, 6, 6, 10, 100, "C", 14, 6},
+    {"P-32", "Phosphor (P-32)", 1.71, 16, 1.0, 10000, 7, 3, 1, 10, "P", 32, 15},
+    {"Kr-85", "Krypton (Kr-85)", 0.687, 37, 8.7, 10000, 8, 5, 1, 10, "Kr", 85, 36},
+    {"Ar-42", "Argon (Ar-42)", 0.599, 19, 19.4, 10000, 9, 2, 1, 10, "Ar", 42, 18},
+    {"Ar-41", "Argon (Ar-41)", 1.198, 19, 2.82, 10000, 10, 7, 1, 10, "Ar", 41, 18},
+    {"I-131", "Jod (I-131)", 0.6063, 54, 8.24, 10000, 11, 8, 1, 10, "I", 131, 53},
+    {"Cs-137", "Cäsium (Cs-137)", 0.511, 56, 11.4, 10000, 12, 9, 1, 10, "Cs", 137, 55},
+    {"Y-90", "Yttrium (Y-90)", 2.28, 40, 0.247, 10000, 13, 12, 1, 10, "Y", 90, 39},
+    {"Pb-210", "Blei (Pb-210)", 0.017, 82, 7020, 100000, 14, 13, 10, 100, "Pb", 210, 82},
+}};
+
+const NuclideParameters *nuclideForRadioButton(int radioButton)
+{
+    for (const auto &n : Nuclides)
+        if (n.radioButton == radioButton)
+            return &n;
+    return nullptr;
+}
+
+const NuclideParameters *nuclideById(const char *id)
+{
+    for (const auto &n : Nuclides)
+        if (std::strcmp(n.id, id) == 0)
+            return &n;
+    return nullptr;
+}
+
+} // namespace model

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace picture {
+
+// A pixel as 0xFFRRGGBB: the layout of a 32-bit RGB image, so the window can
+// show the buffer without converting it.
+using Rgb = std::uint32_t;
+
+constexpr Rgb rgb(int r, int g, int b)
+{
+    return 0xFF000000u | (std::uint32_t(r & 0xFF) << 16) | (std::uint32_t(g & 0xFF) << 8)
+        | std::uint32_t(b & 0xFF);
+}
+constexpr int red(Rgb c) { return int((c >> 16) & 0xFF); }
+constexpr int green(Rgb c) { return int((c >> 8) & 0xFF); }
+constexpr int blue(Rgb c) { return int(c & 0xFF); }
+
+constexpr Rgb White = rgb(255, 255, 255);
+constexpr Rgb Black = rgb(0, 0, 0);
+
+// True-colour raster with exact 24-bit colours. Coordinates: pixels, origin
+// top left, y downwards.
+class Raster {
+public:
+    Raster(int width, int height, Rgb fill = White);
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+    // Copies a raster of the same size (the background picture) onto this one.
+    void copyFrom(const Raster &other);
+
+    // Pixels outside the raster read as white and ignore writes, so callers
+    // may compute points off the edge.
+    Rgb pixel(int x, int y) const;
+    void setPixel(int x, int y, Rgb c);
+
+    // Filled ellipse in the box [left, right) x [top, bottom). A pixel belongs
+    // to it when its centre lies inside the ellipse inscribed in the box, less
+    // half a pixel; the outline (pen) is the part within one pixel of the edge.
+    // For circles the test is exact in integers; the cost is one span per
+    // row, so boxes far larger than the raster are cheap.
+    void fillEllipse(long left, long top, long right, long bottom, Rgb pen, Rgb brush);
+
+    // Only the outline of the same ellipse; the interior keeps its pixels.
+    void outlineEllipse(long left, long top, long right, long bottom, Rgb pen);
+
+    Rgb *data() { return px_.data(); }
+    const Rgb *data() const { return px_.data(); }
+    int bytesPerLine() const { return w_ * int(sizeof(Rgb)); }
+
+    bool operator==(const Raster &o) const { return w_ == o.w_ && h_ == o.h_ && px_ == o.px_; }
+
+private:
+    void drawEllipse(long left, long top, long right, long bottom, Rgb pen, const Rgb *brush);
+
+    int w_;
+    int h_;
+    std::vector<Rgb> px_;
+};
+
+} // namespace picture

@@ -1,0 +1,289 @@
+#include "nuclides.h"
+#include "raster.h"
+#include "spectrum.h"
+#include "trajectories.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace picture;
+using model::ExperimentState;
+
+namespace {
+
+ExperimentState stateFor(const QString &id)
+{
+    ExperimentState s;
+    model::LoadNuclideParameters(s, *model::nuclideById(id.toUtf8().constData()));
+    return s;
+}
+
+constexpr Rgb Sentinel = rgb(10, 20, 30);
+
+// Whether a pixel centre lies inside the ellipse inscribed in the box less
+// half a pixel, decided in long double from the definition.
+bool insideBox(long l, long t, long r, long b, double shrink, int x, int y)
+{
+    const long double cx = (l + r) / 2.0L, cy = (t + b) / 2.0L;
+    const long double a = (r - l) / 2.0L - 0.5L - shrink, bb = (b - t) / 2.0L - 0.5L - shrink;
+    if (a <= 0 || bb <= 0)
+        return false;
+    const long double dx = (x + 0.5L - cx) / a, dy = (y + 0.5L - cy) / bb;
+    return dx * dx + dy * dy < 1;
+}
+
+} // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ellipseMatchesDefinition_data()
+    {
+        QTest::addColumn<long>("left");
+        QTest::addColumn<long>("top");
+        QTest::addColumn<long>("right");
+        QTest::addColumn<long>("bottom");
+        QTest::addRow("f = 0 draws nothing") << 140L << 500L << 140L << 500L;
+        QTest::addRow("f = 1") << 140L << 499L << 142L << 501L;
+        QTest::addRow("f = 3") << 140L << 497L << 146L << 503L;
+        QTest::addRow("small circle inside") << 20L << 30L << 61L << 71L;
+        QTest::addRow("circle over the top left corner") << -40L << -25L << 60L << 75L;
+        QTest::addRow("even-sized circle") << 100L << 100L << 164L << 164L;
+        QTest::addRow("ellipse") << 10L << 40L << 90L << 75L;
+        QTest::addRow("path disc f = 300") << 140L << 200L << 740L << 800L;
+    }
+
+    // Pen on the one-pixel rim, brush inside, nothing else touched.
+    void ellipseMatchesDefinition()
+    {
+        QFETCH(long, left);
+        QFETCH(long, top);
+        QFETCH(long, right);
+        QFETCH(long, bottom);
+        const Rgb pen = rgb(1, 2, 3), brush = rgb(4, 5, 6);
+        Raster r(200 + 400, 600, Sentinel);
+        r.fillEllipse(left, top, right, bottom, pen, brush);
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) {
+                const bool in = insideBox(left, top, right, bottom, 0, x, y);
+                const bool interior = insideBox(left, top, right, bottom, 1, x, y);
+                const Rgb want = !in ? Sentinel : interior ? brush : pen;
+                if (r.pixel(x, y) != want)
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
+    void hugeDiscIsClippedToTheRaster()
+    {
+        Raster r(500, 500, Sentinel);
+        const long f = 2000000;
+        const Box b = discBox(f);
+        r.fillEllipse(b.left, b.top, b.right, b.bottom, Black, Black);
+        // Such a disc covers everything right of the source except a sliver
+        // along the left edge of the upper rows.
+        QCOMPARE(r.pixel(140, 499), Sentinel);
+        QCOMPARE(r.pixel(141, 499), Black);
+        QCOMPARE(r.pixel(499, 0), Black);
+        QCOMPARE(r.pixel(139, 300), Sentinel);
+    }
+
+    void offRasterPixelsAreIgnored()
+    {
+        Raster r(500, 500);
+        r.setPixel(500, 140, Black);
+        r.setPixel(-1, 0, Black);
+        QCOMPARE(r.pixel(500, 140), White);
+        QVERIFY(r == Raster(500, 500));
+    }
+
+    void discsForPhosphor_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<long>("outer");
+        QTest::addColumn<long>("core");
+        QTest::addColumn<bool>("covered");
+        QTest::addRow("1000: reaches the tube") << 1000 << 865L << 31L << true;
+        QTest::addRow("20: detector in the white core") << 20 << 43228L << 1564L << false;
+        QTest::addRow("3000: too small to reach") << 3000 << 288L << 10L << false;
+    }
+
+    void discsForPhosphor()
+    {
+        QFETCH(int, position);
+        ExperimentState s = stateFor("P-32");
+        const TrajectoryDiscs d = planTrajectories(s, position);
+        QFETCH(long, outer);
+        QCOMPARE(d.radius[399], outer);
+        QFETCH(long, core);
+        QCOMPARE(d.coreRadius, core);
+
+        Raster r(500, 500);
+        DrawTrajectories(s, r, position);
+        QCOMPARE(s.FluxDensity, position / 10000.0);
+        QCOMPARE(s.FermiFactor, model::FermiFactor(s, s.EMax / 400));
+        QFETCH(bool, covered);
+        QCOMPARE(detectorCovered(r), covered);
+        // The arc starts at 499,140 (its first point, 500,140, is off the raster).
+        QCOMPARE(r.pixel(499, 140) == Black, covered);
+        if (position == 20)
+            QCOMPARE(r.pixel(DetectorX, DetectorY), White);
+    }
+
+    void coreOutlineHasTheFirstRingsColour()
+    {
+        ExperimentState s = stateFor("P-32");
+        Raster r(500, 500);
+        DrawTrajectories(s, r, 1000);
+        const TrajectoryDiscs d = planTrajectories(s, 1000);
+        QCOMPARE(d.corePen, rgb(255, green(d.colour[0]), blue(d.colour[0])));
+        // The core (radius 31, centre 170.5,499.5): 171,470 is on its rim,
+        // 171,490 inside it.
+        QCOMPARE(r.pixel(171, 470), d.corePen);
+        QVERIFY(d.corePen != White);
+        QCOMPARE(r.pixel(171, 490), White);
+    }
+
+    // The fast single-pass drawing against 401 filled ellipses drawn one
+    // over the other, on a background that is not white.
+    void fastDrawingMatchesPlainDrawing_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<int>("position");
+        for (const auto &n : model::Nuclides)
+            for (int position : {1, 20, 87, 333, 1000, 2385, 3200})
+                QTest::addRow("%s at %d", n.id, position) << QString::fromUtf8(n.id) << position;
+    }
+
+    void fastDrawingMatchesPlainDrawing()
+    {
+        QFETCH(QString, nuclide);
+        QFETCH(int, position);
+        const ExperimentState s = stateFor(nuclide);
+        const TrajectoryDiscs d = planTrajectories(s, position);
+        Raster fast(500, 500, Sentinel), plain(500, 500, Sentinel);
+        renderTrajectories(d, fast);
+        renderTrajectoriesBySpans(d, plain);
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 500; ++x)
+                if (fast.pixel(x, y) != plain.pixel(x, y))
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+        // Nothing left of the source, and no ring pixel is pure white: white
+        // only comes from the core's brush.
+        for (int y = 0; y < 500; ++y) {
+            for (int x = 0; x <= 140; ++x)
+                QCOMPARE(fast.pixel(x, y), Sentinel);
+            for (int x = 141; x < 500; ++x) {
+                const Rgb c = fast.pixel(x, y);
+                if (c == White)
+                    QVERIFY(insideBox(140, 500 - d.coreRadius, 140 + 2 * d.coreRadius, 500 + d.coreRadius, 1, x, y));
+                else
+                    QVERIFY(c == Sentinel || red(c) == 245 || c == d.corePen);
+            }
+        }
+    }
+
+    void drawingTwiceGivesTheSamePicture_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<int>("position");
+        QTest::addRow("P-32 at 1000, with arc") << "P-32" << 1000;
+        QTest::addRow("H-3 at 20") << "H-3" << 20;
+        QTest::addRow("Y-90 at 1") << "Y-90" << 1;
+    }
+
+    void drawingTwiceGivesTheSamePicture()
+    {
+        QFETCH(QString, nuclide);
+        QFETCH(int, position);
+        ExperimentState s = stateFor(nuclide);
+        Raster once(500, 500);
+        DrawTrajectories(s, once, position);
+        Raster twice = once;
+        DrawTrajectories(s, twice, position);
+        QVERIFY(once == twice);
+    }
+
+    // The detector pixel is covered for exactly these slider positions; each
+    // bound and its outer neighbour go through the real drawing routine.
+    void detectorRanges_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addRow("H-3") << "H-3" << 90 << 1535;
+        QTest::addRow("C-14") << "C-14" << 130 << 2365;
+        QTest::addRow("P-32") << "P-32" << 87 << 2385;
+        QTest::addRow("Kr-85") << "Kr-85" << 55 << 1195;
+        QTest::addRow("Ar-42") << "Ar-42" << 51 << 1087;
+        QTest::addRow("Ar-41") << "Ar-41" << 72 << 1799;
+        QTest::addRow("I-131") << "I-131" << 52 << 1096;
+        QTest::addRow("Cs-137") << "Cs-137" << 47 << 976;
+        QTest::addRow("Y-90") << "Y-90" << 100 << 3027;
+        QTest::addRow("Pb-210") << "Pb-210" << 86 << 1466;
+    }
+
+    void detectorRanges()
+    {
+        QFETCH(QString, nuclide);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        ExperimentState s = stateFor(nuclide);
+        auto covered = [&](int position) {
+            Raster r(500, 500);
+            DrawTrajectories(s, r, position);
+            return detectorCovered(r);
+        };
+        QVERIFY(!covered(first - 1));
+        QVERIFY(covered(first));
+        QVERIFY(covered(last));
+        QVERIFY(!covered(last + 1));
+    }
+
+    void detectorOnTheCoresOutline_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<int>("position");
+        QTest::addRow("Ar-41 at 72") << "Ar-41" << 72;
+        QTest::addRow("Cs-137 at 47") << "Cs-137" << 47;
+    }
+
+    void detectorOnTheCoresOutline()
+    {
+        QFETCH(QString, nuclide);
+        QFETCH(int, position);
+        ExperimentState s = stateFor(nuclide);
+        Raster r(500, 500);
+        DrawTrajectories(s, r, position);
+        QCOMPARE(r.pixel(DetectorX, DetectorY), planTrajectories(s, position).corePen);
+    }
+
+    void referenceArcIsADashedQuarterCircle()
+    {
+        Raster r(500, 500);
+        DrawReferenceArc(r);
+        int dots = 0;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 500; ++x) {
+                if (r.pixel(x, y) != Black)
+                    continue;
+                ++dots;
+                const double d = std::hypot(x - 500.0, y - 500.0);
+                QVERIFY(std::fabs(d - 360) <= 0.71);
+                QVERIFY(x >= 140 && y >= 140);
+            }
+        // Runs of ten steps of 0.0027 rad separated by gaps of 0.03 rad: about
+        // 29 dashes over the quarter circle, at most ten dots each.
+        QVERIFY(dots > 200 && dots < 300);
+        QCOMPARE(r.pixel(499, 140), Black);
+        // The first gap: after the tenth point (a = pi/2 + 9*0.0027) the next
+        // lies 0.03 rad further on (480,141), about 11 pixels.
+        QCOMPARE(r.pixel(491, 140), Black);
+        QCOMPARE(r.pixel(486, 140), White);
+        QCOMPARE(r.pixel(480, 141), Black);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPicture)
+#include "tst_picture.moc"
