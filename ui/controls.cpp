@@ -1,0 +1,216 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+Shape::Shape(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBrushColor(const QColor &c)
+{
+    if (c != brush_) {
+        brush_ = c;
+        update();
+    }
+}
+
+void Shape::setPenColor(const QColor &c)
+{
+    if (c != pen_) {
+        pen_ = c;
+        update();
+    }
+}
+
+void Shape::setPenWidth(int w)
+{
+    penWidth_ = std::max(0, w);
+    update();
+}
+
+void Shape::setClearBrush(bool clear)
+{
+    clear_ = clear;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    if (!clear_)
+        p.fillRect(r, brush_);
+    const int w = std::min({penWidth_, (r.width() + 1) / 2, (r.height() + 1) / 2});
+    if (w <= 0)
+        return;
+    // The pen lies wholly inside the bounds, as a frame w pixels wide.
+    p.fillRect(QRect(r.left(), r.top(), r.width(), w), pen_);
+    p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), pen_);
+    p.fillRect(QRect(r.left(), r.top(), w, r.height()), pen_);
+    p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), pen_);
+}
+
+Label::Label(QWidget *parent) : QLabel(parent)
+{
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setColors(const QColor &background, const QColor &text)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    setPalette(pal);
+}
+
+Image::Image(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Image::setPicture(const QImage &img)
+{
+    picture_ = img;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, picture_);
+}
+
+PaintBox::PaintBox(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::paintEvent(QPaintEvent *)
+{
+    if (!onPaint)
+        return;
+    QPainter p(this);
+    onPaint(p);
+}
+
+Panel::Panel(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel::setColor(const QColor &c)
+{
+    color_ = c;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, color_);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::white);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::white);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(128, 128, 128));
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), QColor(128, 128, 128));
+}
+
+Edit::Edit(QWidget *parent) : QLineEdit(parent)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+Button::Button(QWidget *parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
+{
+    // Follow the check with the tab stop: only the checked button of the
+    // group can be reached with Tab.
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void RadioButton::keyPressEvent(QKeyEvent *e)
+{
+    int step = 0;
+    switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    default:
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    QList<RadioButton *> group;
+    for (QObject *o : parentWidget()->children())
+        if (auto *b = qobject_cast<RadioButton *>(o); b && b->isVisible() && b->isEnabled())
+            group.append(b);
+    const qsizetype i = group.indexOf(this);
+    if (group.size() < 2 || i < 0)
+        return;
+    RadioButton *next = group[(i + step + group.size()) % group.size()];
+    next->setFocus(Qt::TabFocusReason);
+    next->setChecked(true);
+}
+
+ProgressBar::ProgressBar(QWidget *parent) : QProgressBar(parent)
+{
+    setTextVisible(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+ScrollBar::ScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        setValue(value() + singleStep());
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        setValue(value() - singleStep());
+        break;
+    case Qt::Key_PageDown:
+        setValue(value() + pageStep());
+        break;
+    case Qt::Key_PageUp:
+        setValue(value() - pageStep());
+        break;
+    case Qt::Key_Home:
+        setValue(minimum());
+        break;
+    case Qt::Key_End:
+        setValue(maximum());
+        break;
+    default:
+        QScrollBar::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}

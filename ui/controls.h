@@ -1,0 +1,135 @@
+#pragma once
+
+// The kinds of control the window is made of, each a thin Qt widget that
+// behaves like the classic control it stands for: fixed places, exact
+// colours, classic keyboard handling.
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <functional>
+
+// A rectangle with a pen of some width drawn inside its bounds and a solid or
+// clear brush.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget *parent = nullptr);
+
+    QColor brushColor() const { return brush_; }
+    QColor penColor() const { return pen_; }
+    int penWidth() const { return penWidth_; }
+    bool clearBrush() const { return clear_; }
+
+    void setBrushColor(const QColor &c);
+    void setPenColor(const QColor &c);
+    void setPenWidth(int w);
+    void setClearBrush(bool clear);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor brush_ = Qt::white;
+    QColor pen_ = Qt::black;
+    int penWidth_ = 1;
+    bool clear_ = false;
+};
+
+// A text on an opaque background of its own colour.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+    void setColors(const QColor &background, const QColor &text);
+};
+
+// Shows a picture at its top-left corner, unscaled.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget *parent = nullptr);
+    const QImage &picture() const { return picture_; }
+    void setPicture(const QImage &img);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QImage picture_;
+};
+
+// A drawing surface whose owner paints it on request.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget *parent = nullptr);
+    std::function<void(QPainter &)> onPaint;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// A plain coloured container with a thin raised bevel; no caption.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget *parent = nullptr);
+    void setColor(const QColor &c);
+    QColor color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor color_;
+};
+
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Edit(QWidget *parent = nullptr);
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(QWidget *parent = nullptr);
+};
+
+// Radio buttons of one parent form one group. The arrow keys move to the
+// next or previous button of the group and check it; only the checked
+// button of a group is a tab stop.
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit RadioButton(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
+class ProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ProgressBar(QWidget *parent = nullptr);
+};
+
+// A horizontal scroll bar that takes the keyboard focus and moves the way a
+// classic one does: Right, Down and PageDown increase, Left, Up and PageUp
+// decrease, Home and End go to the ends.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+};

@@ -1,0 +1,417 @@
+#include "unit1.h"
+
+#include "pictures.h"
+#include "unit1_controls.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <type_traits>
+
+namespace {
+
+const QString OutOfReach = QStringLiteral("0     ");  // the counter when the tube is not reached
+
+struct MeasuringTimeOption {
+    RadioButton *TForm1::*button;
+    int barWidth;
+    int barMax;
+    int ticks;
+};
+
+const MeasuringTimeOption MeasuringTimeOptions[] = {
+    {&TForm1::RadioButton1, 75, 50, 50},
+    {&TForm1::RadioButton2, 150, 100, 100},
+    {&TForm1::RadioButton3, 225, 150, 150},
+    {&TForm1::RadioButton4, 300, 200, 200},
+};
+
+// The order in which the nuclide buttons are tested when loading a row.
+const int LoadOrder[] = {7, 5, 6, 8, 9, 10, 11, 12, 13, 14};
+
+// The stand-in for the window's classic sans serif where it is missing.
+QString windowFontFamily()
+{
+    const QString wanted = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::families().contains(wanted))
+        return wanted;
+    return QStringLiteral("Liberation Sans");
+}
+
+class FormSeams : public picture::DrawSeams {
+public:
+    explicit FormSeams(TForm1 &f) : f_(f) {}
+    void showFluxDensity(double tesla) override { f_.Edit1->setText(QLocale().toString(tesla, 'f', 4)); }
+    void showPicture() override { f_.PaintBox1->repaint(); }
+
+private:
+    TForm1 &f_;
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Magnetfeldspektrometer für Betastrahlung"));
+    move(60, 150);
+    resize(1220, 1183);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(92, 92, 92));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont f(windowFontFamily());
+    f.setPixelSize(13);
+    f.setBold(true);
+    setFont(f);
+
+    createControls();
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QColor TForm1::tubeColour(bool hit)
+{
+    return hit ? QColor(255, 255, 150) : QColor(216, 216, 216);
+}
+
+void TForm1::createControls()
+{
+    for (const ControlRow &row : TForm1Definition()) {
+        QWidget *parent = row.parent ? static_cast<QWidget *>(this->*row.parent) : this;
+        QWidget *w = std::visit(
+            [&](auto member) -> QWidget * {
+                using W = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                auto *c = new W(parent);
+                this->*member = c;
+                return c;
+            },
+            row.member);
+        w->setObjectName(QString::fromUtf8(row.objectName));
+        w->setGeometry(row.place);
+
+        if (row.fontValue.pixelSize) {
+            QFont f = parent->font();
+            f.setPixelSize(row.fontValue.pixelSize);
+            f.setBold(row.fontValue.bold);
+            f.setUnderline(row.fontValue.underline);
+            w->setFont(f);
+        }
+        if (row.fontValue.colour != NoColour && !qobject_cast<QPushButton *>(w)) {
+            // Push buttons draw their captions in the system's button text colour.
+            // Edits take it as their text colour; elsewhere it is the caption
+            // colour, which children inherit.
+            QPalette pal = w->palette();
+            pal.setColor(qobject_cast<Edit *>(w) ? QPalette::Text : QPalette::WindowText,
+                         QColor(row.fontValue.colour));
+            w->setPalette(pal);
+        }
+
+        const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+        if (auto *s = qobject_cast<Shape *>(w)) {
+            s->setBrushColor(QColor(row.colourValue));
+            s->setPenColor(QColor(row.penValue));
+            s->setPenWidth(row.penWidthValue);
+            s->setClearBrush(row.clearBrush);
+        } else if (auto *l = qobject_cast<Label *>(w)) {
+            l->setText(caption);
+            if (row.colourValue != NoColour) {
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::Window, QColor(row.colourValue));
+                l->setPalette(pal);
+            }
+            // A label sizes itself to its text: grow where this font is wider.
+            const int needed = l->fontMetrics().horizontalAdvance(caption);
+            if (needed > l->width())
+                l->resize(needed, l->height());
+        } else if (auto *p = qobject_cast<Panel *>(w)) {
+            p->setColor(QColor(row.colourValue));
+            QPalette pal = p->palette();
+            pal.setColor(QPalette::Window, QColor(row.colourValue));
+            p->setPalette(pal);
+        } else if (auto *e = qobject_cast<Edit *>(w)) {
+            e->setText(caption);
+            e->setReadOnly(row.readOnlyValue);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            b->setText(caption);
+            if (row.checkedValue)
+                b->setChecked(true);
+        } else if (auto *sb = qobject_cast<ScrollBar *>(w)) {
+            sb->setRange(1, 3200);
+            sb->setValue(20);
+            sb->setSingleStep(1);
+            sb->setPageStep(10);
+        } else if (auto *pb = qobject_cast<ProgressBar *>(w)) {
+            pb->setMinimum(0);
+            pb->setValue(0);
+        }
+
+        const QString accessible = row.accessibleName ? QString::fromUtf8(row.accessibleName) : caption.trimmed();
+        w->setAccessibleName(accessible);
+        if (!row.visible)
+            w->hide();
+    }
+
+    // Windowed controls lie above the drawn ones of the same parent.
+    for (const ControlRow &row : TForm1Definition()) {
+        QWidget *w = findChild<QWidget *>(QString::fromUtf8(row.objectName));
+        if (!qobject_cast<Shape *>(w) && !qobject_cast<Label *>(w) && !qobject_cast<Image *>(w)
+            && !qobject_cast<PaintBox *>(w))
+            w->raise();
+    }
+
+    const auto &order = TForm1TabOrder();
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(findChild<QWidget *>(QString::fromUtf8(order[i - 1])),
+                    findChild<QWidget *>(QString::fromUtf8(order[i])));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+
+    // The pictures carried by the window.
+    const QImage field = makeFieldPicture();
+    Image1->setPicture(field);
+    std::copy_n(reinterpret_cast<const picture::Rgb *>(field.constBits()), 500 * 500, background_.data());
+    for (const auto &n : model::Nuclides) {
+        Image *img = findChild<Image *>(QStringLiteral("Image%1").arg(n.labelImage));
+        img->setPicture(makeLabelPicture(QString::fromUtf8(n.symbol), n.massNumber, n.atomicNumber));
+    }
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    PaintBox1->onPaint = [this](QPainter &p) { PaintBox1Paint(p); };
+
+    // Radio handlers run when their button becomes checked, by mouse or
+    // keyboard; a click on the checked button changes nothing.
+    const std::pair<RadioButton *, void (TForm1::*)()> radios[] = {
+        {RadioButton1, &TForm1::RadioButton1Click},   {RadioButton2, &TForm1::RadioButton2Click},
+        {RadioButton3, &TForm1::RadioButton3Click},   {RadioButton4, &TForm1::RadioButton4Click},
+        {RadioButton5, &TForm1::RadioButton5Click},   {RadioButton6, &TForm1::RadioButton6Click},
+        {RadioButton7, &TForm1::RadioButton7Click},   {RadioButton8, &TForm1::RadioButton8Click},
+        {RadioButton9, &TForm1::RadioButton9Click},   {RadioButton10, &TForm1::RadioButton10Click},
+        {RadioButton11, &TForm1::RadioButton11Click}, {RadioButton12, &TForm1::RadioButton12Click},
+        {RadioButton13, &TForm1::RadioButton13Click}, {RadioButton14, &TForm1::RadioButton14Click},
+    };
+    for (const auto &[button, handler] : radios)
+        connect(button, &QAbstractButton::toggled, this, [this, handler = handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+}
+
+bool TForm1::event(QEvent *e)
+{
+    const bool result = QWidget::event(e);
+    // Only the first activation draws; coming back from another program just
+    // repaints from TrackBitmap.
+    if (e->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    return result;
+}
+
+void TForm1::FormCreate()
+{
+    ApplyMeasuringTime();
+    LoadNuclideParameters();
+    QPalette pal = ProgressBar1->palette();
+    pal.setColor(QPalette::Base, QColor(192, 192, 192));
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Highlight, QColor(255, 0, 0));
+    ProgressBar1->setPalette(pal);
+    // Qt widgets always paint double-buffered; TrackBitmap has PaintBox1's size.
+    TrackBitmap.copyFrom(background_);
+    random_.seed(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    QCoreApplication::processEvents();
+    State.DetectorHit = false;
+    DrawTrajectories();
+}
+
+void TForm1::FormActivate()
+{
+    QCoreApplication::processEvents();
+    ScrollBar1->setFocus();
+    DrawTrajectories();
+}
+
+void TForm1::PaintBox1Paint(QPainter &canvas)
+{
+    const QImage view(reinterpret_cast<const uchar *>(TrackBitmap.data()), TrackBitmap.width(),
+                      TrackBitmap.height(), TrackBitmap.bytesPerLine(), QImage::Format_RGB32);
+    canvas.drawImage(0, 0, view);
+}
+
+void TForm1::ApplyMeasuringTime()
+{
+    for (const auto &o : MeasuringTimeOptions) {
+        if (!(this->*o.button)->isChecked())
+            continue;
+        // A shorter time keeps the bar full rather than emptying it.
+        if (ProgressBar1->value() > o.barMax)
+            ProgressBar1->setValue(o.barMax);
+        ProgressBar1->resize(o.barWidth, ProgressBar1->height());
+        ProgressBar1->setMaximum(o.barMax);
+        State.MeasuringTicks = o.ticks;
+    }
+}
+
+void TForm1::LoadNuclideParameters()
+{
+    for (int number : LoadOrder) {
+        const auto *b = findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(number));
+        if (b && b->isChecked())
+            model::LoadNuclideParameters(State, *model::nuclideForRadioButton(number));
+    }
+}
+
+void TForm1::DrawTrajectories()
+{
+    FormSeams seams(*this);
+    picture::DrawTrajectories(State, TrackBitmap, ScrollBar1->value(), &seams);
+}
+
+void TForm1::ScrollBar1Change()
+{
+    TrackBitmap.copyFrom(background_);
+    DrawTrajectories();
+    const bool hit = picture::detectorCovered(TrackBitmap);
+    State.DetectorHit = hit;
+    const QColor colour = tubeColour(hit);
+    Shape1->setBrushColor(colour);
+    Shape4->setBrushColor(colour);
+    Shape4->setPenColor(colour);
+}
+
+void TForm1::ComputeDetectorRate()
+{
+    const double B = ScrollBar1->value() / State.FieldDivisor;
+    State.FluxDensity = B;
+    State.DetectorEnergy = model::DetectorEnergy(B);
+    State.CountRate = model::CountRateAt(State, State.DetectorEnergy, &State.FermiFactor);
+    Edit2->setText(QString::number(model::roundEven(State.CountRate)));
+    Edit4->setText(QStringLiteral("0"));
+    Edit3->setText(QLocale().toString(State.DetectorEnergy, 'g', 15));
+}
+
+void TForm1::Button1Click()
+{
+    ComputeDetectorRate();
+    State.TickCount = 0;
+    State.PulseCount = 0;
+    // Enabling a running timer keeps its schedule.
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TForm1::Timer1Timer()
+{
+    State.TickCount += 1;
+    if (State.TickCount >= State.MeasuringTicks)
+        Timer1->stop();
+    QCoreApplication::processEvents();
+    ProgressBar1->setValue(std::min(State.TickCount, ProgressBar1->maximum()));
+    Edit6->setText(QString::number(model::roundEven(State.TickCount / 10.0)) + QStringLiteral(" s"));
+    const double rate = std::clamp(State.CountRate, double(INT_MIN), double(INT_MAX));
+    CountPulses(int(model::roundEven(rate)));
+    if (State.DetectorHit)
+        Edit4->setText(QString::number(model::roundEven(State.PulseCount / 2.0)));
+    else
+        Edit4->setText(OutOfReach);
+}
+
+void TForm1::CountPulses(int rate)
+{
+    std::uniform_int_distribution<int> draw(0, 799);
+    for (int i = 0; i < 16; ++i)
+        if (rate >= draw(random_))
+            State.PulseCount += 1;
+}
+
+void TForm1::Button7Click()
+{
+    Timer1->stop();
+    ProgressBar1->setValue(0);
+    Edit4->setText(OutOfReach);
+    Edit6->setText(OutOfReach);
+    Button1->setFocus();
+}
+
+void TForm1::RadioButton1Click() { ApplyMeasuringTime(); }
+void TForm1::RadioButton2Click() { ApplyMeasuringTime(); }
+void TForm1::RadioButton3Click() { ApplyMeasuringTime(); }
+void TForm1::RadioButton4Click() { ApplyMeasuringTime(); }
+
+void TForm1::RadioButton5Click() { selectNuclide(5); }
+void TForm1::RadioButton6Click() { selectNuclide(6); }
+void TForm1::RadioButton7Click() { selectNuclide(7); }
+void TForm1::RadioButton8Click() { selectNuclide(8); }
+void TForm1::RadioButton9Click() { selectNuclide(9); }
+void TForm1::RadioButton10Click() { selectNuclide(10); }
+void TForm1::RadioButton11Click() { selectNuclide(11); }
+void TForm1::RadioButton12Click() { selectNuclide(12); }
+void TForm1::RadioButton13Click() { selectNuclide(13); }
+void TForm1::RadioButton14Click() { selectNuclide(14); }
+
+void TForm1::selectNuclide(int radioButton)
+{
+    const model::NuclideParameters &row = *model::nuclideForRadioButton(radioButton);
+    Image *const labels[] = {Image3, Image2, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image13};
+    for (Image *img : labels)
+        img->setVisible(img->objectName() == QStringLiteral("Image%1").arg(row.labelImage));
+    ScrollBar1->setSingleStep(row.smallChange);
+    ScrollBar1->setPageStep(row.largeChange);
+    ResetForNuclide();
+}
+
+void TForm1::ResetForNuclide()
+{
+    // The slider moves first, while the previous nuclide is still loaded: its
+    // change handler draws once with the old parameters and decides the tube.
+    ScrollBar1->setValue(20);
+    ScrollBar1->setFocus();
+    ProgressBar1->setValue(0);
+    Timer1->stop();
+    Edit4->setText(OutOfReach);
+    LoadNuclideParameters();
+    TrackBitmap.copyFrom(background_);
+    DrawTrajectories();
+}
+
+void TForm1::Button2Click() { Panel5->show(); }
+
+void TForm1::Button5Click()
+{
+    Panel5->hide();
+    setFocus();
+}
+
+void TForm1::Button4Click() { Panel6->show(); }
+
+void TForm1::Button6Click()
+{
+    Panel6->hide();
+    setFocus();
+}
+
+void TForm1::Button3Click() { close(); }

@@ -1,0 +1,148 @@
+// The window definition: every control with its place, colours, font and
+// caption, one row each, in creation order. Behaviour lives in unit1.cpp.
+
+#include "unit1.h"
+#include "unit1_controls.h"
+
+#include <QFont>
+
+namespace {
+
+using F = TForm1;
+
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Yellow = qRgb(255, 255, 0);
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Grey = qRgb(128, 128, 128);
+constexpr QRgb Dark = qRgb(65, 65, 65);
+constexpr QRgb Teal = qRgb(64, 128, 128);
+constexpr QRgb DeepTeal = qRgb(46, 92, 92);
+constexpr QRgb TubeGrey = qRgb(216, 216, 216);
+
+// Fonts of the table: size in pixels, bold, underline, colour.
+constexpr FontSpec Bold16White{16, true, false, White};
+constexpr FontSpec Bold13White{13, true, false, White};
+constexpr FontSpec Bold13WhiteUnderlined{13, true, true, White};
+constexpr FontSpec Bold16Black{16, true, false, Black};
+constexpr FontSpec Bold13Black{13, true, false, Black};
+constexpr FontSpec Regular11White{11, false, false, White};
+constexpr FontSpec Regular11Black{11, false, false, Black};
+constexpr FontSpec Bold16Text{16, true, false, NoColour};
+
+#define C(name) #name, &F::name
+
+} // namespace
+
+const std::vector<ControlRow> &TForm1Definition()
+{
+    static const std::vector<ControlRow> rows = {
+        // Apparatus area
+        shape(C(Shape8), nullptr, {8, 8, 1009, 689}).brush(Dark).pen(White),
+        shape(C(Shape1), nullptr, {508, 128, 109, 41}).brush(TubeGrey).penWidth(3).name("Zählrohr"),
+        shape(C(Shape4), nullptr, {508, 144, 7, 7}).brush(TubeGrey).pen(TubeGrey).name("Zählrohröffnung"),
+        shape(C(Shape3), nullptr, {520, 147, 97, 1}).name("Zähldraht"),
+        shape(C(Shape5), nullptr, {583, 106, 81, 3}).pen(Yellow).penWidth(3).name("Leitung zum Zähler"),
+        label(C(Label7), nullptr, {528, 176, 68, 20}, "Zählrohr").colour(Dark).font(Bold16White),
+        shape(C(Shape6), nullptr, {504, 274, 169, 3}).pen(Yellow).penWidth(3).name("Leitung zur Feldregelung"),
+        label(C(Label8), nullptr, {40, 556, 70, 20}, "Präparat").colour(Dark).font(Bold16White),
+        shape(C(Shape2), nullptr, {124, 501, 49, 122}).brush(Red).penWidth(6).name("Präparathalter"),
+        shape(C(Shape7), nullptr, {174, 562, 511, 3}).pen(Yellow).penWidth(3).name("Leitung zur Präparatwahl"),
+        shape(C(Shape9), nullptr, {8, 648, 1009, 49}).clear().pen(White).name("Rahmen der Schaltflächen"),
+        shape(C(Shape11), nullptr, {581, 105, 3, 24}).pen(Yellow).penWidth(3).name("Leitung zum Zähler"),
+        shape(C(Shape12), nullptr, {127, 508, 18, 25}).brush(Black).penWidth(6).name("linker Spaltblock"),
+        shape(C(Shape13), nullptr, {152, 508, 18, 25}).brush(Black).penWidth(6).name("rechter Spaltblock"),
+        shape(C(Shape14), nullptr, {123, 496, 51, 129}).clear().pen(Grey).name("Umriss des Präparathalters"),
+        shape(C(Shape15), nullptr, {507, 128, 110, 41}).clear().pen(Grey).name("Umriss des Zählrohrs"),
+        image(C(Image2), nullptr, {130, 544, 37, 40}).hidden().name("Argon-42"),
+        image(C(Image3), nullptr, {130, 544, 37, 40}).name("Phosphor-32"),
+        image(C(Image4), nullptr, {130, 544, 37, 40}).hidden().name("Tritium"),
+        image(C(Image5), nullptr, {130, 544, 37, 40}).hidden().name("Krypton-85"),
+        image(C(Image6), nullptr, {130, 544, 37, 40}).hidden().name("Kohlenstoff-14"),
+        image(C(Image7), nullptr, {130, 544, 37, 40}).hidden().name("Argon-41"),
+        image(C(Image8), nullptr, {130, 544, 37, 40}).hidden().name("Jod-131"),
+        image(C(Image9), nullptr, {130, 544, 37, 40}).hidden().name("Cäsium-137"),
+        image(C(Image1), nullptr, {8, 8, 500, 500}).name("Magnetfeld"),
+        paintBox(C(PaintBox1), nullptr, {8, 8, 500, 500}).name("Elektronenbahnen im Magnetfeld"),
+        image(C(Image12), nullptr, {130, 544, 37, 40}).hidden().name("Yttrium-90"),
+        image(C(Image13), nullptr, {130, 544, 37, 40}).hidden().name("Blei-210"),
+
+        // Counter panel
+        panel(C(Panel2), nullptr, {656, 32, 345, 177}).colour(Teal).font(Bold13White).name("Zähler"),
+        label(C(Label3), &F::Panel2, {18, 12, 52, 20}, "Zähler").font(Bold16White),
+        shape(C(Shape16), &F::Panel2, {0, 0, 345, 177}).clear().pen(Yellow).penWidth(2).name("Rahmen"),
+        edit(C(Edit4), &F::Panel2, {12, 33, 65, 26}, "0").readOnly().font(Bold16Black).name("Zähler"),
+        button(C(Button1), &F::Panel2, {90, 34, 75, 45}, "Start").font(Bold13White),
+        panel(C(Panel3), &F::Panel2, {12, 88, 321, 81}).colour(qRgb(50, 99, 99)).name("Messzeit"),
+        button(C(Button7), &F::Panel2, {12, 62, 65, 17}, "Reset").font(Regular11White),
+        label(C(Label4), &F::Panel3, {24, 17, 62, 16}, "Messzeit"),
+        radio(C(RadioButton1), &F::Panel3, {112, 8, 41, 17}, "5s"),
+        progress(C(ProgressBar1), &F::Panel3, {11, 56, 150, 17}).name("Fortschritt der Messung"),
+        radio(C(RadioButton2), &F::Panel3, {176, 8, 49, 17}, "10s").checked(),
+        radio(C(RadioButton3), &F::Panel3, {112, 32, 49, 17}, "15s"),
+        radio(C(RadioButton4), &F::Panel3, {176, 32, 49, 17}, "20s"),
+        edit(C(Edit6), &F::Panel3, {256, 16, 41, 22}, "0").readOnly().font(Bold13Black).name("Messdauer"),
+
+        // Hidden fields
+        edit(C(Edit2), nullptr, {56, 712, 121, 22}, "Edit2").hidden().name("Zählrate"),
+        edit(C(Edit3), nullptr, {192, 712, 233, 22}, "Edit3").hidden().name("Energie am Zählrohr"),
+
+        // Field panel
+        panel(C(Panel4), nullptr, {656, 236, 345, 129}).colour(Teal).name("Regelung des Magnetfeldes"),
+        label(C(Label5), &F::Panel4, {32, 16, 271, 20}, "       Regelung des Magnetfeldes  ")
+            .colour(DeepTeal).font(Bold16White),
+        label(C(Label6), &F::Panel4, {32, 96, 219, 16}, "magnetische Flußdichte (Tesla)").font(Bold13White),
+        shape(C(Shape17), &F::Panel4, {0, 0, 345, 129}).clear().pen(Yellow).penWidth(2).name("Rahmen"),
+        edit(C(Edit1), &F::Panel4, {262, 93, 57, 22}, "").readOnly().name("magnetische Flussdichte in Tesla"),
+        scrollBar(C(ScrollBar1), &F::Panel4, {32, 64, 285, 12}).name("Stärke des Magnetfeldes"),
+
+        // Nuclide panel
+        panel(C(Panel1), nullptr, {656, 392, 345, 233}).colour(Teal).font(Bold13White).name("Präparate"),
+        label(C(Label9), &F::Panel1, {104, 8, 125, 20}, "      Präparate   ").colour(DeepTeal).font(Bold16White),
+        label(C(Label10), &F::Panel1, {16, 48, 131, 16}, "reine Beta-Strahler").font(Bold13WhiteUnderlined),
+        label(C(Label11), &F::Panel1, {184, 48, 150, 16}, "Beta-Gamma-Strahler").font(Bold13WhiteUnderlined),
+        shape(C(Shape10), &F::Panel1, {165, 48, 3, 177}).clear().pen(White).name("Trennlinie"),
+        shape(C(Shape18), &F::Panel1, {0, 0, 345, 233}).clear().pen(Yellow).penWidth(2).name("Rahmen"),
+        radio(C(RadioButton5), &F::Panel1, {16, 80, 113, 17}, "Tritium (H-3)"),
+        radio(C(RadioButton6), &F::Panel1, {16, 104, 145, 17}, "Kohlenstoff (C-14)"),
+        radio(C(RadioButton7), &F::Panel1, {16, 128, 137, 17}, "Phosphor (P-32)").checked(),
+        radio(C(RadioButton8), &F::Panel1, {16, 176, 129, 17}, "Krypton (Kr-85)"),
+        radio(C(RadioButton9), &F::Panel1, {16, 152, 137, 17}, "Argon (Ar-42)"),
+        radio(C(RadioButton10), &F::Panel1, {192, 80, 121, 17}, "Argon (Ar-41)"),
+        radio(C(RadioButton11), &F::Panel1, {192, 104, 113, 17}, "Jod (I-131)"),
+        radio(C(RadioButton12), &F::Panel1, {192, 128, 137, 17}, "Cäsium (Cs-137)"),
+        radio(C(RadioButton13), &F::Panel1, {16, 200, 113, 17}, "Yttrium (Y-90)"),
+        radio(C(RadioButton14), &F::Panel1, {192, 152, 113, 17}, "Blei (Pb-210)"),
+
+        // Buttons and pages
+        button(C(Button2), nullptr, {734, 660, 75, 25}, "Info"),
+        button(C(Button3), nullptr, {918, 660, 75, 25}, "Ende"),
+        button(C(Button4), nullptr, {826, 660, 75, 25}, "Daten"),
+        panel(C(Panel5), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name("Info"),
+        shape(C(Shape19), &F::Panel5, {676, 632, 177, 41}).brush(Grey).name("Unterlage"),
+        label(C(Label1), &F::Panel5, {848, 28, 119, 13}, "").colour(White).font(Regular11Black),
+        button(C(Button5), &F::Panel5, {688, 640, 153, 25}, "Schließen").font(Bold16Text),
+        panel(C(Panel6), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name("Daten"),
+        button(C(Button6), &F::Panel6, {456, 644, 129, 25}, "schließen").font(Bold16Text),
+    };
+    return rows;
+}
+
+// Keyboard order over the whole window, panels opened up. Panels, the
+// progress bar, hidden fields and unchecked radio buttons are skipped by their
+// focus policy, not by leaving them out here.
+const std::vector<const char *> &TForm1TabOrder()
+{
+    static const std::vector<const char *> order = {
+        "Edit2", "Edit3",
+        "Edit4", "Button1",
+        "RadioButton1", "ProgressBar1", "RadioButton2", "RadioButton3", "RadioButton4", "Edit6",
+        "Button7",
+        "Edit1", "ScrollBar1",
+        "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
+        "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14",
+        "Button2", "Button3", "Button4",
+        "Button5", "Button6",
+    };
+    return order;
+}
