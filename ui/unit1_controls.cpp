@@ -38,7 +38,7 @@ const std::vector<ControlRow> &TForm1Definition()
 {
     static const std::vector<ControlRow> rows = {
         // Apparatus area
-        shape(C(Shape8), nullptr, {8, 8, 1009, 689}).brush(Dark).pen(White),
+        shape(C(Shape8), nullptr, {8, 8, 1009, 689}).brush(Dark).pen(White).name("Arbeitsfläche"),
         shape(C(Shape1), nullptr, {508, 128, 109, 41}).brush(TubeGrey).penWidth(3).name("Zählrohr"),
         shape(C(Shape4), nullptr, {508, 144, 7, 7}).brush(TubeGrey).pen(TubeGrey).name("Zählrohröffnung"),
         shape(C(Shape3), nullptr, {520, 147, 97, 1}).name("Zähldraht"),
@@ -120,7 +120,7 @@ const std::vector<ControlRow> &TForm1Definition()
         button(C(Button4), nullptr, {826, 660, 75, 25}, "Daten"),
         panel(C(Panel5), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name("Info"),
         shape(C(Shape19), &F::Panel5, {676, 632, 177, 41}).brush(Grey).name("Unterlage"),
-        label(C(Label1), &F::Panel5, {848, 28, 119, 13}, "").colour(White).font(Regular11Black),
+        label(C(Label1), &F::Panel5, {848, 28, 119, 13}, "").colour(White).font(Regular11Black).name("Hinweis"),
         button(C(Button5), &F::Panel5, {688, 640, 153, 25}, "Schließen").font(Bold16Text),
         panel(C(Panel6), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name("Daten"),
         button(C(Button6), &F::Panel6, {456, 644, 129, 25}, "schließen").font(Bold16Text),
