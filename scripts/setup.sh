@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev            # Qt 6 Widgets and Test
   fonts-liberation2                 # metric-close stand-in for the window's sans serif
   libbenchmark-dev                  # bench/
-  xvfb xauth imagemagick            # tests that need a display, screenshots
+  xvfb xauth x11-utils imagemagick  # tests that need a display, screenshots
 )
 
 missing=()
