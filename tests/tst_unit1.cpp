@@ -2,6 +2,7 @@
 #include "unit1.h"
 #include "unit1_controls.h"
 
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <memory>
@@ -203,6 +204,50 @@ private slots:
         QTest::keyClick(form->windowHandle(), Qt::Key(key));  // through the focus
         QTEST(form->ScrollBar1->value(), "expected");
         QCOMPARE(form->Edit1->text(), QLocale().toString(form->ScrollBar1->value() / 10000.0, 'f', 4));
+    }
+
+    // Dragging the thumb runs the change handler at every new position.
+    void draggingRedrawsAtEachPosition()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        ScrollBar *bar = form->ScrollBar1;
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = Qt::Horizontal;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.subControls = QStyle::SC_All;
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        QVERIFY(thumb.isValid());
+
+        QList<int> positions;
+        QStringList shown;
+        connect(bar, &QScrollBar::valueChanged, this, [&](int v) {
+            positions.append(v);
+            shown.append(form->Edit1->text());
+        });
+        auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, p, bar->mapToGlobal(p), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(bar, &e);
+        };
+        QPoint p = thumb.center();
+        send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 0; i < 40; ++i) {
+            p.rx() += 3;
+            send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(positions.size() >= 20);
+        for (int i = 0; i < positions.size(); ++i) {
+            if (i > 0)
+                QVERIFY(positions[i] != positions[i - 1]);
+            QCOMPARE(shown[i], QLocale().toString(positions[i] / 10000.0, 'f', 4));
+        }
+        QCOMPARE(bar->value(), positions.last());
     }
 
     void measuringTimeOptions_data()
