@@ -250,6 +250,72 @@ private slots:
         QCOMPARE(bar->value(), positions.last());
     }
 
+    void pagesCoverTheWindowAndClose_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("panel");
+        QTest::addRow("Info, then Schließen") << "Button2" << "Button5" << "Panel5";
+        QTest::addRow("Daten, then schließen") << "Button4" << "Button6" << "Panel6";
+    }
+
+    // A page covers everything but its own close button; a measurement goes
+    // on behind it; closing leaves the focus on the window.
+    void pagesCoverTheWindowAndClose()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        QFETCH(QString, panel);
+        auto form = shownForm();
+        QVERIFY(form);
+        auto *page = form->findChild<Panel *>(panel);
+        auto *closeButton = form->findChild<Button *>(close);
+        form->ScrollBar1->setValue(1000);
+        const QImage before = form->grab().toImage();
+        form->Button1->click();
+        for (int i = 0; i < 10; ++i)
+            form->Timer1Timer();
+
+        QTest::mouseClick(form->findChild<Button *>(open), Qt::LeftButton);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->geometry(), QRect(8, 8, 1009, 689));
+        for (QWidget *covered : {static_cast<QWidget *>(form->Button1), static_cast<QWidget *>(form->Button2),
+                                 static_cast<QWidget *>(form->Button3), static_cast<QWidget *>(form->ScrollBar1),
+                                 static_cast<QWidget *>(form->RadioButton5)}) {
+            const QPoint centre = covered->mapTo(form.get(), covered->rect().center());
+            QWidget *top = form->childAt(centre);
+            QVERIFY2(top && (top == page || page->isAncestorOf(top)), qPrintable(covered->objectName()));
+            QVERIFY(covered->isEnabled());
+        }
+        QCOMPARE(form->childAt(closeButton->mapTo(form.get(), closeButton->rect().center())), closeButton);
+        // Still counting behind the page.
+        for (int i = 0; i < 10; ++i)
+            form->Timer1Timer();
+        QCOMPARE(form->State.TickCount, 20);
+        QVERIFY(form->Timer1->isActive());
+
+        QTest::mouseClick(closeButton, Qt::LeftButton);
+        QVERIFY(!page->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form.get());
+        QCOMPARE(form->State.TickCount, 20);
+        form->Button7->click();
+        form->setFocus();
+        form->Edit4->setText(QStringLiteral("0"));
+        form->Edit6->setText(QStringLiteral("0"));
+        form->ProgressBar1->setValue(0);
+        QCOMPARE(form->grab().toImage(), before);
+    }
+
+    void endClosesTheWindowDuringAMeasurement()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        form->Button1->click();
+        form->Timer1Timer();
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+    }
+
     void measuringTimeOptions_data()
     {
         QTest::addColumn<QString>("button");

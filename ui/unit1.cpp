@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "pages.h"
 #include "pictures.h"
 #include "unit1_controls.h"
 
@@ -173,6 +174,17 @@ void TForm1::createControls()
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(findChild<QWidget *>(QString::fromUtf8(order[i - 1])),
                     findChild<QWidget *>(QString::fromUtf8(order[i])));
+
+    // The two pages lie under the other controls of their panels.
+    Image10 = new pages::InfoPage(&State, Panel5);
+    Image10->setObjectName(QStringLiteral("Image10"));
+    Image10->move(22, 0);
+    Image10->lower();
+    Image11 = new pages::DataPage(Panel6);
+    Image11->setObjectName(QStringLiteral("Image11"));
+    Image11->move(104, 24);
+    Image11->lower();
+    Label1->setText(pages::creditLine());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -382,6 +394,7 @@ void TForm1::selectNuclide(int radioButton)
     ScrollBar1->setSingleStep(row.smallChange);
     ScrollBar1->setPageStep(row.largeChange);
     ResetForNuclide();
+    Image10->update();  // its spectrum plot shows the chosen nuclide
 }
 
 void TForm1::ResetForNuclide()

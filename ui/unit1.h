@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <random>
 
+namespace pages {
 class InfoPage;
 class DataPage;
+}
 
 // The main window. Controls are created from the table in
 // unit1_controls.cpp and are public, like the fields of a form, so the
@@ -51,8 +53,8 @@ public:
     ProgressBar *ProgressBar1 = nullptr;
     ScrollBar *ScrollBar1 = nullptr;
     QTimer *Timer1 = nullptr;
-    InfoPage *Image10 = nullptr;  // the info page, drawn by the program
-    DataPage *Image11 = nullptr;  // the data page
+    pages::InfoPage *Image10 = nullptr;  // the info page, drawn by the program
+    pages::DataPage *Image11 = nullptr;  // the data page
 
     // Handlers
     void FormCreate();

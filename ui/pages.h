@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+namespace model {
+struct ExperimentState;
+struct NuclideParameters;
+} // namespace model
+
+namespace pages {
+
+// Short line for the small credit label beside the info page (11 px regular,
+// 119 px wide).
+QString creditLine();
+
+// "Info" page: explanation, formulas, a sketch of the apparatus and the
+// spectrum of the nuclide chosen now. 962x689, white.
+//
+// The plot reads the state every time it paints, so it follows the chosen
+// nuclide on its own whenever the page is shown; only a change made while
+// the page stays visible needs an update() call.
+class InfoPage : public QWidget {
+public:
+    explicit InfoPage(const model::ExperimentState *state, QWidget *parent = nullptr);
+
+    // The table row whose EMax, ZDaughter and Activity the state holds, or
+    // nullptr when it matches none.
+    const model::NuclideParameters *plottedNuclide() const;
+
+    // Right end of the energy axis of the plot, MeV.
+    double energyAxisMaximum() const;
+
+private:
+    const model::ExperimentState *state_;
+};
+
+// "Daten" page: half-lives and nuclear masses of the ten nuclides, the
+// electron mass and the atomic mass unit. 800x600, white.
+class DataPage : public QWidget {
+public:
+    explicit DataPage(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace pages
