@@ -213,10 +213,15 @@ private slots:
                 QVERIFY2(cut.isEmpty(), qPrintable(c->accessibleName() + cut));
             }
 
+        // The window puts its credit line and the close button with its plate
+        // over the info page (page placed at 22,0 in its panel).
         if (page == QLatin1String("info")) {
             const QRect credit(848 - 22, 28, 119, 13);
-            for (const QWidget *c : top)
+            const QRect closePlate(676 - 22, 632, 177, 41);
+            for (const QWidget *c : top) {
                 QVERIFY2(!c->geometry().intersects(credit), qPrintable(c->accessibleName()));
+                QVERIFY2(!c->geometry().intersects(closePlate), qPrintable(c->accessibleName()));
+            }
         }
     }
 

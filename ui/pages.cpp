@@ -828,11 +828,11 @@ InfoPage::InfoPage(const model::ExperimentState *state, QWidget *parent)
               0);
 
     // Right column: sketch above, spectrum below; the top right corner stays
-    // free for the window's credit line.
+    // free for the window's credit line, the bottom for the close button.
     auto *sketch = new ApparatusSketch(this);
-    sketch->setGeometry(600, 62, 340, 270);
+    sketch->setGeometry(600, 54, 340, 270);
     auto *plot = new SpectrumPlot(state_, this);
-    plot->setGeometry(590, 346, 360, 330);
+    plot->setGeometry(590, 328, 360, 294);
 }
 
 const model::NuclideParameters *InfoPage::plottedNuclide() const
