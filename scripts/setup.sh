@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2                 # metric-close stand-in for the window's sans serif
   libbenchmark-dev                  # bench/
   xvfb xauth x11-utils imagemagick  # tests that need a display, screenshots
+  xdotool strace                    # driving and tracing the real program
 )
 
 missing=()
