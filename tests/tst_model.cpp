@@ -1,4 +1,5 @@
 #include "nuclides.h"
+#include "series.h"
 #include "spectrum.h"
 
 #include <QtTest>
@@ -152,6 +153,40 @@ private slots:
         ExperimentState s;
         const double x = s.ZDaughter * TwoPiAlpha;
         QVERIFY(std::fabs(FermiFactor(s, 1e6) - x / (1 - std::exp(-x)) * (FermiA + FermiB)) < 1e-9);
+    }
+
+    // What the counter shows on average per second: 80 * min(1, (R + 1)/800).
+    void expectedDisplayedRate_data()
+    {
+        QTest::addColumn<double>("energy");
+        QTest::addColumn<double>("expected");
+        QTest::addRow("P-32 at 0.1 T: R = 389") << DetectorEnergy(0.1) << 39.0;
+        QTest::addRow("P-32 at 0.3 T, above EMax: R = 587") << DetectorEnergy(0.3) << 58.8;
+        QTest::addRow("P-32 at EMax: R = 0") << 1.71 << 0.1;
+    }
+
+    void expectedDisplayedRate()
+    {
+        QFETCH(double, energy);
+        QFETCH(double, expected);
+        const ExperimentState s = stateFor("P-32");
+        QVERIFY(std::fabs(ExpectedDisplayedRate(s, energy) - expected) < 1e-9);
+    }
+
+    void seriesRowsAreNumberedWithRates()
+    {
+        MeasurementSeries series;
+        SeriesRow row;
+        row.counts = 390;
+        row.seconds = 10;
+        QCOMPARE(series.add(row).number, 1);
+        QCOMPARE(series.add(row).number, 2);
+        QCOMPARE(series.rows()[1].rate(), 39.0);
+        QVERIFY(std::fabs(series.rows()[1].uncertainty() - std::sqrt(390.0) / 10) < 1e-12);
+        series.clear();
+        QCOMPARE(series.add(row).number, 1);
+        row.counts = 0;
+        QCOMPARE(row.uncertainty(), 0.0);
     }
 
     void roundingTiesGoToEven_data()

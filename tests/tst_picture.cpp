@@ -1,4 +1,5 @@
 #include "nuclides.h"
+#include "detector.h"
 #include "raster.h"
 #include "spectrum.h"
 #include "trajectories.h"
@@ -239,6 +240,9 @@ private slots:
         QVERIFY(covered(first));
         QVERIFY(covered(last));
         QVERIFY(!covered(last + 1));
+        // The geometric test agrees, over the whole slider range.
+        for (int p = 1; p <= 3200; ++p)
+            QCOMPARE(detectorCoveredAt(s, p), p >= first && p <= last);
     }
 
     void detectorOnTheCoresOutline_data()

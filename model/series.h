@@ -1,0 +1,43 @@
+#pragma once
+
+#include "spectrum.h"
+
+#include <string>
+#include <vector>
+
+namespace model {
+
+// One finished measurement as the counter and the clock showed it.
+struct SeriesRow {
+    int number = 0;
+    std::string nuclide;   // "P-32"
+    int position = 0;      // slider position
+    double tesla = 0;      // flux density
+    double energy = 0;     // detector energy Ek, MeV
+    double seconds = 0;    // measuring time
+    long counts = 0;       // final counter value N
+
+    // Count rate N/t and its counting uncertainty sqrt(N)/t, 1/s.
+    double rate() const;
+    double uncertainty() const;
+};
+
+// The measurements of one run of the program, numbered from 1.
+class MeasurementSeries {
+public:
+    const std::vector<SeriesRow> &rows() const { return rows_; }
+    // Adds a row and gives it the next number.
+    const SeriesRow &add(SeriesRow row);
+    void clear() { rows_.clear(); }
+
+private:
+    std::vector<SeriesRow> rows_;
+};
+
+// The rate the counter shows on average, per second, for electrons of energy
+// Ek reaching the tube: each 100 ms tick runs sixteen trials that fire with
+// probability min(1, (R + 1)/800), R = round(RateScale * N(Ek)), and the
+// counter shows half the fired trials: 80 * min(1, (R + 1)/800) per second.
+double ExpectedDisplayedRate(const ExperimentState &s, double Ek);
+
+} // namespace model
