@@ -1,5 +1,7 @@
 #include "pages.h"
 
+#include "pagekit.h"
+
 #include "nuclides.h"
 #include "spectrum.h"
 
@@ -17,59 +19,6 @@
 namespace pages {
 
 namespace {
-
-const QString FontFamily = QStringLiteral("Liberation Sans");
-const QColor Ink(0, 0, 0);
-const QColor HeadingInk(0, 51, 102);
-
-QFont pageFont(int pixelSize, bool bold = false, bool italic = false)
-{
-    QFont f(FontFamily);
-    f.setPixelSize(pixelSize);
-    f.setWeight(bold ? QFont::Bold : QFont::Normal);
-    f.setItalic(italic);
-    return f;
-}
-
-// White page with black text whatever the window's palette and bold font.
-void makePage(QWidget *page, int width, int height)
-{
-    page->setFixedSize(width, height);
-    page->setFont(pageFont(15));
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Ink);
-    pal.setColor(QPalette::Text, Ink);
-    page->setPalette(pal);
-    page->setAutoFillBackground(true);
-}
-
-QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, int y, int width,
-                 bool wrap)
-{
-    auto *label = new QLabel(text, page);
-    label->setFont(font);
-    label->setWordWrap(wrap);
-    label->setTextFormat(text.contains(QLatin1Char('<')) ? Qt::RichText : Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int height = wrap ? label->heightForWidth(width) : label->sizeHint().height();
-    if (!wrap)
-        width = std::max(width, label->sizeHint().width());
-    label->setGeometry(x, y, width, height);
-    return label;
-}
-
-void setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
-QString germanNumber(double v, int decimals)
-{
-    return QLocale(QLocale::German, QLocale::Germany).toString(v, 'f', decimals);
-}
 
 // ---------------------------------------------------------------------------
 // Formula typesetting: a tiny box model. Every node knows its width and its
@@ -90,7 +39,6 @@ public:
 };
 using Node = std::shared_ptr<const Formula>;
 
-int scriptSize(int px) { return std::max(9, int(std::lround(px * 0.7))); }
 double ruleThickness(int px) { return std::max(1.0, px / 15.0); }
 // Height of the fraction bar and of the middle of "+" and "−".
 double mathAxis(int px) { return 0.3 * px; }
@@ -327,73 +275,6 @@ private:
 // ---------------------------------------------------------------------------
 // Plot helpers.
 
-struct Axis {
-    double max;
-    double step;
-    int decimals;
-};
-
-// Round axis end with four or five ticks of 1, 2 or 5 times a power of ten.
-Axis niceAxis(double top)
-{
-    if (!(top > 0))
-        return {1, 0.2, 1};
-    const double raw = top / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = 10 * magnitude;
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * magnitude >= raw * (1 - 1e-9)) {
-            step = m * magnitude;
-            break;
-        }
-    const double max = std::ceil(top / step - 1e-9) * step;
-    const int decimals = std::max(0, -int(std::floor(std::log10(step) + 1e-9)));
-    return {max, step, decimals};
-}
-
-const model::NuclideParameters *nuclideOf(const model::ExperimentState &s)
-{
-    for (const auto &n : model::Nuclides)
-        if (n.EMax == s.EMax && n.ZDaughter == s.ZDaughter && n.Activity == s.Activity)
-            return &n;
-    return nullptr;
-}
-
-void drawArrowHead(QPainter &p, QPointF tip, QPointF direction, double size)
-{
-    const double len = std::hypot(direction.x(), direction.y());
-    const QPointF d = direction / len, n(-d.y(), d.x());
-    const QPointF back = tip - d * size;
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(back + n * size * 0.45);
-    head.lineTo(back - n * size * 0.45);
-    head.closeSubpath();
-    p.fillPath(head, p.pen().color());
-}
-
-// Draws "E" with index "k" and the rest of a label, starting at the baseline.
-void drawIndexedLabel(QPainter &p, QPointF o, const QString &symbol, const QString &index,
-                      const QString &rest, int px)
-{
-    const QFont italic = pageFont(px, false, true), plain = pageFont(px), small = pageFont(scriptSize(px));
-    p.setFont(italic);
-    p.drawText(o, symbol);
-    o.rx() += QFontMetricsF(italic).horizontalAdvance(symbol) + 0.06 * px;
-    p.setFont(small);
-    p.drawText(QPointF(o.x(), o.y() + 0.24 * px), index);
-    o.rx() += QFontMetricsF(small).horizontalAdvance(index);
-    p.setFont(plain);
-    p.drawText(o, rest);
-}
-
-double indexedLabelWidth(const QString &symbol, const QString &index, const QString &rest, int px)
-{
-    return QFontMetricsF(pageFont(px, false, true)).horizontalAdvance(symbol) + 0.06 * px
-        + QFontMetricsF(pageFont(scriptSize(px))).horizontalAdvance(index)
-        + QFontMetricsF(pageFont(px)).horizontalAdvance(rest);
-}
-
 class SpectrumPlot : public QWidget {
 public:
     SpectrumPlot(const model::ExperimentState *state, QWidget *parent)
@@ -426,13 +307,10 @@ protected:
         }
         const Axis ex = niceAxis(s.EMax), ny = niceAxis(peak * 1.05);
 
-        const QFont tickFont = pageFont(14), captionFont = pageFont(15, true);
-        const QFontMetricsF tickFm(tickFont);
-        const QRectF plot(QPointF(56, 40), QPointF(width() - 30, height() - 62));
-        const auto toPixel = [&](double e, double n) {
-            return QPointF(plot.left() + e / ex.max * plot.width(),
-                           plot.bottom() - n / ny.max * plot.height());
-        };
+        const QFont captionFont = pageFont(15, true);
+        const PlotFrame frame{QRectF(QPointF(56, 40), QPointF(width() - 30, height() - 62)), ex, ny};
+        const QRectF plot = frame.area;
+        const auto toPixel = [&](double e, double n) { return frame.toPixel(e, n); };
 
         // Caption.
         p.setPen(HeadingInk);
@@ -442,32 +320,7 @@ protected:
             : QStringLiteral("Spektrum des Präparats");
         p.drawText(QRectF(0, 4, width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 
-        // Grid and tick labels.
-        p.setFont(tickFont);
-        const QColor grid(222, 222, 222);
-        for (int i = 0; i * ex.step <= ex.max * (1 + 1e-9); ++i) {
-            const double e = i * ex.step;
-            const QPointF at = toPixel(e, 0);
-            p.setPen(grid);
-            if (i > 0)
-                p.drawLine(QPointF(at.x(), plot.top()), at);
-            p.setPen(Ink);
-            p.drawLine(at, at + QPointF(0, 5));
-            const QString text = i == 0 ? QStringLiteral("0") : germanNumber(e, ex.decimals);
-            p.drawText(QRectF(at.x() - 40, at.y() + 6, 80, tickFm.height()), Qt::AlignHCenter, text);
-        }
-        for (int i = 0; i * ny.step <= ny.max * (1 + 1e-9); ++i) {
-            const double n = i * ny.step;
-            const QPointF at = toPixel(0, n);
-            p.setPen(grid);
-            if (i > 0)
-                p.drawLine(at, QPointF(plot.right(), at.y()));
-            p.setPen(Ink);
-            p.drawLine(at, at - QPointF(5, 0));
-            const QString text = i == 0 ? QStringLiteral("0") : germanNumber(n, ny.decimals);
-            p.drawText(QRectF(0, at.y() - tickFm.height() / 2, at.x() - 8, tickFm.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, text);
-        }
+        frame.drawGrid(p);
 
         // Area under the curve and the curve itself.
         QPainterPath line;
@@ -485,13 +338,8 @@ protected:
         p.drawPath(line);
 
         // Axes with arrows, drawn last so they stay on top.
-        p.setPen(QPen(Ink, 1.3));
-        const QPointF origin = toPixel(0, 0);
-        const QPointF xEnd(plot.right() + 18, origin.y()), yEnd(origin.x(), plot.top() - 16);
-        p.drawLine(origin, xEnd);
-        p.drawLine(origin, yEnd);
-        drawArrowHead(p, xEnd, QPointF(1, 0), 9);
-        drawArrowHead(p, yEnd, QPointF(0, -1), 9);
+        frame.drawAxes(p);
+        const QPointF yEnd = frame.yArrowEnd();
 
         // Axis titles.
         p.setPen(Ink);

@@ -1,0 +1,78 @@
+#pragma once
+
+// Shared pieces of the program's drawn pages: fonts, labels, and the frame
+// of a plot (grid, tick labels, axes with arrows).
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QLabel;
+class QPainter;
+class QWidget;
+
+namespace model {
+struct ExperimentState;
+struct NuclideParameters;
+} // namespace model
+
+namespace pages {
+
+inline const QString FontFamily = QStringLiteral("Liberation Sans");
+inline const QColor Ink(0, 0, 0);
+inline const QColor HeadingInk(0, 51, 102);
+
+QFont pageFont(int pixelSize, bool bold = false, bool italic = false);
+
+// White page with black text whatever the window's palette and bold font.
+void makePage(QWidget *page, int width, int height);
+
+// A label at x,y; wrapped to the width, or as wide as its text.
+QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, int y, int width, bool wrap);
+
+void setTextColour(QWidget *w, const QColor &c);
+
+// Pages are German: decimal commas whatever the user's locale.
+QString germanNumber(double v, int decimals);
+
+int scriptSize(int px);
+
+// The row of the nuclide table the state holds, or nullptr.
+const model::NuclideParameters *nuclideOf(const model::ExperimentState &s);
+
+void drawArrowHead(QPainter &p, QPointF tip, QPointF direction, double size);
+
+// Draws a symbol with an index and the rest of a label ("E" "k" " in MeV")
+// from the left end of the baseline.
+void drawIndexedLabel(QPainter &p, QPointF o, const QString &symbol, const QString &index, const QString &rest,
+                      int px);
+double indexedLabelWidth(const QString &symbol, const QString &index, const QString &rest, int px);
+
+struct Axis {
+    double max;
+    double step;
+    int decimals;
+};
+
+// Round axis end with four or five ticks of 1, 2 or 5 times a power of ten.
+Axis niceAxis(double top);
+
+// A plot area with linear axes from 0 to their maxima.
+struct PlotFrame {
+    QRectF area;
+    Axis x;
+    Axis y;
+
+    QPointF toPixel(double xv, double yv) const;
+    // Grid lines and tick labels (14 px).
+    void drawGrid(QPainter &p) const;
+    // Both axes with arrow heads; draw last, on top of the data.
+    void drawAxes(QPainter &p) const;
+    // Ends of the arrows, for placing the axis titles.
+    QPointF xArrowEnd() const;
+    QPointF yArrowEnd() const;
+};
+
+} // namespace pages
