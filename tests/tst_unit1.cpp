@@ -73,6 +73,7 @@ private slots:
         QTest::addRow("info") << "Button2" << "Info";
         QTest::addRow("end") << "Button3" << "Ende";
         QTest::addRow("data") << "Button4" << "Daten";
+        QTest::addRow("series") << "Button8" << "Messreihe";
         QTest::addRow("close info") << "Button5" << "Schließen";
         QTest::addRow("close data") << "Button6" << "schließen";
         QTest::addRow("caesium") << "RadioButton12" << "Cäsium (Cs-137)";
@@ -257,6 +258,7 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addRow("Info, then Schließen") << "Button2" << "Button5" << "Panel5";
         QTest::addRow("Daten, then schließen") << "Button4" << "Button6" << "Panel6";
+        QTest::addRow("Messreihe, then schließen") << "Button8" << "Button9" << "Panel7";
     }
 
     // A page covers everything but its own close button; a measurement goes
@@ -349,13 +351,14 @@ private slots:
         QVERIFY(form);
         QList<QWidget *> visited;
         form->Edit4->setFocus();
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 13; ++i) {
             visited.append(QApplication::focusWidget());
             QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
         }
         const QList<QWidget *> expected = {form->Edit4, form->Button1, form->RadioButton2, form->Edit6,
                                            form->Button7, form->Edit1, form->ScrollBar1, form->RadioButton7,
-                                           form->Button2, form->Button3, form->Button4, form->Edit4};
+                                           form->Button2, form->Button3, form->Button4, form->Button8,
+                                           form->Edit4};
         QCOMPARE(visited, expected);
     }
 

@@ -2,6 +2,7 @@
 
 #include "pages.h"
 #include "pictures.h"
+#include "seriespage.h"
 #include "unit1_controls.h"
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QFontDatabase>
 #include <QLocale>
 #include <QPainter>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -170,11 +172,6 @@ void TForm1::createControls()
             w->raise();
     }
 
-    const auto &order = TForm1TabOrder();
-    for (size_t i = 1; i < order.size(); ++i)
-        setTabOrder(findChild<QWidget *>(QString::fromUtf8(order[i - 1])),
-                    findChild<QWidget *>(QString::fromUtf8(order[i])));
-
     // The two pages lie under the other controls of their panels.
     Image10 = new pages::InfoPage(&State, Panel5);
     Image10->setObjectName(QStringLiteral("Image10"));
@@ -185,6 +182,18 @@ void TForm1::createControls()
     Image11->move(104, 24);
     Image11->lower();
     Label1->setText(pages::creditLine());
+    SeriesPage1 = new pages::SeriesPage(&State, &Series, Panel7);
+    SeriesPage1->setObjectName(QStringLiteral("SeriesPage1"));
+    SeriesPage1->move(22, 0);
+    SeriesPage1->lower();
+    SeriesPage1->table()->setObjectName(QStringLiteral("SeriesTable"));
+    SeriesPage1->copyButton()->setObjectName(QStringLiteral("SeriesCopy"));
+    SeriesPage1->clearButton()->setObjectName(QStringLiteral("SeriesClear"));
+
+    const auto &order = TForm1TabOrder();
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(findChild<QWidget *>(QString::fromUtf8(order[i - 1])),
+                    findChild<QWidget *>(QString::fromUtf8(order[i])));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -210,6 +219,8 @@ void TForm1::connectHandlers()
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     PaintBox1->onPaint = [this](QPainter &p) { PaintBox1Paint(p); };
 
@@ -328,6 +339,8 @@ void TForm1::ComputeDetectorRate()
 
 void TForm1::Button1Click()
 {
+    ++measurement_;
+    startPosition_ = ScrollBar1->value();
     ComputeDetectorRate();
     State.TickCount = 0;
     State.PulseCount = 0;
@@ -338,9 +351,13 @@ void TForm1::Button1Click()
 
 void TForm1::Timer1Timer()
 {
+    const unsigned measurement = measurement_;
+    bool finished = false;
     State.TickCount += 1;
-    if (State.TickCount >= State.MeasuringTicks)
+    if (State.TickCount >= State.MeasuringTicks) {
         Timer1->stop();
+        finished = true;
+    }
     QCoreApplication::processEvents();
     ProgressBar1->setValue(std::min(State.TickCount, ProgressBar1->maximum()));
     Edit6->setText(QString::number(model::roundEven(State.TickCount / 10.0)) + QStringLiteral(" s"));
@@ -350,6 +367,25 @@ void TForm1::Timer1Timer()
         Edit4->setText(QString::number(model::roundEven(State.PulseCount / 2.0)));
     else
         Edit4->setText(OutOfReach);
+    if (finished && measurement == measurement_ && !Timer1->isActive())
+        recordMeasurement();
+}
+
+void TForm1::recordMeasurement()
+{
+    // As the displays show it: the field and energy of the Start, the
+    // elapsed time and the final counter value.
+    model::SeriesRow row;
+    for (const auto &n : model::Nuclides)
+        if (findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton))->isChecked())
+            row.nuclide = n.id;
+    row.position = startPosition_;
+    row.tesla = startPosition_ / State.FieldDivisor;
+    row.energy = State.DetectorEnergy;
+    row.seconds = State.TickCount / 10.0;
+    row.counts = Edit4->text() == OutOfReach ? 0 : Edit4->text().toLong();
+    Series.add(row);
+    SeriesPage1->refresh();
 }
 
 void TForm1::CountPulses(int rate)
@@ -362,6 +398,7 @@ void TForm1::CountPulses(int rate)
 
 void TForm1::Button7Click()
 {
+    ++measurement_;
     Timer1->stop();
     ProgressBar1->setValue(0);
     Edit4->setText(OutOfReach);
@@ -394,7 +431,8 @@ void TForm1::selectNuclide(int radioButton)
     ScrollBar1->setSingleStep(row.smallChange);
     ScrollBar1->setPageStep(row.largeChange);
     ResetForNuclide();
-    Image10->update();  // its spectrum plot shows the chosen nuclide
+    Image10->update();  // the plots show the chosen nuclide
+    SeriesPage1->refresh();
 }
 
 void TForm1::ResetForNuclide()
@@ -404,6 +442,7 @@ void TForm1::ResetForNuclide()
     ScrollBar1->setValue(20);
     ScrollBar1->setFocus();
     ProgressBar1->setValue(0);
+    ++measurement_;
     Timer1->stop();
     Edit4->setText(OutOfReach);
     LoadNuclideParameters();
@@ -424,6 +463,18 @@ void TForm1::Button4Click() { Panel6->show(); }
 void TForm1::Button6Click()
 {
     Panel6->hide();
+    setFocus();
+}
+
+void TForm1::Button8Click()
+{
+    SeriesPage1->refresh();
+    Panel7->show();
+}
+
+void TForm1::Button9Click()
+{
+    Panel7->hide();
     setFocus();
 }
 

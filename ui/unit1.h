@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "raster.h"
+#include "series.h"
 #include "spectrum.h"
 #include "trajectories.h"
 
@@ -14,6 +15,7 @@
 namespace pages {
 class InfoPage;
 class DataPage;
+class SeriesPage;
 }
 
 // The main window. Controls are created from the table in
@@ -27,6 +29,8 @@ public:
 
     // Shared state of the experiment and the off-screen picture.
     model::ExperimentState State;
+    // Every measurement that ran to its end, for the "Messreihe" page.
+    model::MeasurementSeries Series;
     picture::Raster TrackBitmap{picture::PictureSize, picture::PictureSize};
 
     // Apparatus area
@@ -41,10 +45,10 @@ public:
           *Image13 = nullptr;
     PaintBox *PaintBox1 = nullptr;
     Panel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
-          *Panel6 = nullptr;
+          *Panel6 = nullptr, *Panel7 = nullptr;
     Edit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit6 = nullptr;
     Button *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr,
-           *Button6 = nullptr, *Button7 = nullptr;
+           *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr;
     RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
                 *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
                 *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
@@ -55,6 +59,7 @@ public:
     QTimer *Timer1 = nullptr;
     pages::InfoPage *Image10 = nullptr;  // the info page, drawn by the program
     pages::DataPage *Image11 = nullptr;  // the data page
+    pages::SeriesPage *SeriesPage1 = nullptr;  // the measurement series page
 
     // Handlers
     void FormCreate();
@@ -83,6 +88,8 @@ public:
     void Button4Click();
     void Button5Click();
     void Button6Click();
+    void Button8Click();
+    void Button9Click();
 
     // Routines
     void ApplyMeasuringTime();
@@ -106,8 +113,13 @@ private:
     void createControls();
     void connectHandlers();
     void selectNuclide(int radioButton);
+    void recordMeasurement();
 
     picture::Raster background_{picture::PictureSize, picture::PictureSize};
     std::mt19937 random_;
     bool activated_ = false;
+    // Start, Reset and a nuclide change each begin or end a measurement; a
+    // tick records its measurement only if none of them ran meanwhile.
+    unsigned measurement_ = 0;
+    int startPosition_ = 0;
 };

@@ -118,12 +118,15 @@ const std::vector<ControlRow> &TForm1Definition()
         button(C(Button2), nullptr, {734, 660, 75, 25}, "Info"),
         button(C(Button3), nullptr, {918, 660, 75, 25}, "Ende"),
         button(C(Button4), nullptr, {826, 660, 75, 25}, "Daten"),
+        button(C(Button8), nullptr, {642, 660, 75, 25}, "Messreihe"),
         panel(C(Panel5), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name("Info"),
         shape(C(Shape19), &F::Panel5, {676, 632, 177, 41}).brush(Grey).name("Unterlage"),
         label(C(Label1), &F::Panel5, {848, 28, 119, 13}, "").colour(White).font(Regular11Black).name("Hinweis"),
         button(C(Button5), &F::Panel5, {688, 640, 153, 25}, "Schließen").font(Bold16Text),
         panel(C(Panel6), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name("Daten"),
         button(C(Button6), &F::Panel6, {456, 644, 129, 25}, "schließen").font(Bold16Text),
+        panel(C(Panel7), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name("Messreihe"),
+        button(C(Button9), &F::Panel7, {456, 644, 129, 25}, "schließen").font(Bold16Text),
     };
     return rows;
 }
@@ -141,8 +144,9 @@ const std::vector<const char *> &TForm1TabOrder()
         "Edit1", "ScrollBar1",
         "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
         "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14",
-        "Button2", "Button3", "Button4",
+        "Button2", "Button3", "Button4", "Button8",
         "Button5", "Button6",
+        "SeriesTable", "SeriesCopy", "SeriesClear", "Button9",
     };
     return order;
 }
