@@ -12,25 +12,33 @@ namespace {
 using model::roundEven;
 
 constexpr int FirstColumn = SourceX + 1;  // column 140 lies outside every disc
-constexpr int Columns = PictureSize - FirstColumn;
+constexpr int WideColumn = FirstColumn;     // the one column needing 32 bits
+constexpr int NarrowColumn = FirstColumn + 1;
+constexpr int NarrowColumns = PictureSize - NarrowColumn;
 
 // For each pixel right of the source, the smallest radius f whose disc
 // contains the pixel centre. With u = 2x - 279 and Y = 2y - 999 the disc test
 // (u - 2f)^2 + Y^2 < (2f - 1)^2 becomes u^2 + Y^2 - 1 < 4 f (u - 1), so the
 // pixel lies in every disc with f > (u^2 + Y^2 - 1) / (4 (u - 1)). The discs
 // are nested, so this one number per pixel decides the whole picture.
+// Column 141 (u = 3) reaches f = 124752; from column 142 on f is at most
+// 62377, so 16 bits hold it and the table's memory traffic halves.
 struct MinRadiusTable {
-    std::vector<std::uint32_t> f;
+    std::vector<std::uint32_t> wide;    // column 141, one entry per row
+    std::vector<std::uint16_t> narrow;  // columns 142.., row by row
     std::uint32_t largest = 0;
 
-    MinRadiusTable() : f(std::size_t(PictureSize) * Columns)
+    MinRadiusTable() : wide(PictureSize), narrow(std::size_t(PictureSize) * NarrowColumns)
     {
         for (int y = 0; y < PictureSize; ++y) {
             const std::int64_t Y = 2 * y - (2 * SourceY - 1);
             for (int x = FirstColumn; x < PictureSize; ++x) {
                 const std::int64_t u = 2 * x - (2 * SourceX - 1);
                 const std::int64_t v = (u * u + Y * Y - 1) / (4 * (u - 1)) + 1;
-                f[std::size_t(y) * Columns + (x - FirstColumn)] = std::uint32_t(v);
+                if (x == WideColumn)
+                    wide[y] = std::uint32_t(v);
+                else
+                    narrow[std::size_t(y) * NarrowColumns + (x - NarrowColumn)] = std::uint16_t(v);
                 largest = std::max(largest, std::uint32_t(v));
             }
         }
@@ -41,6 +49,30 @@ const MinRadiusTable &minRadiusTable()
 {
     static const MinRadiusTable table;
     return table;
+}
+
+// The columns x0..x1 of row y whose pixels lie in the disc of radius f, that
+// is whose table entry is <= f: (u - 2f)^2 + Y^2 < (2f - 1)^2, decided in
+// integers. False when the row misses the disc or the raster.
+bool discSpan(long f, int y, int &x0, int &x1)
+{
+    const std::int64_t Y = 2 * y - (2 * SourceY - 1);
+    const std::int64_t a = 2 * std::int64_t(f) - 1;
+    const std::int64_t m = a * a - Y * Y;
+    if (f <= 0 || m <= 0)
+        return false;
+    // Largest t with t^2 < m; the double estimate is off by at most one.
+    std::int64_t t = std::int64_t(std::sqrt(double(m)));
+    while (t > 0 && t * t >= m)
+        --t;
+    while ((t + 1) * (t + 1) < m)
+        ++t;
+    // u = 2x - 279 within [2f - t, 2f + t]; both ends are >= 3, so x >= 141.
+    const std::int64_t lo = (2 * std::int64_t(f) - t + 2 * SourceX) / 2;
+    const std::int64_t hi = (2 * std::int64_t(f) + t + 2 * SourceX - 1) / 2;
+    x0 = int(std::max<std::int64_t>(lo, FirstColumn));
+    x1 = int(std::min<std::int64_t>(hi, PictureSize - 1));
+    return x0 <= x1;
 }
 
 } // namespace
@@ -71,42 +103,52 @@ void renderTrajectories(const TrajectoryDiscs &d, Raster &r)
     if (outer <= 0 || r.width() != PictureSize || r.height() != PictureSize)
         return;
 
-    // Colour by smallest containing radius: white inside the core (its outline
-    // follows below), else the smallest ring that reaches that far. Radii at
-    // or beyond the table's largest entry all look the same on the raster.
+    // Pixels with core < f <= outer take the colour of the smallest ring that
+    // reaches f. The table is indexed by f - core - 1 and only spans those
+    // radii, so a large white core costs nothing here; radii beyond the
+    // table's largest entry never occur. Reused between calls: at small
+    // fields it holds ~100k entries, too many to allocate afresh each time.
+    const long core = std::max<long>(d.coreRadius, 0);
     const long limit = std::min<long>(outer, long(table.largest));
-    std::vector<Rgb> lut(std::size_t(limit) + 1, 0);
-    int n = 0;
-    for (long k = 1; k <= limit; ++k) {
-        if (k <= d.coreRadius) {
-            lut[k] = White;
-            continue;
+    thread_local std::vector<Rgb> lut;
+    lut.resize(std::size_t(std::max<long>(limit - core, 0)));
+    const std::uint32_t base = std::uint32_t(core + 1);
+    long from = core + 1;
+    for (int n = 0; n < RingCount && from <= limit; ++n) {
+        const long to = std::min(d.radius[n], limit);
+        if (to >= from) {
+            std::fill(lut.begin() + (from - core - 1), lut.begin() + (to - core), d.colour[n]);
+            from = to + 1;
         }
-        while (n < RingCount && d.radius[n] < k)
-            ++n;
-        if (n == RingCount)
-            break;  // beyond the outermost ring: background stays
-        lut[k] = d.colour[n];
     }
 
+    // Row by row: the pixels with f <= R form one span (the row of disc R),
+    // so the outer disc bounds the work and the core is a plain white fill.
     const int firstRow = int(std::max<long>(0, SourceY - outer));
-    const int lastColumn = int(std::min<long>(PictureSize - 1, SourceX + 2 * outer - 1));
-    const std::uint32_t bound = std::uint32_t(limit);
     for (int y = firstRow; y < PictureSize; ++y) {
-        const std::uint32_t *f = table.f.data() + std::size_t(y) * Columns;
-        Rgb *dst = r.data() + std::size_t(y) * PictureSize + FirstColumn;
-        const int count = lastColumn - FirstColumn + 1;
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t k = f[i];
-            if (k <= bound) {
-                const Rgb c = lut[k];
-                if (c)
-                    dst[i] = c;
-            }
+        int o0, o1;
+        if (!discSpan(outer, y, o0, o1))
+            continue;
+        int c0, c1;
+        if (!discSpan(core, y, c0, c1)) {
+            c0 = o1 + 1;
+            c1 = o1;
         }
+        const std::uint16_t *f = table.narrow.data() + std::size_t(y) * NarrowColumns;
+        Rgb *dst = r.data() + std::size_t(y) * PictureSize;
+        // Inside the outer disc and outside the core, core < f <= limit.
+        auto rings = [&](int from, int to) {
+            if (from == WideColumn && from <= to)
+                dst[from++] = lut[table.wide[y] - base];
+            for (int x = from; x <= to; ++x)
+                dst[x] = lut[std::uint32_t(f[x - NarrowColumn]) - base];
+        };
+        rings(o0, c0 - 1);
+        std::fill(dst + c0, dst + c1 + 1, White);
+        rings(std::max(c1 + 1, o0), o1);
     }
 
-    // The core's one-pixel outline: the table gave its whole disc white.
+    // The core's one-pixel outline: the fill above gave its whole disc white.
     if (d.coreRadius > 0) {
         const Box box = discBox(d.coreRadius);
         r.outlineEllipse(box.left, box.top, box.right, box.bottom, d.corePen);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 
@@ -213,4 +214,70 @@ void ScrollBar::keyPressEvent(QKeyEvent *e)
         return;
     }
     e->accept();
+}
+
+namespace {
+
+// A raised 3-D box: white top-left, grey and dark grey bottom-right.
+void raisedBox(QPainter &p, const QRect &r, bool pressed)
+{
+    const QColor face(240, 240, 240), light(255, 255, 255), shadow(160, 160, 160), dark(105, 105, 105);
+    p.fillRect(r, face);
+    if (pressed) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), shadow);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), shadow);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shadow);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), shadow);
+        return;
+    }
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), light);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
+    if (r.width() > 3 && r.height() > 3) {
+        p.fillRect(QRect(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), shadow);
+        p.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), shadow);
+    }
+}
+
+// A small solid triangle pointing left (dir -1) or right (dir 1), as rows of
+// pixels so no smoothing is involved.
+void arrow(QPainter &p, const QRect &r, int dir, const QColor &c, int shift)
+{
+    const int half = std::max(1, std::min(r.width(), r.height()) / 4);
+    const int cx = r.center().x() + shift, cy = r.center().y() + shift;
+    for (int i = 0; i <= half; ++i) {
+        const int x = dir < 0 ? cx - half / 2 + i : cx + half / 2 - i;
+        p.fillRect(QRect(x, cy - i, 1, 2 * i + 1), c);
+    }
+}
+
+} // namespace
+
+void ScrollBar::paintEvent(QPaintEvent *)
+{
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const auto rect = [&](QStyle::SubControl sc) {
+        return style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, this);
+    };
+    QPainter p(this);
+    const bool pressedPage = isSliderDown() == false && (opt.activeSubControls & (QStyle::SC_ScrollBarAddPage
+                                                                                  | QStyle::SC_ScrollBarSubPage));
+    p.fillRect(rect(QStyle::SC_ScrollBarGroove), pressedPage ? QColor(160, 160, 160) : QColor(224, 224, 224));
+    const QColor ink = isEnabled() ? QColor(0, 0, 0) : QColor(160, 160, 160);
+    const bool subDown = opt.activeSubControls & QStyle::SC_ScrollBarSubLine;
+    const bool addDown = opt.activeSubControls & QStyle::SC_ScrollBarAddLine;
+    const QRect sub = rect(QStyle::SC_ScrollBarSubLine), add = rect(QStyle::SC_ScrollBarAddLine);
+    raisedBox(p, sub, subDown);
+    arrow(p, sub, -1, ink, subDown ? 1 : 0);
+    raisedBox(p, add, addDown);
+    arrow(p, add, 1, ink, addDown ? 1 : 0);
+    raisedBox(p, rect(QStyle::SC_ScrollBarSlider), false);
+    if (hasFocus()) {
+        // A dotted focus mark inside the thumb, as classic bars show it.
+        const QRect thumb = rect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -3, -3);
+        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        p.drawRect(thumb);
+    }
 }

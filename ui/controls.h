@@ -132,4 +132,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    // The classic raised look, painted with plain fills over the style's
+    // geometry (so clicks land where they are drawn): the bar repaints at
+    // every step of a drag, so its paint must cost next to nothing.
+    void paintEvent(QPaintEvent *e) override;
 };

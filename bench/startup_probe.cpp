@@ -1,0 +1,56 @@
+// Starts a window, and once its first frame is painted prints "painted" and
+// its peak resident memory (kB), then quits. Built twice: with the program's
+// main window, and with a bare QWidget of the same size as the reference.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#ifdef PROBE_FORM
+#include "unit1.h"
+#endif
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Queued: runs once the whole frame has been painted and flushed.
+            QTimer::singleShot(0, qApp, [] {
+                rusage u{};
+                getrusage(RUSAGE_SELF, &u);
+                std::printf("painted %ld\n", long(u.ru_maxrss));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    FirstPaint probe;
+    app.installEventFilter(&probe);
+#ifdef PROBE_FORM
+    TForm1 window;
+#else
+    QWidget window;
+    window.resize(1220, 1183);
+#endif
+    window.showMaximized();
+    return app.exec();
+}
