@@ -273,6 +273,7 @@ private slots:
         auto *page = form->findChild<Panel *>(panel);
         auto *closeButton = form->findChild<Button *>(close);
         form->ScrollBar1->setValue(1000);
+        form->setFocus();  // where closing a page leaves it
         const QImage before = form->grab().toImage();
         form->Button1->click();
         for (int i = 0; i < 10; ++i)
