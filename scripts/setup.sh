@@ -10,6 +10,8 @@ packages=(
   libbenchmark-dev                  # bench/
   xvfb xauth x11-utils imagemagick  # tests that need a display, screenshots
   xdotool strace                    # driving and tracing the real program
+  dpkg-dev                          # dpkg-shlibdeps: the Debian package's dependencies
+  desktop-file-utils appstream      # validating the desktop entry and the metainfo
 )
 
 missing=()
