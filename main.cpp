@@ -1,3 +1,4 @@
+#include "appicon.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -18,6 +19,10 @@ int main(int argc, char *argv[])
     }
 #endif
     QApplication app(argc, argv);
+#ifdef BETA_APP_ID
+    QGuiApplication::setDesktopFileName(QStringLiteral(BETA_APP_ID));
+#endif
+    QApplication::setWindowIcon(appIcon());
     TForm1 Form1;
     Form1.showMaximized();
     return app.exec();

@@ -4,8 +4,10 @@
 
 include(GNUInstallDirs)
 
-# One id names the desktop entry, the icon and the metainfo.
+# One id names the desktop entry, the icon and the metainfo; the running
+# window tells the desktop the same id.
 set(BETA_APP_ID io.github.betaspektrometer.Betaspektrometer)
+target_compile_definitions(betaspektrometer PRIVATE BETA_APP_ID="${BETA_APP_ID}")
 set(BETA_PACKAGE_NAME betaspektrometer)
 
 # The released version has three parts, as the metainfo's release list does.
@@ -23,7 +25,8 @@ endif()
 # drawn by hand with the same geometry.
 set(BETA_ICON_SIZES 16 32 48 64 128 256)
 set(BETA_ICON_DIR "${PROJECT_BINARY_DIR}/icons")
-add_executable(make_icons data/make_icons.cpp)
+add_executable(make_icons data/make_icons.cpp ui/appicon.cpp)
+target_include_directories(make_icons PRIVATE ui)
 target_link_libraries(make_icons PRIVATE Qt6::Gui)
 if(BETA_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   # A build tool, not the product: no need to run it under the sanitizers.

@@ -1,75 +1,14 @@
-// Paints the program's icon with QPainter at the sizes desktops look for and
-// writes OUTDIR/<n>x<n>/apps/NAME.png for each. The drawing is the same as
-// in the SVG beside this file (a 256 x 256 canvas): keep the two in step.
+// Writes the program's icon as OUTDIR/<n>x<n>/apps/NAME.png at the sizes
+// desktops look for.
 //
 // Usage: make_icons OUTDIR NAME
 
-#include <QColor>
+#include "appicon.h"
+
 #include <QDir>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPen>
-#include <QRectF>
 #include <QString>
 
 #include <cstdio>
-
-namespace {
-
-// The source sits on the lower edge of the field; every path is a half
-// circle from it whose centre lies on that edge, as in the spectrometer.
-constexpr double sourceX = 64.0;
-constexpr double fieldBottom = 212.0;
-
-void paintIcon(QPainter &p)
-{
-    // Dark rounded background, like the window's panels.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2e, 0x3a, 0x3e));
-    p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
-
-    // The white field region.
-    const QRectF field(30, 40, 172, 172);
-    p.setBrush(Qt::white);
-    p.drawRect(field);
-
-    // Electron paths, clipped to the field; the widest one reaches the tube.
-    struct Path {
-        double radius;
-        QColor colour;
-    };
-    const Path paths[] = {
-        {138.0, QColor(0xd9, 0x1a, 0x1a)},
-        {92.0, QColor(0xf2, 0x55, 0x55)},
-        {52.0, QColor(0xf7, 0x93, 0x93)},
-    };
-    p.save();
-    p.setClipRect(field);
-    p.setBrush(Qt::NoBrush);
-    for (const Path &path : paths) {
-        QPen pen(path.colour, 20);
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        const QRectF circle(sourceX, fieldBottom - path.radius, 2 * path.radius, 2 * path.radius);
-        QPainterPath arc;
-        arc.arcMoveTo(circle, 180);
-        arc.arcTo(circle, 180, -180);
-        p.drawPath(arc);
-    }
-    p.restore();
-
-    // The counter tube at the upper right, where the widest path ends.
-    p.setPen(QPen(QColor(0x1e, 0x1e, 0x1e), 4));
-    p.setBrush(QColor(0xb4, 0xb4, 0xb4));
-    p.drawRect(QRectF(196, 56, 48, 36));
-
-    // The source below the field.
-    p.setBrush(QColor(0xe0, 0x00, 0x00));
-    p.drawRect(QRectF(52, 200, 24, 36));
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -81,17 +20,9 @@ int main(int argc, char *argv[])
     const QString name = QString::fromLocal8Bit(argv[2]);
 
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 256.0, size / 256.0);
-        paintIcon(p);
-        p.end();
-
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(outDir).arg(size);
         const QString file = QStringLiteral("%1/%2.png").arg(dir, name);
-        if (!QDir().mkpath(dir) || !image.convertToFormat(QImage::Format_ARGB32).save(file, "PNG")) {
+        if (!QDir().mkpath(dir) || !appIconImage(size).convertToFormat(QImage::Format_ARGB32).save(file, "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -69,9 +69,11 @@ SeriesPage::SeriesPage(const model::ExperimentState *state, model::MeasurementSe
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setFont(pageFont(13));
-    table_->horizontalHeader()->setFont(pageFont(12, true));
+    table_->setTabKeyNavigation(false);  // Tab leaves the table; arrows move inside
+    table_->setFont(pageFont(15));
+    table_->horizontalHeader()->setFont(pageFont(13, true));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setAccessibleName(QStringLiteral("Tabelle der Messreihe"));
 
     copy_ = new QPushButton(QStringLiteral("Kopieren"), this);
@@ -120,8 +122,6 @@ void SeriesPage::refresh()
     }
     if (!rows.empty())
         table_->scrollToBottom();
-    clear_->setEnabled(!rows.empty());
-    copy_->setEnabled(!rows.empty());
     plot_->update();
 }
 

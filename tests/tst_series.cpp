@@ -1,0 +1,240 @@
+// The measurement series: which measurements it records, the page's table,
+// the copied text and the expected curve.
+#include "seriespage.h"
+#include "unit1.h"
+
+#include <QClipboard>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+void ticks(TForm1 &form, int n)
+{
+    for (int i = 0; i < n && form.Timer1->isActive(); ++i)
+        form.Timer1Timer();
+}
+
+void measure(TForm1 &form, int position)
+{
+    form.ScrollBar1->setValue(position);
+    form.Button1->click();
+    ticks(form, 1000);
+}
+
+} // namespace
+
+class TestSeries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void finishedMeasurementAddsOneRow()
+    {
+        TForm1 form;
+        form.seedRandom(2);
+        measure(form, 1000);
+        QCOMPARE(form.Series.rows().size(), size_t(1));
+        const model::SeriesRow &r = form.Series.rows().front();
+        QCOMPARE(r.number, 1);
+        QCOMPARE(r.nuclide, std::string("P-32"));
+        QCOMPARE(r.position, 1000);
+        QCOMPARE(r.tesla, 0.1);
+        QCOMPARE(r.energy, form.State.DetectorEnergy);
+        QCOMPARE(r.seconds, 10.0);
+        QCOMPARE(QString::number(r.counts), form.Edit4->text());
+        QCOMPARE(form.Edit6->text(), QStringLiteral("10 s"));
+
+        QTableWidget *table = form.SeriesPage1->table();
+        QCOMPARE(table->rowCount(), 1);
+        const QStringList expected = {"1", "P-32", "1000", "0,1000", "0,5239", "10,0", form.Edit4->text(),
+                                      QLocale().toString(r.counts / 10.0, 'f', 2),
+                                      QLocale().toString(std::sqrt(double(r.counts)) / 10.0, 'f', 2)};
+        for (int c = 0; c < expected.size(); ++c)
+            QCOMPARE(table->item(0, c)->text(), expected[c]);
+    }
+
+    void unreachedTubeRecordsZero()
+    {
+        TForm1 form;
+        form.RadioButton1->click();  // 5 s
+        measure(form, 1000);
+        measure(form, 3000);
+        QCOMPARE(form.Edit4->text(), QStringLiteral("0     "));
+        QCOMPARE(form.Series.rows().size(), size_t(2));
+        QCOMPARE(form.Series.rows()[1].counts, 0L);
+        QCOMPARE(form.Series.rows()[1].seconds, 5.0);
+        QCOMPARE(form.Series.rows()[1].number, 2);
+    }
+
+    void interruptedMeasurementsAddNothing_data()
+    {
+        QTest::addColumn<QString>("interruption");
+        QTest::addRow("Reset") << "reset";
+        QTest::addRow("nuclide change") << "nuclide";
+        QTest::addRow("Start again: only the new run counts") << "start";
+        QTest::addRow("Start during the last tick") << "start in last tick";
+    }
+
+    void interruptedMeasurementsAddNothing()
+    {
+        QFETCH(QString, interruption);
+        TForm1 form;
+        form.ScrollBar1->setValue(1000);
+        form.Button1->click();
+        if (interruption == "start in last tick") {
+            ticks(form, 99);
+            // Runs while the final tick lets pending events through.
+            QMetaObject::invokeMethod(form.Button1, &QPushButton::click, Qt::QueuedConnection);
+            form.Timer1Timer();
+            QCOMPARE(form.Series.rows().size(), size_t(0));
+            QVERIFY(form.Timer1->isActive());
+            ticks(form, 1000);
+            QCOMPARE(form.Series.rows().size(), size_t(1));
+            return;
+        }
+        ticks(form, 50);
+        if (interruption == "reset")
+            form.Button7->click();
+        else if (interruption == "nuclide")
+            form.RadioButton8->click();
+        else
+            form.Button1->click();
+        ticks(form, 1000);
+        QCOMPARE(form.Series.rows().size(), size_t(interruption == "start" ? 1 : 0));
+        if (interruption == "start")
+            QCOMPARE(form.Series.rows().front().seconds, 10.0);
+    }
+
+    // The copied text reads back as the rows, in German and English.
+    void copiedTextRoundTrips_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::addRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+
+    void copiedTextRoundTrips()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        TForm1 form;
+        form.seedRandom(9);
+        measure(form, 1000);
+        measure(form, 600);
+        form.RadioButton5->click();  // H-3
+        measure(form, 812);
+        form.SeriesPage1->copyButton()->click();
+        const QString text = QGuiApplication::clipboard()->text();
+        QCOMPARE(text, form.SeriesPage1->copyText());
+
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0].split(QLatin1Char('\t')).size(), 9);
+        QVERIFY(lines[0].startsWith(QStringLiteral("Nr.\tPräparat\t")));
+        for (int i = 1; i < lines.size(); ++i) {
+            const QStringList f = lines[i].split(QLatin1Char('\t'));
+            const model::SeriesRow &r = form.Series.rows()[size_t(i - 1)];
+            bool ok = true;
+            auto number = [&](int c) {
+                bool good = false;
+                const double v = locale.toDouble(f[c], &good);
+                ok = ok && good;
+                return v;
+            };
+            QCOMPARE(f[0].toInt(), r.number);
+            QCOMPARE(f[1], QString::fromStdString(r.nuclide));
+            QCOMPARE(f[2].toInt(), r.position);
+            QVERIFY(std::fabs(number(3) - r.tesla) < 5e-5);
+            QVERIFY(std::fabs(number(4) - r.energy) < 5e-5);
+            QCOMPARE(number(5), r.seconds);
+            QCOMPARE(f[6].toLong(), r.counts);
+            QVERIFY(std::fabs(number(7) - r.rate()) < 5e-3);
+            QVERIFY(std::fabs(number(8) - r.uncertainty()) < 5e-3);
+            QVERIFY(ok);
+        }
+        QCOMPARE(lines[3].split(QLatin1Char('\t'))[1], QStringLiteral("H-3"));
+    }
+
+    void clearingAsksFirst()
+    {
+        TForm1 form;
+        measure(form, 1000);
+        bool answer = false;
+        int asked = 0;
+        form.SeriesPage1->confirmClear = [&] {
+            ++asked;
+            return answer;
+        };
+        form.SeriesPage1->clearButton()->click();
+        QCOMPARE(asked, 1);
+        QCOMPARE(form.Series.rows().size(), size_t(1));
+        answer = true;
+        form.SeriesPage1->clearButton()->click();
+        QCOMPARE(form.Series.rows().size(), size_t(0));
+        QCOMPARE(form.SeriesPage1->table()->rowCount(), 0);
+        measure(form, 1000);
+        QCOMPARE(form.Series.rows().front().number, 1);
+    }
+
+    // Expected displayed rate, 80 * min(1, (R + 1)/800) per second where the
+    // paths reach the tube, else 0.
+    void expectedCurve_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("expected");
+        QTest::addRow("P-32 at 1000: R = 389") << 7 << 1000 << 39.0;
+        QTest::addRow("P-32 at 20: tube not reached") << 7 << 20 << 0.0;
+        QTest::addRow("P-32 at 3000: tube not reached") << 7 << 3000 << 0.0;
+        QTest::addRow("H-3 at 812: R = 339") << 5 << 812 << 34.0;
+    }
+
+    void expectedCurve()
+    {
+        QFETCH(int, button);
+        QFETCH(int, position);
+        QFETCH(double, expected);
+        TForm1 form;
+        form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(button))->click();
+        QVERIFY(std::fabs(form.SeriesPage1->plot()->expectedAt(position) - expected) < 1e-9);
+    }
+
+    void pageIsReachableWithTheKeyboard()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        measure(form, 1000);
+        QTest::mouseClick(form.Button8, Qt::LeftButton);
+        QVERIFY(form.Panel7->isVisible());
+        form.SeriesPage1->table()->setFocus();
+        QList<QWidget *> visited;
+        for (int i = 0; i < 4; ++i) {
+            visited.append(QApplication::focusWidget());
+            QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+        }
+        const QList<QWidget *> expected = {form.SeriesPage1->table(), form.SeriesPage1->copyButton(),
+                                           form.SeriesPage1->clearButton(), form.Button9};
+        QCOMPARE(visited, expected);
+        for (QWidget *w : expected)
+            QVERIFY(!w->accessibleName().isEmpty());
+        QCOMPARE(form.SeriesPage1->plot()->pointCount(), 1);
+
+        const QString dir = qEnvironmentVariable("BETA_SHOT_DIR");
+        if (!dir.isEmpty()) {
+            // Several points for a look at the page.
+            for (int p : {87, 200, 400, 600, 800, 1200, 1600, 2000, 2385, 2600})
+                measure(form, p);
+            form.SeriesPage1->refresh();
+            form.grab().save(dir + QStringLiteral("/series.png"));
+        }
+    }
+};
+
+QTEST_MAIN(TestSeries)
+#include "tst_series.moc"
