@@ -5,6 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
+export LANG="${LANG:-C.UTF-8}"  # the window title and captions are UTF-8
 bash "$root/scripts/setup.sh"
 
 echo "== Release build and tests"
