@@ -58,8 +58,10 @@ void floorCopy(benchmark::State &st)
 {
     Raster track(picture::PictureSize, picture::PictureSize);
     for (auto _ : st) {
-        track.copyFrom(background());
+        // data() counts every pixel as written, so this is a whole copy.
         benchmark::DoNotOptimize(track.data());
+        track.copyFrom(background());
+        benchmark::DoNotOptimize(track.constData());
         benchmark::ClobberMemory();
     }
 }
@@ -71,7 +73,7 @@ void fullRedraw(benchmark::State &st, const model::NuclideParameters *n, int pos
     for (auto _ : st) {
         track.copyFrom(background());
         picture::DrawTrajectories(s, track, position);
-        benchmark::DoNotOptimize(track.data());
+        benchmark::DoNotOptimize(track.constData());
         benchmark::ClobberMemory();
     }
 }
@@ -100,6 +102,8 @@ void qpainterDiscs(benchmark::State &st, const model::NuclideParameters *n, int 
     QImage image(reinterpret_cast<uchar *>(track.data()), track.width(), track.height(),
                  track.bytesPerLine(), QImage::Format_RGB32);
     for (auto _ : st) {
+        // QPainter writes behind the raster's back: restore all of it.
+        benchmark::DoNotOptimize(track.data());
         track.copyFrom(background());
         QPainter p(&image);
         if (!p.isActive()) {
@@ -113,7 +117,7 @@ void qpainterDiscs(benchmark::State &st, const model::NuclideParameters *n, int 
             p.drawEllipse(c.box);
         }
         p.end();
-        benchmark::DoNotOptimize(track.data());
+        benchmark::DoNotOptimize(track.constData());
         benchmark::ClobberMemory();
     }
 }
@@ -125,7 +129,7 @@ void spanDiscs(benchmark::State &st, const model::NuclideParameters *n, int posi
     for (auto _ : st) {
         track.copyFrom(background());
         picture::renderTrajectoriesBySpans(d, track);
-        benchmark::DoNotOptimize(track.data());
+        benchmark::DoNotOptimize(track.constData());
         benchmark::ClobberMemory();
     }
 }

@@ -41,7 +41,7 @@ void handler(benchmark::State &st, Case c)
     int step = 0;
     for (auto _ : st) {
         form->ScrollBar1->setValue(c.position + (step++ & 1));
-        benchmark::DoNotOptimize(form->TrackBitmap.data());
+        benchmark::DoNotOptimize(form->TrackBitmap.constData());
     }
 }
 

@@ -10,6 +10,12 @@ namespace {
 
 using i64 = std::int64_t;
 
+std::uint64_t nextStamp()
+{
+    static std::uint64_t counter = 0;  // one thread draws
+    return ++counter;
+}
+
 // Largest t >= 0 with t*t < m, for m > 0. Exact for every m that fits in 63
 // bits; the double estimate is off by at most one either way.
 i64 maxBelowSquare(i64 m)
@@ -45,14 +51,53 @@ i64 halfSpan(i64 a, i64 b, i64 Y)
 } // namespace
 
 Raster::Raster(int width, int height, Rgb fill)
-    : w_(width), h_(height), px_(std::size_t(width) * std::size_t(height), fill)
+    : w_(width), h_(height), px_(std::size_t(width) * std::size_t(height), fill), stamp_(nextStamp())
 {
+}
+
+void Raster::touch(int x0, int y0, int x1, int y1)
+{
+    stamp_ = nextStamp();
+    if (dx1_ < dx0_) {
+        dx0_ = x0, dy0_ = y0, dx1_ = x1, dy1_ = y1;
+        return;
+    }
+    dx0_ = std::min(dx0_, x0);
+    dy0_ = std::min(dy0_, y0);
+    dx1_ = std::max(dx1_, x1);
+    dy1_ = std::max(dy1_, y1);
+}
+
+Rgb *Raster::data()
+{
+    touch(0, 0, w_ - 1, h_ - 1);
+    return px_.data();
+}
+
+Rgb *Raster::region(int x0, int y0, int x1, int y1)
+{
+    touch(std::max(x0, 0), std::max(y0, 0), std::min(x1, w_ - 1), std::min(y1, h_ - 1));
+    return px_.data();
 }
 
 void Raster::copyFrom(const Raster &other)
 {
-    if (other.w_ == w_ && other.h_ == h_)
+    if (&other == this || other.w_ != w_ || other.h_ != h_)
+        return;
+    if (copyOf_ == &other && copyOfStamp_ == other.stamp_) {
+        // Only what was written since the last restore from the same source.
+        for (int y = dy0_; y <= dy1_; ++y) {
+            const std::size_t row = std::size_t(y) * w_;
+            std::copy(other.px_.begin() + row + dx0_, other.px_.begin() + row + dx1_ + 1, px_.begin() + row + dx0_);
+        }
+    } else {
         std::copy(other.px_.begin(), other.px_.end(), px_.begin());
+    }
+    stamp_ = nextStamp();
+    copyOf_ = &other;
+    copyOfStamp_ = other.stamp_;
+    dx0_ = dy0_ = 0;
+    dx1_ = dy1_ = -1;
 }
 
 Rgb Raster::pixel(int x, int y) const
@@ -66,6 +111,7 @@ void Raster::setPixel(int x, int y, Rgb c)
 {
     if (x < 0 || y < 0 || x >= w_ || y >= h_)
         return;
+    touch(x, y, x, y);
     px_[std::size_t(y) * w_ + x] = c;
 }
 
@@ -94,6 +140,10 @@ void Raster::drawEllipse(long left, long top, long right, long bottom, Rgb pen, 
 
     const i64 y0 = std::max<i64>(top, 0);
     const i64 y1 = std::min<i64>(i64(bottom) - 1, h_ - 1);
+    const i64 bx0 = std::max<i64>(left, 0), bx1 = std::min<i64>(i64(right) - 1, w_ - 1);
+    if (y0 > y1 || bx0 > bx1)
+        return;
+    touch(int(bx0), int(y0), int(bx1), int(y1));
     for (i64 y = y0; y <= y1; ++y) {
         const i64 Y = 2 * y - cy;
         const i64 t = halfSpan(a, b, Y);

@@ -31,6 +31,9 @@ public:
     int height() const { return h_; }
 
     // Copies a raster of the same size (the background picture) onto this one.
+    // When this raster was last a copy of the same, unchanged source, only
+    // the rectangle written since then is copied back: restoring the
+    // background after a small drawing costs little.
     void copyFrom(const Raster &other);
 
     // Pixels outside the raster read as white and ignore writes, so callers
@@ -48,18 +51,31 @@ public:
     // Only the outline of the same ellipse; the interior keeps its pixels.
     void outlineEllipse(long left, long top, long right, long bottom, Rgb pen);
 
-    Rgb *data() { return px_.data(); }
+    // Writable pixels. data() counts the whole raster as written; region()
+    // counts only the given rectangle (inclusive), which the caller must
+    // then keep its writes inside.
+    Rgb *data();
+    Rgb *region(int x0, int y0, int x1, int y1);
     const Rgb *data() const { return px_.data(); }
+    const Rgb *constData() const { return px_.data(); }
     int bytesPerLine() const { return w_ * int(sizeof(Rgb)); }
 
     bool operator==(const Raster &o) const { return w_ == o.w_ && h_ == o.h_ && px_ == o.px_; }
 
 private:
     void drawEllipse(long left, long top, long right, long bottom, Rgb pen, const Rgb *brush);
+    void touch(int x0, int y0, int x1, int y1);
 
     int w_;
     int h_;
     std::vector<Rgb> px_;
+
+    // Every state of every raster has its own stamp, so "still the same
+    // unchanged source" is one comparison and survives reused addresses.
+    std::uint64_t stamp_;
+    const Raster *copyOf_ = nullptr;  // the source of the last full restore
+    std::uint64_t copyOfStamp_ = 0;
+    int dx0_ = 0, dy0_ = 0, dx1_ = -1, dy1_ = -1;  // written since then
 };
 
 } // namespace picture

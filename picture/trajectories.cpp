@@ -125,6 +125,8 @@ void renderTrajectories(const TrajectoryDiscs &d, Raster &r)
     // Row by row: the pixels with f <= R form one span (the row of disc R),
     // so the outer disc bounds the work and the core is a plain white fill.
     const int firstRow = int(std::max<long>(0, SourceY - outer));
+    const int lastColumn = int(std::min<long>(PictureSize - 1, SourceX + 2 * outer));
+    Rgb *const pixels = r.region(FirstColumn, firstRow, lastColumn, PictureSize - 1);
     for (int y = firstRow; y < PictureSize; ++y) {
         int o0, o1;
         if (!discSpan(outer, y, o0, o1))
@@ -135,7 +137,7 @@ void renderTrajectories(const TrajectoryDiscs &d, Raster &r)
             c1 = o1;
         }
         const std::uint16_t *f = table.narrow.data() + std::size_t(y) * NarrowColumns;
-        Rgb *dst = r.data() + std::size_t(y) * PictureSize;
+        Rgb *dst = pixels + std::size_t(y) * PictureSize;
         // Inside the outer disc and outside the core, core < f <= limit.
         auto rings = [&](int from, int to) {
             if (from == WideColumn && from <= to)

@@ -99,6 +99,54 @@ private slots:
         QVERIFY(r == Raster(500, 500));
     }
 
+    // Restoring a background copies only what was written since the last
+    // restore; whatever was drawn in between, the result must be the
+    // background itself.
+    void restoringTheBackground()
+    {
+        Raster background(500, 500, Sentinel), other(500, 500, White);
+        for (int i = 0; i < 500; i += 3)
+            background.setPixel(i, (i * 7) % 500, Black);
+        Raster r(500, 500);
+        std::uint32_t seed = 12345;
+        auto next = [&](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % std::uint32_t(n));
+        };
+        ExperimentState s = stateFor("P-32");
+        for (int round = 0; round < 300; ++round) {
+            switch (next(6)) {
+            case 0:
+                r.setPixel(next(520) - 10, next(520) - 10, Black);
+                break;
+            case 1: {
+                const long f = next(3000);
+                const Box b = discBox(f);
+                r.fillEllipse(b.left, b.top, b.right, b.bottom, Black, White);
+                break;
+            }
+            case 2:
+                DrawTrajectories(s, r, 1 + next(3200));
+                break;
+            case 3:
+                r.data()[next(250000)] = Black;
+                break;
+            case 4:
+                r.copyFrom(other);  // another source in between
+                break;
+            default:
+                // The source itself changes: the next restore must see it.
+                background.setPixel(next(500), next(500), rgb(next(256), 1, 2));
+                break;
+            }
+            if (next(2)) {
+                r.copyFrom(background);
+                if (!(r == background))
+                    QFAIL(qPrintable(QString("round %1").arg(round)));
+            }
+        }
+    }
+
     void discsForPhosphor_data()
     {
         QTest::addColumn<int>("position");

@@ -280,7 +280,7 @@ void TForm1::FormActivate()
 
 void TForm1::PaintBox1Paint(QPainter &canvas)
 {
-    const QImage view(reinterpret_cast<const uchar *>(TrackBitmap.data()), TrackBitmap.width(),
+    const QImage view(reinterpret_cast<const uchar *>(TrackBitmap.constData()), TrackBitmap.width(),
                       TrackBitmap.height(), TrackBitmap.bytesPerLine(), QImage::Format_RGB32);
     canvas.drawImage(0, 0, view);
 }
