@@ -85,6 +85,7 @@ int main(int argc, char **argv)
 
     benchmark::RegisterBenchmark("startup/bare", startup, "startup_bare")->UseManualTime()->Iterations(10);
     benchmark::RegisterBenchmark("startup/window", startup, "startup_window")->UseManualTime()->Iterations(10);
+    benchmark::RegisterBenchmark("startup/bare_text", startup, "startup_text")->UseManualTime()->Iterations(10);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -97,6 +98,13 @@ int main(int argc, char **argv)
         std::printf("  start-up to first frame  %5.2f  (goal at most 1.3: %s)\n", time, time <= 1.3 ? "met" : "not met");
         std::printf("  peak resident memory     %5.2f  (goal at most 1.2: %s)\n", memory,
                     memory <= 1.2 ? "met" : "not met");
+    }
+    const Totals &text = totals["startup_text"];
+    if (text.runs && window.runs) {
+        std::printf("window / bare window with one line of text (the font system started)\n");
+        std::printf("  start-up to first frame  %5.2f\n",
+                    (window.seconds / window.runs) / (text.seconds / text.runs));
+        std::printf("  peak resident memory     %5.2f\n", double(window.rss) / double(text.rss));
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 // Starts a window, and once its first frame is painted prints "painted" and
-// its peak resident memory (kB), then quits. Built twice: with the program's
-// main window, and with a bare QWidget of the same size as the reference.
+// its peak resident memory (kB), then quits. Built three times: with the
+// program's main window; with a bare QWidget of the same size (the
+// reference); and with the bare window showing one line of text, which
+// shows what starting the font system alone costs.
 
 #include <QApplication>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #ifdef PROBE_FORM
 #include "unit1.h"
 #endif
+#include <QLabel>
 
 #include <sys/resource.h>
 
@@ -50,6 +53,9 @@ int main(int argc, char *argv[])
 #else
     QWidget window;
     window.resize(1220, 1183);
+#ifdef PROBE_TEXT
+    QLabel text(QStringLiteral("Magnetfeldspektrometer für Betastrahlung"), &window);
+#endif
 #endif
     window.showMaximized();
     return app.exec();

@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(QString::number(r.counts), form.Edit4->text());
         QCOMPARE(form.Edit6->text(), QStringLiteral("10 s"));
 
-        QTableWidget *table = form.SeriesPage1->table();
+        QTableWidget *table = form.seriesPage()->table();
         QCOMPARE(table->rowCount(), 1);
         const QStringList expected = {"1", "P-32", "1000", "0,1000", "0,5239", "10,0", form.Edit4->text(),
                                       QLocale().toString(r.counts / 10.0, 'f', 2),
@@ -128,9 +128,9 @@ private slots:
         measure(form, 600);
         form.RadioButton5->click();  // H-3
         measure(form, 812);
-        form.SeriesPage1->copyButton()->click();
+        form.seriesPage()->copyButton()->click();
         const QString text = QGuiApplication::clipboard()->text();
-        QCOMPARE(text, form.SeriesPage1->copyText());
+        QCOMPARE(text, form.seriesPage()->copyText());
 
         const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
@@ -166,17 +166,17 @@ private slots:
         measure(form, 1000);
         bool answer = false;
         int asked = 0;
-        form.SeriesPage1->confirmClear = [&] {
+        form.seriesPage()->confirmClear = [&] {
             ++asked;
             return answer;
         };
-        form.SeriesPage1->clearButton()->click();
+        form.seriesPage()->clearButton()->click();
         QCOMPARE(asked, 1);
         QCOMPARE(form.Series.rows().size(), size_t(1));
         answer = true;
-        form.SeriesPage1->clearButton()->click();
+        form.seriesPage()->clearButton()->click();
         QCOMPARE(form.Series.rows().size(), size_t(0));
-        QCOMPARE(form.SeriesPage1->table()->rowCount(), 0);
+        QCOMPARE(form.seriesPage()->table()->rowCount(), 0);
         measure(form, 1000);
         QCOMPARE(form.Series.rows().front().number, 1);
     }
@@ -201,7 +201,7 @@ private slots:
         QFETCH(double, expected);
         TForm1 form;
         form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(button))->click();
-        QVERIFY(std::fabs(form.SeriesPage1->plot()->expectedAt(position) - expected) < 1e-9);
+        QVERIFY(std::fabs(form.seriesPage()->plot()->expectedAt(position) - expected) < 1e-9);
     }
 
     void pageIsReachableWithTheKeyboard()
@@ -212,25 +212,25 @@ private slots:
         measure(form, 1000);
         QTest::mouseClick(form.Button8, Qt::LeftButton);
         QVERIFY(form.Panel7->isVisible());
-        form.SeriesPage1->table()->setFocus();
+        form.seriesPage()->table()->setFocus();
         QList<QWidget *> visited;
         for (int i = 0; i < 4; ++i) {
             visited.append(QApplication::focusWidget());
             QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
         }
-        const QList<QWidget *> expected = {form.SeriesPage1->table(), form.SeriesPage1->copyButton(),
-                                           form.SeriesPage1->clearButton(), form.Button9};
+        const QList<QWidget *> expected = {form.seriesPage()->table(), form.seriesPage()->copyButton(),
+                                           form.seriesPage()->clearButton(), form.Button9};
         QCOMPARE(visited, expected);
         for (QWidget *w : expected)
             QVERIFY(!w->accessibleName().isEmpty());
-        QCOMPARE(form.SeriesPage1->plot()->pointCount(), 1);
+        QCOMPARE(form.seriesPage()->plot()->pointCount(), 1);
 
         const QString dir = qEnvironmentVariable("BETA_SHOT_DIR");
         if (!dir.isEmpty()) {
             // Several points for a look at the page.
             for (int p : {87, 200, 400, 600, 800, 1200, 1600, 2000, 2385, 2600})
                 measure(form, p);
-            form.SeriesPage1->refresh();
+            form.seriesPage()->refresh();
             form.grab().save(dir + QStringLiteral("/series.png"));
         }
     }

@@ -44,16 +44,19 @@ QImage makeLabelPicture(const QString &symbol, int massNumber, int atomicNumber)
     QFont small(QStringLiteral("Liberation Sans"));
     small.setBold(true);
     QFont big = small;
-    // Shrink together until index column and symbol fit with a margin.
-    for (int size = 18; size >= 10; --size) {
-        big.setPixelSize(size);
-        small.setPixelSize(std::max(8, size * 10 / 18));
-        const int w = std::max(QFontMetrics(small).horizontalAdvance(mass),
-                               QFontMetrics(small).horizontalAdvance(z))
-            + 1 + QFontMetrics(big).horizontalAdvance(symbol);
-        if (w <= 33)
-            break;
-    }
+    // Widths scale with the pixel size, so measure once at a large size and
+    // pick the largest symbol size (indices at 10/18 of it) whose group fits
+    // with a margin: trying each size would load a font face per size.
+    small.setPixelSize(100);
+    big.setPixelSize(100);
+    const double indexAt100 = std::max(QFontMetricsF(small).horizontalAdvance(mass),
+                                       QFontMetricsF(small).horizontalAdvance(z));
+    const double symbolAt100 = QFontMetricsF(big).horizontalAdvance(symbol);
+    int size = 18;
+    while (size > 10 && (indexAt100 * (size * 10 / 18) + symbolAt100 * size) / 100 + 1 > 32)
+        --size;
+    big.setPixelSize(size);
+    small.setPixelSize(std::max(8, size * 10 / 18));
     const QFontMetrics fs(small), fb(big);
     const int indexWidth = std::max(fs.horizontalAdvance(mass), fs.horizontalAdvance(z));
     const int total = indexWidth + 1 + fb.horizontalAdvance(symbol);

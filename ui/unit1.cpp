@@ -172,23 +172,7 @@ void TForm1::createControls()
             w->raise();
     }
 
-    // The two pages lie under the other controls of their panels.
-    Image10 = new pages::InfoPage(&State, Panel5);
-    Image10->setObjectName(QStringLiteral("Image10"));
-    Image10->move(22, 0);
-    Image10->lower();
-    Image11 = new pages::DataPage(Panel6);
-    Image11->setObjectName(QStringLiteral("Image11"));
-    Image11->move(104, 24);
-    Image11->lower();
     Label1->setText(pages::creditLine());
-    SeriesPage1 = new pages::SeriesPage(&State, &Series, Panel7);
-    SeriesPage1->setObjectName(QStringLiteral("SeriesPage1"));
-    SeriesPage1->move(22, 0);
-    SeriesPage1->lower();
-    SeriesPage1->table()->setObjectName(QStringLiteral("SeriesTable"));
-    SeriesPage1->copyButton()->setObjectName(QStringLiteral("SeriesCopy"));
-    SeriesPage1->clearButton()->setObjectName(QStringLiteral("SeriesClear"));
 
     const auto &order = TForm1TabOrder();
     for (size_t i = 1; i < order.size(); ++i)
@@ -385,7 +369,8 @@ void TForm1::recordMeasurement()
     row.seconds = State.TickCount / 10.0;
     row.counts = Edit4->text() == OutOfReach ? 0 : Edit4->text().toLong();
     Series.add(row);
-    SeriesPage1->refresh();
+    if (SeriesPage1)
+        SeriesPage1->refresh();
 }
 
 void TForm1::CountPulses(int rate)
@@ -431,8 +416,11 @@ void TForm1::selectNuclide(int radioButton)
     ScrollBar1->setSingleStep(row.smallChange);
     ScrollBar1->setPageStep(row.largeChange);
     ResetForNuclide();
-    Image10->update();  // the plots show the chosen nuclide
-    SeriesPage1->refresh();
+    // The plots show the chosen nuclide.
+    if (Image10)
+        Image10->update();
+    if (SeriesPage1)
+        SeriesPage1->refresh();
 }
 
 void TForm1::ResetForNuclide()
@@ -450,7 +438,52 @@ void TForm1::ResetForNuclide()
     DrawTrajectories();
 }
 
-void TForm1::Button2Click() { Panel5->show(); }
+// The page contents are built when first shown: start-up stays quick.
+pages::InfoPage *TForm1::infoPage()
+{
+    if (!Image10) {
+        Image10 = new pages::InfoPage(&State, Panel5);
+        Image10->setObjectName(QStringLiteral("Image10"));
+        Image10->move(22, 0);
+        Image10->lower();  // under the close button, its plate and the credit line
+        Image10->show();
+    }
+    return Image10;
+}
+
+pages::DataPage *TForm1::dataPage()
+{
+    if (!Image11) {
+        Image11 = new pages::DataPage(Panel6);
+        Image11->setObjectName(QStringLiteral("Image11"));
+        Image11->move(104, 24);
+        Image11->lower();
+        Image11->show();
+    }
+    return Image11;
+}
+
+pages::SeriesPage *TForm1::seriesPage()
+{
+    if (!SeriesPage1) {
+        SeriesPage1 = new pages::SeriesPage(&State, &Series, Panel7);
+        SeriesPage1->setObjectName(QStringLiteral("SeriesPage1"));
+        SeriesPage1->move(22, 0);
+        SeriesPage1->lower();
+        SeriesPage1->show();
+        setTabOrder(Button6, SeriesPage1->table());
+        setTabOrder(SeriesPage1->table(), SeriesPage1->copyButton());
+        setTabOrder(SeriesPage1->copyButton(), SeriesPage1->clearButton());
+        setTabOrder(SeriesPage1->clearButton(), Button9);
+    }
+    return SeriesPage1;
+}
+
+void TForm1::Button2Click()
+{
+    infoPage();
+    Panel5->show();
+}
 
 void TForm1::Button5Click()
 {
@@ -458,7 +491,11 @@ void TForm1::Button5Click()
     setFocus();
 }
 
-void TForm1::Button4Click() { Panel6->show(); }
+void TForm1::Button4Click()
+{
+    dataPage();
+    Panel6->show();
+}
 
 void TForm1::Button6Click()
 {
@@ -468,7 +505,7 @@ void TForm1::Button6Click()
 
 void TForm1::Button8Click()
 {
-    SeriesPage1->refresh();
+    seriesPage()->refresh();
     Panel7->show();
 }
 

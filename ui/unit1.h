@@ -57,9 +57,14 @@ public:
     ProgressBar *ProgressBar1 = nullptr;
     ScrollBar *ScrollBar1 = nullptr;
     QTimer *Timer1 = nullptr;
-    pages::InfoPage *Image10 = nullptr;  // the info page, drawn by the program
-    pages::DataPage *Image11 = nullptr;  // the data page
-    pages::SeriesPage *SeriesPage1 = nullptr;  // the measurement series page
+    // The page contents, drawn by the program; null until first shown (the
+    // accessors below create them).
+    pages::InfoPage *Image10 = nullptr;
+    pages::DataPage *Image11 = nullptr;
+    pages::SeriesPage *SeriesPage1 = nullptr;
+    pages::InfoPage *infoPage();
+    pages::DataPage *dataPage();
+    pages::SeriesPage *seriesPage();
 
     // Handlers
     void FormCreate();

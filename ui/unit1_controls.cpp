@@ -145,8 +145,7 @@ const std::vector<const char *> &TForm1TabOrder()
         "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
         "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14",
         "Button2", "Button3", "Button4", "Button8",
-        "Button5", "Button6",
-        "SeriesTable", "SeriesCopy", "SeriesClear", "Button9",
+        "Button5", "Button6", "Button9",
     };
     return order;
 }
