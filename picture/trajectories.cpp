@@ -45,6 +45,26 @@ struct MinRadiusTable {
     }
 };
 
+// Vector code elsewhere in the process (the toolkit's painting) can leave the
+// upper halves of the AVX registers dirty; on many x86 processors every SSE
+// instruction after that, which is all of our floating-point code, pays a
+// transition penalty until they are cleared. Measured: the redraw after a
+// repaint took twice as long. Clearing them costs a cycle.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx"))) void clearUpperHalves()
+{
+    __builtin_ia32_vzeroupper();
+}
+void settleVectorState()
+{
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        clearUpperHalves();
+}
+#else
+void settleVectorState() {}
+#endif
+
 const MinRadiusTable &minRadiusTable()
 {
     static const MinRadiusTable table;
@@ -191,6 +211,7 @@ void DrawReferenceArc(Raster &r)
 
 void DrawTrajectories(model::ExperimentState &s, Raster &r, int position, DrawSeams *seams)
 {
+    settleVectorState();
     const TrajectoryDiscs d = planTrajectories(s, position);
     s.FluxDensity = d.fluxDensity;
     if (seams)
