@@ -2,9 +2,11 @@
 // invariants of the window checked after every action.
 //   BETA_RANDOM_SEED=n     replay one sequence (the seed is printed)
 //   BETA_RANDOM_ACTIONS=n  length of the sequence (default 3000)
+#include "seriespage.h"
 #include "unit1.h"
 
 #include <QStyleOptionSlider>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <chrono>
@@ -81,8 +83,8 @@ class TestRandomUse : public QObject {
         switch (pick(10)) {
         case 0: {
             Button *const buttons[] = {form->Button1, form->Button7, form->Button2, form->Button4, form->Button5,
-                                       form->Button6};
-            Button *b = buttons[pick(6)];
+                                       form->Button6, form->Button8, form->Button9};
+            Button *b = buttons[pick(8)];
             lastAction = "click " + b->objectName();
             if (b->isVisible())
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -107,6 +109,12 @@ class TestRandomUse : public QObject {
             break;
         }
         case 4:
+            if (pick(4) == 0) {
+                QPushButton *b = pick(2) ? form->seriesPage()->copyButton() : form->seriesPage()->clearButton();
+                lastAction = "click " + b->text();
+                b->click();
+                break;
+            }
             lastAction = "drag";
             drag();
             break;
@@ -174,6 +182,12 @@ class TestRandomUse : public QObject {
             for (int x = 0; x < 140; ++x)
                 QCOMPARE(f.TrackBitmap.pixel(x, y), picture::Rgb(field.pixel(x, y)));
         QVERIFY(!f.Edit2->isVisible() && !f.Edit3->isVisible());
+
+        // The series only grows by finished measurements, numbered in order.
+        const auto &rows = f.Series.rows();
+        for (size_t i = 1; i < rows.size(); ++i)
+            QCOMPARE(rows[i].number, rows[i - 1].number + 1);
+        QCOMPARE(f.seriesPage()->table()->rowCount(), int(rows.size()));
     }
 
 private slots:
@@ -186,6 +200,7 @@ private slots:
         rng.seed(seed);
         form = std::make_unique<TForm1>();
         form->seedRandom(seed);
+        form->seriesPage()->confirmClear = [this] { return pick(2) == 0; };  // no modal dialog
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         check();

@@ -60,6 +60,26 @@ private slots:
             QVERIFY2(form.findChild<QWidget *>(QString::fromUtf8(n)), n);
     }
 
+    // Every caption fits its control in the window's font.
+    void captionsFitTheirControls()
+    {
+        TForm1 form;
+        for (const ControlRow &row : TForm1Definition()) {
+            if (!row.caption || !*row.caption)
+                continue;
+            auto *w = form.findChild<QWidget *>(QString::fromUtf8(row.objectName));
+            const QString caption = QString::fromUtf8(row.caption);
+            const int text = w->fontMetrics().horizontalAdvance(caption);
+            int room = w->width();
+            if (qobject_cast<QRadioButton *>(w))
+                room = w->width() - (w->sizeHint().width() - text);  // less the indicator and spacing
+            else if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w))
+                room = w->width() - 6;  // frame and margins
+            QVERIFY2(text <= room, qPrintable(QString("%1: %2 px of text in %3 px").arg(row.objectName).arg(text).arg(room)));
+            QVERIFY2(w->fontMetrics().height() <= w->height(), row.objectName);
+        }
+    }
+
     void captionsAndTexts_data()
     {
         QTest::addColumn<QString>("name");
