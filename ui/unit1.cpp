@@ -109,10 +109,10 @@ void TForm1::createControls()
             f.setUnderline(row.fontValue.underline);
             w->setFont(f);
         }
+        // A font colour: the text colour of an edit, elsewhere the caption
+        // colour, which children inherit. Push buttons keep the system's
+        // button text colour.
         if (row.fontValue.colour != NoColour && !qobject_cast<QPushButton *>(w)) {
-            // Push buttons draw their captions in the system's button text colour.
-            // Edits take it as their text colour; elsewhere it is the caption
-            // colour, which children inherit.
             QPalette pal = w->palette();
             pal.setColor(qobject_cast<Edit *>(w) ? QPalette::Text : QPalette::WindowText,
                          QColor(row.fontValue.colour));
