@@ -105,9 +105,14 @@ private slots:
     {
         TForm1 form;
         form.Button1->click();
-        QTest::qWait(40);
-        const int before = form.Timer1->remainingTime();
         ticks(form, 3);
+        // Let 50 ms pass without running events, so the timer cannot fire.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 50) {
+        }
+        const int before = form.Timer1->remainingTime();
+        QVERIFY2(before <= 75, qPrintable(QString::number(before)));  // coarse timers may run 5 % late
         form.Button1->click();
         QCOMPARE(form.State.TickCount, 0);
         QCOMPARE(form.State.PulseCount, 0);
