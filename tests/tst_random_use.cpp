@@ -3,9 +3,9 @@
 //   BETA_RANDOM_SEED=n     replay one sequence (the seed is printed)
 //   BETA_RANDOM_ACTIONS=n  length of the sequence (default 3000)
 #include "seriespage.h"
+#include "slider_drag.h"
 #include "unit1.h"
 
-#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -52,28 +52,8 @@ class TestRandomUse : public QObject {
 
     void drag()
     {
-        ScrollBar *bar = form->ScrollBar1;
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.orientation = Qt::Horizontal;
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
-        auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
-            QMouseEvent e(type, p, bar->mapToGlobal(p), b, bs, Qt::NoModifier);
-            QApplication::sendEvent(bar, &e);
-        };
-        QPoint p = thumb.center();
-        send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
         const int steps = 1 + pick(12), dx = pick(41) - 20;
-        for (int i = 0; i < steps; ++i) {
-            p.rx() += dx;
-            send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-        }
-        send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        dragThumb(form->ScrollBar1, steps, dx);
     }
 
     void act()

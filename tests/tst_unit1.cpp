@@ -1,8 +1,8 @@
 // The main window: its definition, start-up, the field slider.
 #include "unit1.h"
 #include "unit1_controls.h"
+#include "slider_drag.h"
 
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <memory>
@@ -233,17 +233,7 @@ private slots:
         auto form = shownForm();
         QVERIFY(form);
         ScrollBar *bar = form->ScrollBar1;
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.orientation = Qt::Horizontal;
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        opt.subControls = QStyle::SC_All;
-        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
-        QVERIFY(thumb.isValid());
+        QVERIFY(bar->partRect(QStyle::SC_ScrollBarSlider).isValid());
 
         QList<int> positions;
         QStringList shown;
@@ -251,17 +241,7 @@ private slots:
             positions.append(v);
             shown.append(form->Edit1->text());
         });
-        auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            QMouseEvent e(type, p, bar->mapToGlobal(p), button, buttons, Qt::NoModifier);
-            QApplication::sendEvent(bar, &e);
-        };
-        QPoint p = thumb.center();
-        send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 0; i < 40; ++i) {
-            p.rx() += 3;
-            send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-        }
-        send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        dragThumb(bar, 40, 3);
         QVERIFY(positions.size() >= 20);
         for (int i = 0; i < positions.size(); ++i) {
             if (i > 0)

@@ -62,14 +62,6 @@ Label::Label(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
-void Label::setColors(const QColor &background, const QColor &text)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, text);
-    setPalette(pal);
-}
-
 Image::Image(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -109,15 +101,16 @@ Panel::Panel(QWidget *parent) : QWidget(parent)
 
 void Panel::setColor(const QColor &c)
 {
-    color_ = c;
-    update();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
 }
 
 void Panel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, color_);
+    p.fillRect(r, color());
     p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::white);
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::white);
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(128, 128, 128));
@@ -254,13 +247,18 @@ void arrow(QPainter &p, const QRect &r, int dir, const QColor &c, int shift)
 
 } // namespace
 
+QRect ScrollBar::partRect(QStyle::SubControl part) const
+{
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, this);
+}
+
 void ScrollBar::paintEvent(QPaintEvent *)
 {
     QStyleOptionSlider opt;
     initStyleOption(&opt);
-    const auto rect = [&](QStyle::SubControl sc) {
-        return style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, this);
-    };
+    const auto rect = [&](QStyle::SubControl sc) { return partRect(sc); };
     QPainter p(this);
     const bool pressedPage = isSliderDown() == false && (opt.activeSubControls & (QStyle::SC_ScrollBarAddPage
                                                                                   | QStyle::SC_ScrollBarSubPage));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <functional>
@@ -48,7 +49,6 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget *parent = nullptr);
-    void setColors(const QColor &background, const QColor &text);
 };
 
 // Shows a picture at its top-left corner, unscaled.
@@ -82,14 +82,12 @@ class Panel : public QWidget {
     Q_OBJECT
 public:
     explicit Panel(QWidget *parent = nullptr);
+    // Also the background its children inherit.
     void setColor(const QColor &c);
-    QColor color() const { return color_; }
+    QColor color() const { return palette().color(QPalette::Window); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
-
-private:
-    QColor color_;
 };
 
 class Edit : public QLineEdit {
@@ -129,6 +127,9 @@ class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     explicit ScrollBar(QWidget *parent = nullptr);
+
+    // Where the style puts one part (thumb, arrows, groove) in this bar.
+    QRect partRect(QStyle::SubControl part) const;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -164,13 +164,19 @@ double SeriesPlot::expectedAt(int position) const
     return model::ExpectedDisplayedRate(*state_, model::DetectorEnergy(position / state_->FieldDivisor));
 }
 
+std::vector<const model::SeriesRow *> SeriesPlot::points() const
+{
+    std::vector<const model::SeriesRow *> chosen;
+    const model::NuclideParameters *nuclide = nuclideOf(*state_);
+    for (const auto &r : series_->rows())
+        if (nuclide && r.nuclide == nuclide->id)
+            chosen.push_back(&r);
+    return chosen;
+}
+
 int SeriesPlot::pointCount() const
 {
-    const model::NuclideParameters *n = nuclideOf(*state_);
-    if (!n)
-        return 0;
-    return int(std::count_if(series_->rows().begin(), series_->rows().end(),
-                             [&](const model::SeriesRow &r) { return r.nuclide == n->id; }));
+    return int(points().size());
 }
 
 void SeriesPlot::paintEvent(QPaintEvent *)
@@ -180,10 +186,7 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     const model::ExperimentState &s = *state_;
     const model::NuclideParameters *nuclide = nuclideOf(s);
 
-    std::vector<const model::SeriesRow *> points;
-    for (const auto &r : series_->rows())
-        if (nuclide && r.nuclide == nuclide->id)
-            points.push_back(&r);
+    const std::vector<const model::SeriesRow *> points = this->points();
 
     // Energies up to a little past EMax, or further where measured.
     double eTop = s.EMax * 1.15, yTop = 10;

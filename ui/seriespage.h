@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QPushButton;
 class QTableWidget;
@@ -10,6 +11,7 @@ class QTableWidget;
 namespace model {
 struct ExperimentState;
 class MeasurementSeries;
+struct SeriesRow;
 } // namespace model
 
 namespace pages {
@@ -67,6 +69,9 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    // The measured rows of the nuclide the state holds.
+    std::vector<const model::SeriesRow *> points() const;
+
     const model::ExperimentState *state_;
     const model::MeasurementSeries *series_;
 };

@@ -138,9 +138,6 @@ void TForm1::createControls()
                 l->resize(needed, l->height());
         } else if (auto *p = qobject_cast<Panel *>(w)) {
             p->setColor(QColor(row.colourValue));
-            QPalette pal = p->palette();
-            pal.setColor(QPalette::Window, QColor(row.colourValue));
-            p->setPalette(pal);
         } else if (auto *e = qobject_cast<Edit *>(w)) {
             e->setText(caption);
             e->setReadOnly(row.readOnlyValue);
