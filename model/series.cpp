@@ -1,5 +1,7 @@
 #include "series.h"
 
+#include "counter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,8 +26,7 @@ const SeriesRow &MeasurementSeries::add(SeriesRow row)
 
 double ExpectedDisplayedRate(const ExperimentState &s, double Ek)
 {
-    const double R = double(roundEven(RateScale * SpectralIntensity(s, Ek)));
-    return 80 * std::min(1.0, (R + 1) / 800);
+    return ExpectedDisplayedRate(TrialRate(CountRateAt(s, Ek)));
 }
 
 } // namespace model

@@ -35,9 +35,7 @@ private:
 };
 
 // The rate the counter shows on average, per second, for electrons of energy
-// Ek reaching the tube: each 100 ms tick runs sixteen trials that fire with
-// probability min(1, (R + 1)/800), R = round(RateScale * N(Ek)), and the
-// counter shows half the fired trials: 80 * min(1, (R + 1)/800) per second.
+// Ek reaching the tube (counter.h): min(80, (R + 1)/10), R = round(CountRateAt(Ek)).
 double ExpectedDisplayedRate(const ExperimentState &s, double Ek);
 
 } // namespace model

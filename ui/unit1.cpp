@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include "counter.h"
+
 #include "pages.h"
 #include "pictures.h"
 #include "seriespage.h"
@@ -342,10 +344,9 @@ void TForm1::Timer1Timer()
     QCoreApplication::processEvents();
     ProgressBar1->setValue(std::min(State.TickCount, ProgressBar1->maximum()));
     Edit6->setText(QString::number(model::roundEven(State.TickCount / 10.0)) + QStringLiteral(" s"));
-    const double rate = std::clamp(State.CountRate, double(INT_MIN), double(INT_MAX));
-    CountPulses(int(model::roundEven(rate)));
+    CountPulses(model::TrialRate(State.CountRate));
     if (State.DetectorHit)
-        Edit4->setText(QString::number(model::roundEven(State.PulseCount / 2.0)));
+        Edit4->setText(QString::number(model::DisplayedCount(State.PulseCount)));
     else
         Edit4->setText(OutOfReach);
     if (finished && measurement == measurement_ && !Timer1->isActive())
@@ -372,10 +373,7 @@ void TForm1::recordMeasurement()
 
 void TForm1::CountPulses(int rate)
 {
-    std::uniform_int_distribution<int> draw(0, 799);
-    for (int i = 0; i < 16; ++i)
-        if (rate >= draw(random_))
-            State.PulseCount += 1;
+    State.PulseCount += model::CountPulses(random_, rate);
 }
 
 void TForm1::Button7Click()

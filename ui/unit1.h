@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls.h"
+#include "counter.h"
 #include "raster.h"
 #include "series.h"
 #include "spectrum.h"
@@ -121,7 +122,7 @@ private:
     void recordMeasurement();
 
     picture::Raster background_{picture::PictureSize, picture::PictureSize};
-    std::mt19937 random_;
+    model::PulseEngine random_;
     bool activated_ = false;
     // Start, Reset and a nuclide change each begin or end a measurement; a
     // tick records its measurement only if none of them ran meanwhile.

@@ -1,0 +1,34 @@
+#include "counter.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace model {
+
+int TrialRate(double countRate)
+{
+    return int(roundEven(std::clamp(countRate, double(INT_MIN), double(INT_MAX))));
+}
+
+int CountPulses(PulseEngine &engine, int rate)
+{
+    std::uniform_int_distribution<int> draw(0, TrialRange - 1);
+    int fired = 0;
+    for (int i = 0; i < TrialsPerTick; ++i)
+        if (rate >= draw(engine))
+            ++fired;
+    return fired;
+}
+
+long DisplayedCount(long pulses)
+{
+    return roundEven(pulses / 2.0);
+}
+
+double ExpectedDisplayedRate(int rate)
+{
+    const double p = std::min(1.0, (double(rate) + 1) / TrialRange);
+    return TicksPerSecond * TrialsPerTick / 2.0 * std::max(0.0, p);
+}
+
+} // namespace model

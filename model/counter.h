@@ -1,0 +1,34 @@
+#pragma once
+
+#include "spectrum.h"
+
+#include <random>
+
+namespace model {
+
+// The counter tube. Every 100 ms tick runs sixteen trials; each draws u
+// uniformly from 0..799 and fires when R >= u, where R is the count rate
+// fixed at Start, rounded (ties to even) to an integer. A trial therefore
+// fires with probability min(1, (R + 1)/800), even R = 0 with 1/800. The
+// counter shows half the fired trials, rounded ties to even.
+constexpr int TrialsPerTick = 16;
+constexpr int TrialRange = 800;
+constexpr int TicksPerSecond = 10;
+
+// The pulse trials draw from this engine; seed it to fix the results.
+using PulseEngine = std::mt19937;
+
+// R: the count rate as the trials take it, rounded and clamped to int.
+int TrialRate(double countRate);
+
+// Fired trials of one tick (0..16).
+int CountPulses(PulseEngine &engine, int rate);
+
+// The counter's value for a number of fired trials: round(pulses / 2).
+long DisplayedCount(long pulses);
+
+// Mean displayed counts per second for trial rate R:
+// TicksPerSecond * TrialsPerTick / 2 * min(1, (R + 1)/800) = min(80, (R + 1)/10).
+double ExpectedDisplayedRate(int rate);
+
+} // namespace model
