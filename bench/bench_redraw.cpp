@@ -47,9 +47,9 @@ const Raster &background()
     return white;
 }
 
-model::ExperimentState stateFor(const model::NuclideParameters &n)
+model::LoadedNuclide stateFor(const model::NuclideParameters &n)
 {
-    model::ExperimentState s;
+    model::LoadedNuclide s;
     model::LoadNuclideParameters(s, n);
     return s;
 }
@@ -68,7 +68,7 @@ void floorCopy(benchmark::State &st)
 
 void fullRedraw(benchmark::State &st, const model::NuclideParameters *n, int position)
 {
-    model::ExperimentState s = stateFor(*n);
+    model::LoadedNuclide s = stateFor(*n);
     Raster track(picture::PictureSize, picture::PictureSize);
     for (auto _ : st) {
         track.copyFrom(background());

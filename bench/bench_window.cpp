@@ -55,7 +55,7 @@ void repaintOnly(benchmark::State &st, Case c)
 
 void redraw(benchmark::State &st, Case c)
 {
-    model::ExperimentState s;
+    model::LoadedNuclide s;
     model::LoadNuclideParameters(s, *model::nuclideById(c.nuclide));
     picture::Raster background(picture::PictureSize, picture::PictureSize);
     picture::Raster track(picture::PictureSize, picture::PictureSize);

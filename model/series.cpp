@@ -24,7 +24,7 @@ const SeriesRow &MeasurementSeries::add(SeriesRow row)
     return rows_.back();
 }
 
-double ExpectedDisplayedRate(const ExperimentState &s, double Ek)
+double ExpectedDisplayedRate(const LoadedNuclide &s, double Ek)
 {
     return ExpectedDisplayedRate(TrialRate(CountRateAt(s, Ek)));
 }

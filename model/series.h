@@ -36,6 +36,6 @@ private:
 
 // The rate the counter shows on average, per second, for electrons of energy
 // Ek reaching the tube (counter.h): min(80, (R + 1)/10), R = round(CountRateAt(Ek)).
-double ExpectedDisplayedRate(const ExperimentState &s, double Ek);
+double ExpectedDisplayedRate(const LoadedNuclide &s, double Ek);
 
 } // namespace model

@@ -4,7 +4,7 @@
 
 namespace model {
 
-void LoadNuclideParameters(ExperimentState &s, const NuclideParameters &row)
+void LoadNuclideParameters(LoadedNuclide &s, const NuclideParameters &row)
 {
     s.EMax = row.EMax;
     s.ZDaughter = row.ZDaughter;
@@ -12,7 +12,7 @@ void LoadNuclideParameters(ExperimentState &s, const NuclideParameters &row)
     s.FieldDivisor = row.FieldDivisor;
 }
 
-double FluxDensity(const ExperimentState &s, int position)
+double FluxDensity(const LoadedNuclide &s, int position)
 {
     return position / s.FieldDivisor;
 }
@@ -28,18 +28,16 @@ double Beta(double E)
     return std::sqrt(1 - 1 / (gamma * gamma));
 }
 
-double FermiFactor(const ExperimentState &s, double E)
+double FermiFactor(const LoadedNuclide &s, double E)
 {
     const double beta = Beta(E);
     const double x = s.ZDaughter * TwoPiAlpha / beta;
     return x / (1 - std::exp(-x)) * (FermiA + FermiB * beta);
 }
 
-double SpectralIntensity(const ExperimentState &s, double E, double *fermi)
+double SpectralIntensity(const LoadedNuclide &s, double E)
 {
     const double F = FermiFactor(s, E);
-    if (fermi)
-        *fermi = F;
     const double d = s.EMax - E;
     return d * d * Momentum(E) * (s.Activity * F * (E + RestEnergy));
 }
@@ -50,11 +48,9 @@ double DetectorEnergy(double B)
     return joule / JoulePerMeV;
 }
 
-double CountRateAt(const ExperimentState &s, double Ek, double *fermi)
+double CountRateAt(const LoadedNuclide &s, double Ek)
 {
     const double F = FermiFactor(s, Ek);
-    if (fermi)
-        *fermi = F;
     const double d = s.EMax - Ek;
     return d * d * Momentum(Ek) * (s.Activity * F * RateScale * (Ek + RestEnergy));
 }

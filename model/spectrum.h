@@ -15,29 +15,20 @@ constexpr double JoulePerMeV = 1.602e-13;
 constexpr double FermiA = 1.002037;           // F correction: FermiA + FermiB*beta
 constexpr double FermiB = 0.001427;
 
-// The variables the window, the picture and the measurement share. One
-// instance lives for the whole run; start values are those before start-up
-// has drawn anything (P-32 loaded, slider at 20).
-struct ExperimentState {
-    double EMax = 1.71;
+// The model numbers of the loaded nuclide: what the spectrum and the picture
+// read. P-32 until another row is loaded.
+struct LoadedNuclide {
+    double EMax = 1.71;          // MeV
     double ZDaughter = 16;
-    double Activity = 1.0;
-    double FieldDivisor = 10000;
-    double FluxDensity = 20 / 10000.0;  // tesla
-    double FermiFactor = 0;             // last Fermi factor computed
-    double DetectorEnergy = 0;          // MeV, computed at Start
-    double CountRate = 0;               // computed at Start
-    int TickCount = 0;
-    int PulseCount = 0;
-    int MeasuringTicks = 100;
-    bool DetectorHit = false;
+    double Activity = 1.0;       // intensity factor k
+    double FieldDivisor = 10000; // slider position / FieldDivisor = B in tesla
 };
 
 // Copies the four model numbers of a row into the state.
-void LoadNuclideParameters(ExperimentState &s, const NuclideParameters &row);
+void LoadNuclideParameters(LoadedNuclide &s, const NuclideParameters &row);
 
 // B = position / FieldDivisor, tesla.
-double FluxDensity(const ExperimentState &s, int position);
+double FluxDensity(const LoadedNuclide &s, int position);
 
 // Momentum times c in MeV: sqrt(E^2 + 2*E*E0).
 double Momentum(double E);
@@ -46,12 +37,11 @@ double Momentum(double E);
 double Beta(double E);
 
 // x = Z' * 2*pi/137 / beta;  F = x / (1 - e^-x) * (1.002037 + 0.001427*beta).
-double FermiFactor(const ExperimentState &s, double E);
+double FermiFactor(const LoadedNuclide &s, double E);
 
 // N(E) = (EMax - E)^2 * p(E) * (k * F(E) * (E + E0)). No cut-off at EMax:
-// above it the square makes the intensity positive again. When fermi is
-// given, the Fermi factor computed on the way is stored there.
-double SpectralIntensity(const ExperimentState &s, double E, double *fermi = nullptr);
+// above it the square makes the intensity positive again.
+double SpectralIntensity(const LoadedNuclide &s, double E);
 
 // Kinetic energy (MeV) of electrons on a 3 cm circle at flux density B:
 // Ek = (sqrt((e*r*c*B)^2 + (m*c^2)^2) - m*c^2) / (1.602e-13 J/MeV).
@@ -59,7 +49,7 @@ double DetectorEnergy(double B);
 
 // Count rate at the counter for detector energy Ek:
 // (EMax - Ek)^2 * p(Ek) * (k * F(Ek) * RateScale * (Ek + E0)).
-double CountRateAt(const ExperimentState &s, double Ek, double *fermi = nullptr);
+double CountRateAt(const LoadedNuclide &s, double Ek);
 
 // Round to nearest, ties to even, as every real-to-integer conversion of the
 // program does (never std::round, which sends ties away from zero).

@@ -20,18 +20,16 @@ bool inInterior(i64 f) { return f > 0 && U * U + Y * Y - 9 < 4 * f * (U - 3); }
 
 } // namespace
 
-bool detectorCoveredAt(const model::ExperimentState &s, int position)
+bool detectorCoveredAt(const model::LoadedNuclide &s, int position)
 {
-    const double B = position / s.FieldDivisor;
-    const i64 outer = model::roundEven(model::Momentum(RingCount * s.EMax / RingCount) * 12000 / (300 * B));
-    const i64 core = model::roundEven(model::Momentum(s.EMax / 200) * 10000 / (300 * B));
+    const double B = model::FluxDensity(s, position);
+    const i64 outer = ringRadius(s, RingCount, B);
+    const i64 core = coreRadius(s, B);
     if (inDisc(core)) {
         if (inInterior(core))
             return false;
-        // On the core's rim: its pen has the colour of the first ring.
-        const double v = model::SpectralIntensity(s, 1 * s.EMax / RingCount);
-        const long c = 255 - model::roundEven(127 * v);
-        return rgb(255, int(c), int(c)) != White;
+        // On the core's rim: its pen colour.
+        return ringColour(s, 1, 255) != White;
     }
     return inDisc(outer);
 }

@@ -8,6 +8,6 @@ namespace picture {
 // position, decided from the geometry alone (no drawing): the pixel is
 // covered when it lies in the outermost path disc and not in the white
 // interior of the core. Agrees with drawing and testing the pixel.
-bool detectorCoveredAt(const model::ExperimentState &s, int position);
+bool detectorCoveredAt(const model::LoadedNuclide &s, int position);
 
 } // namespace picture

@@ -16,18 +16,6 @@ std::uint64_t nextStamp()
     return ++counter;
 }
 
-// Largest t >= 0 with t*t < m, for m > 0. Exact for every m that fits in 63
-// bits; the double estimate is off by at most one either way.
-i64 maxBelowSquare(i64 m)
-{
-    i64 t = i64(std::sqrt(double(m)));
-    while (t > 0 && t * t >= m)
-        --t;
-    while ((t + 1) * (t + 1) < m)
-        ++t;
-    return t;
-}
-
 i64 floorDiv2(i64 v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 i64 ceilDiv2(i64 v) { return -floorDiv2(-v); }
 
@@ -49,6 +37,17 @@ i64 halfSpan(i64 a, i64 b, i64 Y)
 }
 
 } // namespace
+
+// The double estimate is off by at most one either way.
+std::int64_t maxBelowSquare(std::int64_t m)
+{
+    i64 t = i64(std::sqrt(double(m)));
+    while (t > 0 && t * t >= m)
+        --t;
+    while ((t + 1) * (t + 1) < m)
+        ++t;
+    return t;
+}
 
 Raster::Raster(int width, int height, Rgb fill)
     : w_(width), h_(height), px_(std::size_t(width) * std::size_t(height), fill), stamp_(nextStamp())

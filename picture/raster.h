@@ -21,6 +21,10 @@ constexpr int blue(Rgb c) { return int(c & 0xFF); }
 constexpr Rgb White = rgb(255, 255, 255);
 constexpr Rgb Black = rgb(0, 0, 0);
 
+// Largest t >= 0 with t*t < m, for m > 0. Exact for every m that fits in 63
+// bits: pixel-centre tests of circles are decided with it in integers.
+std::int64_t maxBelowSquare(std::int64_t m);
+
 // True-colour raster with exact 24-bit colours. Coordinates: pixels, origin
 // top left, y downwards.
 class Raster {

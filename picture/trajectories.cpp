@@ -81,12 +81,7 @@ bool discSpan(long f, int y, int &x0, int &x1)
     const std::int64_t m = a * a - Y * Y;
     if (f <= 0 || m <= 0)
         return false;
-    // Largest t with t^2 < m; the double estimate is off by at most one.
-    std::int64_t t = std::int64_t(std::sqrt(double(m)));
-    while (t > 0 && t * t >= m)
-        --t;
-    while ((t + 1) * (t + 1) < m)
-        ++t;
+    const std::int64_t t = maxBelowSquare(m);
     // u = 2x - 279 within [2f - t, 2f + t]; both ends are >= 3, so x >= 141.
     const std::int64_t lo = (2 * std::int64_t(f) - t + 2 * SourceX) / 2;
     const std::int64_t hi = (2 * std::int64_t(f) + t + 2 * SourceX - 1) / 2;
@@ -97,22 +92,33 @@ bool discSpan(long f, int y, int &x0, int &x1)
 
 } // namespace
 
-TrajectoryDiscs planTrajectories(const model::ExperimentState &s, int position)
+long ringRadius(const model::LoadedNuclide &s, int n, double B)
+{
+    return roundEven(model::Momentum(n * s.EMax / RingCount) * 12000 / (300 * B));
+}
+
+long coreRadius(const model::LoadedNuclide &s, double B)
+{
+    return roundEven(model::Momentum(s.EMax / 200) * 10000 / (300 * B));
+}
+
+Rgb ringColour(const model::LoadedNuclide &s, int n, int red)
+{
+    const long c = 255 - roundEven(127 * model::SpectralIntensity(s, n * s.EMax / RingCount));
+    return rgb(red, int(c), int(c));  // rgb() keeps the low eight bits
+}
+
+TrajectoryDiscs planTrajectories(const model::LoadedNuclide &s, int position)
 {
     TrajectoryDiscs d;
-    const double B = position / s.FieldDivisor;
+    const double B = model::FluxDensity(s, position);
     d.fluxDensity = B;
-    long c = 255;
     for (int n = RingCount; n >= 1; --n) {
-        const double E = n * s.EMax / RingCount;
-        d.radius[n - 1] = roundEven(model::Momentum(E) * 12000 / (300 * B));
-        const double v = model::SpectralIntensity(s, E, &d.lastFermiFactor);
-        c = 255 - roundEven(127 * v);
-        d.colour[n - 1] = rgb(245, int(c), int(c));  // rgb() keeps the low eight bits
+        d.radius[n - 1] = ringRadius(s, n, B);
+        d.colour[n - 1] = ringColour(s, n, 245);
     }
-    const double E = s.EMax / 200;
-    d.coreRadius = roundEven(model::Momentum(E) * 10000 / (300 * B));
-    d.corePen = rgb(255, int(c), int(c));
+    d.coreRadius = coreRadius(s, B);
+    d.corePen = ringColour(s, 1, 255);
     return d;
 }
 
@@ -209,19 +215,14 @@ void DrawReferenceArc(Raster &r)
     } while (a < pi);
 }
 
-void DrawTrajectories(model::ExperimentState &s, Raster &r, int position, DrawSeams *seams)
+double DrawTrajectories(const model::LoadedNuclide &s, Raster &r, int position)
 {
     settleVectorState();
     const TrajectoryDiscs d = planTrajectories(s, position);
-    s.FluxDensity = d.fluxDensity;
-    if (seams)
-        seams->showFluxDensity(d.fluxDensity);
     renderTrajectories(d, r);
-    s.FermiFactor = d.lastFermiFactor;
     if (detectorCovered(r))
         DrawReferenceArc(r);
-    if (seams)
-        seams->showPicture();
+    return d.fluxDensity;
 }
 
 } // namespace picture

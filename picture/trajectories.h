@@ -20,7 +20,6 @@ constexpr int RingCount = 400;
 // they are put on a raster. Index 0 is ring n = 1 (the smallest energy).
 struct TrajectoryDiscs {
     double fluxDensity = 0;                  // tesla
-    double lastFermiFactor = 0;              // Fermi factor of ring n = 1
     std::array<long, RingCount> radius{};    // pixels
     std::array<Rgb, RingCount> colour{};     // pen and brush of each ring
     long coreRadius = 0;
@@ -34,10 +33,19 @@ struct Box {
 };
 constexpr Box discBox(long f) { return {SourceX, SourceY - f, SourceX + 2 * f, SourceY + f}; }
 
-// Radii and colours: for n = 400 .. 1, E = n*EMax/400,
-// f = round(p(E) * 12000 / (300 B)), c = 255 - round(127 * N(E)), colour
-// RGB(245, c, c); core: E = EMax/200, f = round(p(E) * 10000 / (300 B)).
-TrajectoryDiscs planTrajectories(const model::ExperimentState &s, int position);
+// Radius in pixels of ring n (1..400) at flux density B: E = n*EMax/400,
+// f = round(p(E) * 12000 / (300 B)), with p(E) in MeV and B in tesla.
+long ringRadius(const model::LoadedNuclide &s, int n, double B);
+
+// Radius of the white core: E = EMax/200, f = round(p(E) * 10000 / (300 B)).
+long coreRadius(const model::LoadedNuclide &s, double B);
+
+// RGB(red, c, c) with c = 255 - round(127 * N(E)) at the energy of ring n:
+// red 245 for the rings, 255 for the core's outline (with n = 1).
+Rgb ringColour(const model::LoadedNuclide &s, int n, int red);
+
+// Radii and colours of the 400 rings and the core for a slider position.
+TrajectoryDiscs planTrajectories(const model::LoadedNuclide &s, int position);
 
 // Puts the discs on the raster as if each were drawn as a filled ellipse
 // (outermost ring first, then the core) over the current contents, but
@@ -55,18 +63,9 @@ bool detectorCovered(const Raster &r);
 // to the source, in black pixels.
 void DrawReferenceArc(Raster &r);
 
-// Where the drawing hands over to the window: the flux-density display and
-// showing the finished raster.
-class DrawSeams {
-public:
-    virtual ~DrawSeams() = default;
-    virtual void showFluxDensity(double /*tesla*/) {}
-    virtual void showPicture() {}
-};
-
-// Draws the paths for the slider position over the raster's current contents,
-// writes FluxDensity and FermiFactor, adds the reference arc when the
-// detector pixel is covered.
-void DrawTrajectories(model::ExperimentState &s, Raster &r, int position, DrawSeams *seams = nullptr);
+// Draws the paths for the slider position over the raster's current contents
+// and adds the reference arc when the detector pixel is covered. Returns the
+// flux density B in tesla.
+double DrawTrajectories(const model::LoadedNuclide &s, Raster &r, int position);
 
 } // namespace picture

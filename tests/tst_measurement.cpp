@@ -1,5 +1,6 @@
 // The timed counting measurement and the choice of nuclide. Time is driven
 // by calling the tick handler, never by waiting for the timer.
+#include "trajectories.h"
 #include "unit1.h"
 
 #include <QtTest>
@@ -42,9 +43,9 @@ private slots:
             done = c.tick;
             QCOMPARE(form.Edit6->text(), QString::fromLatin1(c.elapsed));
             QCOMPARE(form.ProgressBar1->value(), c.tick);
-            QCOMPARE(form.State.TickCount, c.tick);
+            QCOMPARE(form.Lab.state().measurement.TickCount, c.tick);
             QCOMPARE(form.Timer1->isActive(), c.tick < 100);
-            QCOMPARE(form.Edit4->text(), QString::number(std::lrint(form.State.PulseCount / 2.0)));
+            QCOMPARE(form.Edit4->text(), QString::number(std::lrint(form.Lab.state().measurement.PulseCount / 2.0)));
         }
         // Sixteen trials at 390/800 per tick: about 390 after 100 ticks.
         const int shown = form.Edit4->text().toInt();
@@ -62,7 +63,7 @@ private slots:
             form.ScrollBar1->setValue(1000);
             form.Button1->click();
             ticks(form, 100);
-            return form.State.PulseCount;
+            return form.Lab.state().measurement.PulseCount;
         };
         QCOMPARE(run(7), run(7));
     }
@@ -114,8 +115,8 @@ private slots:
         const int before = form.Timer1->remainingTime();
         QVERIFY2(before <= 75, qPrintable(QString::number(before)));  // coarse timers may run 5 % late
         form.Button1->click();
-        QCOMPARE(form.State.TickCount, 0);
-        QCOMPARE(form.State.PulseCount, 0);
+        QCOMPARE(form.Lab.state().measurement.TickCount, 0);
+        QCOMPARE(form.Lab.state().measurement.PulseCount, 0);
         QVERIFY(form.Timer1->isActive());
         QVERIFY2(form.Timer1->remainingTime() <= before, "Start restarted the running timer");
     }
@@ -151,44 +152,12 @@ private slots:
         form.ScrollBar1->setValue(1000);
         form.ScrollBar1->setValue(position);
         form.Button1->click();
-        QVERIFY(form.State.CountRate > 100);
+        QVERIFY(form.Lab.state().measurement.CountRate > 100);
         for (int i = 0; i < 100; ++i) {
             form.Timer1Timer();
             QCOMPARE(form.Edit4->text(), OutOfReach);
         }
-        QVERIFY(form.State.PulseCount > 0);
-    }
-
-    void trialsPerTick_data()
-    {
-        QTest::addColumn<int>("rate");
-        QTest::addColumn<int>("fired");
-        QTest::addRow("799 fires all sixteen") << 799 << 16;
-        QTest::addRow("far above fires all sixteen") << 100000 << 16;
-        QTest::addRow("negative never fires") << -1 << 0;
-    }
-
-    void trialsPerTick()
-    {
-        QFETCH(int, rate);
-        TForm1 form;
-        form.seedRandom(11);
-        for (int i = 0; i < 20; ++i) {
-            form.State.PulseCount = 0;
-            form.CountPulses(rate);
-            QTEST(form.State.PulseCount, "fired");
-        }
-    }
-
-    void rateZeroStillFiresRarely()
-    {
-        TForm1 form;
-        form.seedRandom(5);
-        form.State.PulseCount = 0;
-        for (int i = 0; i < 10000; ++i)
-            form.CountPulses(0);
-        // 160000 trials at 1/800: about 200.
-        QVERIFY(form.State.PulseCount > 140 && form.State.PulseCount < 260);
+        QVERIFY(form.Lab.state().measurement.PulseCount > 0);
     }
 
     void resetStopsAndClears()
@@ -199,15 +168,15 @@ private slots:
         form->ScrollBar1->setValue(1000);
         form->Button1->click();
         ticks(*form, 40);
-        const int pulses = form->State.PulseCount;
+        const int pulses = form->Lab.state().measurement.PulseCount;
         form->Button7->click();
         QVERIFY(!form->Timer1->isActive());
         QCOMPARE(form->ProgressBar1->value(), 0);
         QCOMPARE(form->Edit4->text(), OutOfReach);
         QCOMPARE(form->Edit6->text(), OutOfReach);
         QCOMPARE(QApplication::focusWidget(), form->Button1);
-        QCOMPARE(form->State.TickCount, 40);
-        QCOMPARE(form->State.PulseCount, pulses);
+        QCOMPARE(form->Lab.state().measurement.TickCount, 40);
+        QCOMPARE(form->Lab.state().measurement.PulseCount, pulses);
         // After a finished measurement too.
         form->Button1->click();
         ticks(*form, 100);
@@ -241,7 +210,7 @@ private slots:
         TForm1 form;
         form.show();
         form.ScrollBar1->setValue(1000);
-        QVERIFY(form.State.DetectorHit);
+        QVERIFY(form.Lab.state().field.DetectorHit);
         form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(button))->click();
         QCOMPARE(form.ScrollBar1->value(), 20);
         QTEST(form.ScrollBar1->singleStep(), "small");
@@ -249,13 +218,13 @@ private slots:
         QTEST(form.Edit1->text(), "flux");
         for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 12, 13})
             QCOMPARE(form.findChild<Image *>(QStringLiteral("Image%1").arg(n))->isVisible(), n == image);
-        QVERIFY(!form.State.DetectorHit);
+        QVERIFY(!form.Lab.state().field.DetectorHit);
         QCOMPARE(form.Shape1->brushColor(), QColor(216, 216, 216));
         const model::NuclideParameters &row = *model::nuclideForRadioButton(button);
-        QCOMPARE(form.State.EMax, row.EMax);
+        QCOMPARE(form.Lab.state().loaded.EMax, row.EMax);
 
         // The picture is the new nuclide's at position 20 on a clean background.
-        model::ExperimentState s;
+        model::LoadedNuclide s;
         model::LoadNuclideParameters(s, row);
         picture::Raster clean(500, 500);
         const QImage field = form.Image1->picture();
@@ -295,7 +264,7 @@ private slots:
         QCOMPARE(form.Edit4->text(), OutOfReach);
         QCOMPARE(form.ProgressBar1->value(), 0);
         QCOMPARE(form.Edit6->text(), elapsed);
-        QCOMPARE(form.State.TickCount, 37);
+        QCOMPARE(form.Lab.state().measurement.TickCount, 37);
     }
 
     void checkedButtonRunsNothing()
@@ -305,7 +274,7 @@ private slots:
         form.RadioButton7->click();  // already checked
         QCOMPARE(form.ScrollBar1->value(), 1000);
         form.RadioButton2->click();
-        QCOMPARE(form.State.MeasuringTicks, 100);
+        QCOMPARE(form.Lab.state().measurement.MeasuringTicks, 100);
     }
 
     void arrowKeysChooseInsideTheGroup()
@@ -317,7 +286,7 @@ private slots:
         QTest::keyClick(form->windowHandle(), Qt::Key_Down);
         QVERIFY(form->RadioButton8->isChecked());
         QVERIFY(form->Image5->isVisible());  // Kr-85
-        QCOMPARE(form->State.EMax, 0.687);
+        QCOMPARE(form->Lab.state().loaded.EMax, 0.687);
         QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);  // the handler moved it
         form->RadioButton8->setFocus();
         QTest::keyClick(form->windowHandle(), Qt::Key_Up);
@@ -327,7 +296,7 @@ private slots:
         form->RadioButton2->setFocus();
         QTest::keyClick(form->windowHandle(), Qt::Key_Right);
         QVERIFY(form->RadioButton3->isChecked());
-        QCOMPARE(form->State.MeasuringTicks, 150);
+        QCOMPARE(form->Lab.state().measurement.MeasuringTicks, 150);
     }
 };
 

@@ -12,27 +12,22 @@ class TestModel : public QObject {
     Q_OBJECT
 
 private:
-    static ExperimentState stateFor(const char *id)
+    static LoadedNuclide stateFor(const char *id)
     {
-        ExperimentState s;
+        LoadedNuclide s;
         LoadNuclideParameters(s, *nuclideById(id));
         return s;
     }
 
 private slots:
-    void startValuesArePhosphorAtTwenty()
+    void startValuesArePhosphor()
     {
-        const ExperimentState s;
+        const LoadedNuclide s;
         const NuclideParameters &p32 = *nuclideById("P-32");
         QCOMPARE(s.EMax, p32.EMax);
         QCOMPARE(s.ZDaughter, p32.ZDaughter);
         QCOMPARE(s.Activity, p32.Activity);
         QCOMPARE(s.FieldDivisor, p32.FieldDivisor);
-        QCOMPARE(s.FluxDensity, 0.002);
-        QCOMPARE(s.MeasuringTicks, 100);
-        QCOMPARE(s.TickCount, 0);
-        QCOMPARE(s.PulseCount, 0);
-        QVERIFY(!s.DetectorHit);
     }
 
     void tableRows_data()
@@ -102,20 +97,18 @@ private slots:
         QFETCH(QString, nuclide);
         QFETCH(int, position);
         QFETCH(double, energyTolerance);
-        const ExperimentState s = stateFor(nuclide.toUtf8().constData());
+        const LoadedNuclide s = stateFor(nuclide.toUtf8().constData());
         const double B = FluxDensity(s, position);
         QFETCH(double, tesla);
         QCOMPARE(B, tesla);
         const double Ek = DetectorEnergy(B);
         QFETCH(double, energy);
         QVERIFY2(std::fabs(Ek - energy) <= energyTolerance, qPrintable(QString::number(Ek, 'g', 10)));
-        double F = 0;
-        const double rate = CountRateAt(s, Ek, &F);
+        const double rate = CountRateAt(s, Ek);
         QFETCH(double, expectedRate);
         QVERIFY2(std::fabs(rate - expectedRate) < 0.06, qPrintable(QString::number(rate, 'g', 10)));
         QFETCH(long, roundedRate);
         QCOMPARE(roundEven(rate), roundedRate);
-        QCOMPARE(F, FermiFactor(s, Ek));
         // The rate is the spectral intensity scaled, to rounding.
         QVERIFY(std::fabs(rate - RateScale * SpectralIntensity(s, Ek)) < 1e-9 * rate);
     }
@@ -131,7 +124,7 @@ private slots:
     void intensityVanishesAtEndpointAndPeaksNearTwo()
     {
         QFETCH(QString, nuclide);
-        const ExperimentState s = stateFor(nuclide.toUtf8().constData());
+        const LoadedNuclide s = stateFor(nuclide.toUtf8().constData());
         QCOMPARE(SpectralIntensity(s, s.EMax), 0.0);
         double peak = 0;
         for (int n = 1; n <= 400; ++n)
@@ -150,7 +143,7 @@ private slots:
         QCOMPARE(Momentum(RestEnergy), std::sqrt(3.0) * RestEnergy);
         // Far above the rest energy the Fermi factor tends to
         // x/(1-e^-x) * (1.002037 + 0.001427) with x = Z * 2pi/137.
-        ExperimentState s;
+        LoadedNuclide s;
         const double x = s.ZDaughter * TwoPiAlpha;
         QVERIFY(std::fabs(FermiFactor(s, 1e6) - x / (1 - std::exp(-x)) * (FermiA + FermiB)) < 1e-9);
     }
@@ -169,7 +162,7 @@ private slots:
     {
         QFETCH(double, energy);
         QFETCH(double, expected);
-        const ExperimentState s = stateFor("P-32");
+        const LoadedNuclide s = stateFor("P-32");
         QVERIFY(std::fabs(ExpectedDisplayedRate(s, energy) - expected) < 1e-9);
     }
 

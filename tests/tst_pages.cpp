@@ -1,3 +1,4 @@
+#include "experiment.h"
 #include "nuclides.h"
 #include "pages.h"
 #include "spectrum.h"
@@ -174,10 +175,10 @@ private slots:
     {
         QFETCH(QString, page);
         const auto panel = makePanel();
-        model::ExperimentState state;
+        const lab::Experiment experiment;
         std::unique_ptr<QWidget> w;
         if (page == QLatin1String("info"))
-            w = std::make_unique<pages::InfoPage>(&state, panel.get());
+            w = std::make_unique<pages::InfoPage>(&experiment.state(), panel.get());
         else
             w = std::make_unique<pages::DataPage>(panel.get());
         const QRect pageRect = w->rect();
@@ -241,10 +242,9 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addRow("tritium, lowest energies") << "H-3";
         QTest::addRow("lead, smallest endpoint") << "Pb-210";
-        QTest::addRow("argon 41 told apart from argon 42 by its endpoint") << "Ar-41";
+        QTest::addRow("argon 41") << "Ar-41";
         QTest::addRow("argon 42") << "Ar-42";
         QTest::addRow("yttrium, highest endpoint") << "Y-90";
-        QTest::addRow("state matching no nuclide") << "";
     }
 
     // The page starts on P-32; changing the state alone changes what the plot
@@ -253,23 +253,20 @@ private slots:
     {
         QFETCH(QString, id);
         const auto panel = makePanel();
-        model::ExperimentState state;
+        lab::ExperimentState state;
+        state.nuclide = model::nuclideById("P-32");
         pages::InfoPage page(&state, panel.get());
         QVERIFY(page.plottedNuclide());
         QCOMPARE(page.plottedNuclide()->id, "P-32");
         const QImage before = page.grab().toImage();
 
-        if (id.isEmpty()) {
-            state.EMax = 1.0;
-            QVERIFY(!page.plottedNuclide());
-        } else {
-            model::LoadNuclideParameters(state, *model::nuclideById(id.toUtf8().constData()));
-            QVERIFY(page.plottedNuclide());
-            QCOMPARE(QString::fromUtf8(page.plottedNuclide()->id), id);
-        }
+        state.nuclide = model::nuclideById(id.toUtf8().constData());
+        model::LoadNuclideParameters(state.loaded, *state.nuclide);
+        QVERIFY(page.plottedNuclide());
+        QCOMPARE(QString::fromUtf8(page.plottedNuclide()->id), id);
         // The energy axis ends at or just beyond the endpoint.
-        QVERIFY(page.energyAxisMaximum() >= state.EMax);
-        QVERIFY(page.energyAxisMaximum() <= 1.5 * state.EMax);
+        QVERIFY(page.energyAxisMaximum() >= state.loaded.EMax);
+        QVERIFY(page.energyAxisMaximum() <= 1.5 * state.loaded.EMax);
         QVERIFY(page.grab().toImage() != before);
     }
 };

@@ -9,13 +9,13 @@
 #include <cmath>
 
 using namespace picture;
-using model::ExperimentState;
+using model::LoadedNuclide;
 
 namespace {
 
-ExperimentState stateFor(const QString &id)
+LoadedNuclide stateFor(const QString &id)
 {
-    ExperimentState s;
+    LoadedNuclide s;
     model::LoadNuclideParameters(s, *model::nuclideById(id.toUtf8().constData()));
     return s;
 }
@@ -113,7 +113,7 @@ private slots:
             seed = seed * 1103515245u + 12345u;
             return int((seed >> 8) % std::uint32_t(n));
         };
-        ExperimentState s = stateFor("P-32");
+        LoadedNuclide s = stateFor("P-32");
         for (int round = 0; round < 300; ++round) {
             switch (next(6)) {
             case 0:
@@ -161,7 +161,7 @@ private slots:
     void discsForPhosphor()
     {
         QFETCH(int, position);
-        ExperimentState s = stateFor("P-32");
+        LoadedNuclide s = stateFor("P-32");
         const TrajectoryDiscs d = planTrajectories(s, position);
         QFETCH(long, outer);
         QCOMPARE(d.radius[399], outer);
@@ -169,9 +169,7 @@ private slots:
         QCOMPARE(d.coreRadius, core);
 
         Raster r(500, 500);
-        DrawTrajectories(s, r, position);
-        QCOMPARE(s.FluxDensity, position / 10000.0);
-        QCOMPARE(s.FermiFactor, model::FermiFactor(s, s.EMax / 400));
+        QCOMPARE(DrawTrajectories(s, r, position), position / 10000.0);
         QFETCH(bool, covered);
         QCOMPARE(detectorCovered(r), covered);
         // The arc starts at 499,140 (its first point, 500,140, is off the raster).
@@ -182,7 +180,7 @@ private slots:
 
     void coreOutlineHasTheFirstRingsColour()
     {
-        ExperimentState s = stateFor("P-32");
+        LoadedNuclide s = stateFor("P-32");
         Raster r(500, 500);
         DrawTrajectories(s, r, 1000);
         const TrajectoryDiscs d = planTrajectories(s, 1000);
@@ -209,7 +207,7 @@ private slots:
     {
         QFETCH(QString, nuclide);
         QFETCH(int, position);
-        const ExperimentState s = stateFor(nuclide);
+        const LoadedNuclide s = stateFor(nuclide);
         const TrajectoryDiscs d = planTrajectories(s, position);
         Raster fast(500, 500, Sentinel), plain(500, 500, Sentinel);
         renderTrajectories(d, fast);
@@ -246,7 +244,7 @@ private slots:
     {
         QFETCH(QString, nuclide);
         QFETCH(int, position);
-        ExperimentState s = stateFor(nuclide);
+        LoadedNuclide s = stateFor(nuclide);
         Raster once(500, 500);
         DrawTrajectories(s, once, position);
         Raster twice = once;
@@ -278,7 +276,7 @@ private slots:
         QFETCH(QString, nuclide);
         QFETCH(int, first);
         QFETCH(int, last);
-        ExperimentState s = stateFor(nuclide);
+        LoadedNuclide s = stateFor(nuclide);
         auto covered = [&](int position) {
             Raster r(500, 500);
             DrawTrajectories(s, r, position);
@@ -305,7 +303,7 @@ private slots:
     {
         QFETCH(QString, nuclide);
         QFETCH(int, position);
-        ExperimentState s = stateFor(nuclide);
+        LoadedNuclide s = stateFor(nuclide);
         Raster r(500, 500);
         DrawTrajectories(s, r, position);
         QCOMPARE(r.pixel(DetectorX, DetectorY), planTrajectories(s, position).corePen);

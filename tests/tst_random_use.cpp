@@ -4,6 +4,7 @@
 //   BETA_RANDOM_ACTIONS=n  length of the sequence (default 3000)
 #include "seriespage.h"
 #include "slider_drag.h"
+#include "trajectories.h"
 #include "unit1.h"
 
 #include <QTableWidget>
@@ -136,7 +137,7 @@ class TestRandomUse : public QObject {
             }
         QCOMPARE(checked, 1);
         const model::NuclideParameters &row = *model::nuclideForRadioButton(nuclideButton);
-        QCOMPARE(f.State.EMax, row.EMax);
+        QCOMPARE(f.Lab.state().loaded.EMax, row.EMax);
         for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 12, 13})
             QCOMPARE(f.findChild<Image *>(QStringLiteral("Image%1").arg(n))->isVisibleTo(&f), n == row.labelImage);
         QCOMPARE(f.ScrollBar1->singleStep(), row.smallChange);
@@ -144,17 +145,17 @@ class TestRandomUse : public QObject {
         QCOMPARE(f.Edit1->text(), QLocale().toString(position / row.FieldDivisor, 'f', 4));
 
         const bool covered = picture::detectorCovered(f.TrackBitmap);
-        QCOMPARE(f.State.DetectorHit, covered);
+        QCOMPARE(f.Lab.state().field.DetectorHit, covered);
         QCOMPARE(f.Shape1->brushColor(), TForm1::tubeColour(covered));
         QCOMPARE(f.Shape4->penColor(), TForm1::tubeColour(covered));
 
         const QString counter = f.Edit4->text();
-        QVERIFY2(counter == "0     " || counter == "0" || counter == QString::number(std::lrint(f.State.PulseCount / 2.0)),
+        QVERIFY2(counter == "0     " || counter == "0" || counter == QString::number(std::lrint(f.Lab.state().measurement.PulseCount / 2.0)),
                  qPrintable(counter));
         QVERIFY(f.ProgressBar1->value() <= f.ProgressBar1->maximum());
         // A shorter measuring time chosen mid-run ends the measurement at
         // the next tick, so this holds right after a tick.
-        if (afterTick && f.State.TickCount >= f.State.MeasuringTicks)
+        if (afterTick && f.Lab.state().measurement.TickCount >= f.Lab.state().measurement.MeasuringTicks)
             QVERIFY(!f.Timer1->isActive());
 
         const QImage field = f.Image1->picture();
@@ -164,7 +165,7 @@ class TestRandomUse : public QObject {
         QVERIFY(!f.Edit2->isVisible() && !f.Edit3->isVisible());
 
         // The series only grows by finished measurements, numbered in order.
-        const auto &rows = f.Series.rows();
+        const auto &rows = f.Lab.series().rows();
         for (size_t i = 1; i < rows.size(); ++i)
             QCOMPARE(rows[i].number, rows[i - 1].number + 1);
         QCOMPARE(f.seriesPage()->table()->rowCount(), int(rows.size()));

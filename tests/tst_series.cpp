@@ -38,13 +38,13 @@ private slots:
         TForm1 form;
         form.seedRandom(2);
         measure(form, 1000);
-        QCOMPARE(form.Series.rows().size(), size_t(1));
-        const model::SeriesRow &r = form.Series.rows().front();
+        QCOMPARE(form.Lab.series().rows().size(), size_t(1));
+        const model::SeriesRow &r = form.Lab.series().rows().front();
         QCOMPARE(r.number, 1);
         QCOMPARE(r.nuclide, std::string("P-32"));
         QCOMPARE(r.position, 1000);
         QCOMPARE(r.tesla, 0.1);
-        QCOMPARE(r.energy, form.State.DetectorEnergy);
+        QCOMPARE(r.energy, form.Lab.state().measurement.DetectorEnergy);
         QCOMPARE(r.seconds, 10.0);
         QCOMPARE(QString::number(r.counts), form.Edit4->text());
         QCOMPARE(form.Edit6->text(), QStringLiteral("10 s"));
@@ -65,10 +65,10 @@ private slots:
         measure(form, 1000);
         measure(form, 3000);
         QCOMPARE(form.Edit4->text(), QStringLiteral("0     "));
-        QCOMPARE(form.Series.rows().size(), size_t(2));
-        QCOMPARE(form.Series.rows()[1].counts, 0L);
-        QCOMPARE(form.Series.rows()[1].seconds, 5.0);
-        QCOMPARE(form.Series.rows()[1].number, 2);
+        QCOMPARE(form.Lab.series().rows().size(), size_t(2));
+        QCOMPARE(form.Lab.series().rows()[1].counts, 0L);
+        QCOMPARE(form.Lab.series().rows()[1].seconds, 5.0);
+        QCOMPARE(form.Lab.series().rows()[1].number, 2);
     }
 
     void interruptedMeasurementsAddNothing_data()
@@ -91,10 +91,10 @@ private slots:
             // Runs while the final tick lets pending events through.
             QMetaObject::invokeMethod(form.Button1, &QPushButton::click, Qt::QueuedConnection);
             form.Timer1Timer();
-            QCOMPARE(form.Series.rows().size(), size_t(0));
+            QCOMPARE(form.Lab.series().rows().size(), size_t(0));
             QVERIFY(form.Timer1->isActive());
             ticks(form, 1000);
-            QCOMPARE(form.Series.rows().size(), size_t(1));
+            QCOMPARE(form.Lab.series().rows().size(), size_t(1));
             return;
         }
         ticks(form, 50);
@@ -105,9 +105,9 @@ private slots:
         else
             form.Button1->click();
         ticks(form, 1000);
-        QCOMPARE(form.Series.rows().size(), size_t(interruption == "start" ? 1 : 0));
+        QCOMPARE(form.Lab.series().rows().size(), size_t(interruption == "start" ? 1 : 0));
         if (interruption == "start")
-            QCOMPARE(form.Series.rows().front().seconds, 10.0);
+            QCOMPARE(form.Lab.series().rows().front().seconds, 10.0);
     }
 
     // The copied text reads back as the rows, in German and English.
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(lines[0].startsWith(QStringLiteral("Nr.\tPräparat\t")));
         for (int i = 1; i < lines.size(); ++i) {
             const QStringList f = lines[i].split(QLatin1Char('\t'));
-            const model::SeriesRow &r = form.Series.rows()[size_t(i - 1)];
+            const model::SeriesRow &r = form.Lab.series().rows()[size_t(i - 1)];
             bool ok = true;
             auto number = [&](int c) {
                 bool good = false;
@@ -172,13 +172,13 @@ private slots:
         };
         form.seriesPage()->clearButton()->click();
         QCOMPARE(asked, 1);
-        QCOMPARE(form.Series.rows().size(), size_t(1));
+        QCOMPARE(form.Lab.series().rows().size(), size_t(1));
         answer = true;
         form.seriesPage()->clearButton()->click();
-        QCOMPARE(form.Series.rows().size(), size_t(0));
+        QCOMPARE(form.Lab.series().rows().size(), size_t(0));
         QCOMPARE(form.seriesPage()->table()->rowCount(), 0);
         measure(form, 1000);
-        QCOMPARE(form.Series.rows().front().number, 1);
+        QCOMPARE(form.Lab.series().rows().front().number, 1);
     }
 
     // Expected displayed rate, 80 * min(1, (R + 1)/800) per second where the
@@ -201,7 +201,7 @@ private slots:
         QFETCH(double, expected);
         TForm1 form;
         form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(button))->click();
-        QVERIFY(std::fabs(form.seriesPage()->plot()->expectedAt(position) - expected) < 1e-9);
+        QVERIFY(std::fabs(form.Lab.expectedRateAt(position) - expected) < 1e-9);
     }
 
     void pageIsReachableWithTheKeyboard()

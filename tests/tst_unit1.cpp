@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(form->Shape1->brushColor(), TubeGrey);
         QCOMPARE(form->Shape4->brushColor(), TubeGrey);
         QCOMPARE(form->Shape4->penColor(), TubeGrey);
-        QVERIFY(!form->State.DetectorHit);
+        QVERIFY(!form->Lab.state().field.DetectorHit);
         for (Image *img : {form->Image2, form->Image3, form->Image4, form->Image5, form->Image6, form->Image7,
                            form->Image8, form->Image9, form->Image12, form->Image13})
             QCOMPARE(img->isVisible(), img == form->Image3);
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(!form->Timer1->isActive());
         QCOMPARE(form->Timer1->interval(), 100);
         QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
-        QCOMPARE(form->State.MeasuringTicks, 100);
+        QCOMPARE(form->Lab.state().measurement.MeasuringTicks, 100);
         QCOMPARE(form->ProgressBar1->maximum(), 100);
         QCOMPARE(form->ProgressBar1->width(), 150);
         QCOMPARE(form->ScrollBar1->value(), 20);
@@ -158,11 +158,14 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        form->TrackBitmap.setPixel(300, 300, Black);
+        // The picture belongs to the experiment; the test marks it to see
+        // whether anything draws.
+        auto &picture = const_cast<picture::Raster &>(form->TrackBitmap);
+        picture.setPixel(300, 300, Black);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(form->TrackBitmap.pixel(300, 300), Black);
-        form->TrackBitmap.setPixel(300, 300, before.pixel(300, 300));
+        picture.setPixel(300, 300, before.pixel(300, 300));
         QVERIFY(form->TrackBitmap == before);
     }
 
@@ -171,7 +174,7 @@ private slots:
         TForm1 form;
         form.ScrollBar1->setValue(1000);
         QCOMPARE(form.Edit1->text(), QStringLiteral("0,1000"));
-        QVERIFY(form.State.DetectorHit);
+        QVERIFY(form.Lab.state().field.DetectorHit);
         QCOMPARE(form.Shape1->brushColor(), TubeYellow);
         QCOMPARE(form.Shape4->brushColor(), TubeYellow);
         QCOMPARE(form.Shape4->penColor(), TubeYellow);
@@ -180,16 +183,16 @@ private slots:
 
         form.ScrollBar1->setValue(3000);
         QCOMPARE(form.Edit1->text(), QStringLiteral("0,3000"));
-        QVERIFY(!form.State.DetectorHit);
+        QVERIFY(!form.Lab.state().field.DetectorHit);
         QCOMPARE(form.Shape1->brushColor(), TubeGrey);
         QCOMPARE(form.TrackBitmap.pixel(499, 140), picture::White);
-        QCOMPARE(form.State.FluxDensity, 0.3);
+        QCOMPARE(form.Lab.state().field.FluxDensity, 0.3);
     }
 
     void settingTheSamePositionRunsNothing()
     {
         TForm1 form;
-        form.TrackBitmap.setPixel(400, 400, Black);
+        const_cast<picture::Raster &>(form.TrackBitmap).setPixel(400, 400, Black);  // a mark to see a redraw
         form.ScrollBar1->setValue(20);
         QCOMPARE(form.TrackBitmap.pixel(400, 400), Black);
         form.ScrollBar1->setValue(21);
@@ -294,13 +297,13 @@ private slots:
         // Still counting behind the page.
         for (int i = 0; i < 10; ++i)
             form->Timer1Timer();
-        QCOMPARE(form->State.TickCount, 20);
+        QCOMPARE(form->Lab.state().measurement.TickCount, 20);
         QVERIFY(form->Timer1->isActive());
 
         QTest::mouseClick(closeButton, Qt::LeftButton);
         QVERIFY(!page->isVisible());
         QCOMPARE(QApplication::focusWidget(), form.get());
-        QCOMPARE(form->State.TickCount, 20);
+        QCOMPARE(form->Lab.state().measurement.TickCount, 20);
         form->Button7->click();
         form->setFocus();
         form->Edit4->setText(QStringLiteral("0"));
@@ -342,7 +345,7 @@ private slots:
         QCOMPARE(form.ProgressBar1->width(), width);
         QCOMPARE(form.ProgressBar1->x(), 11);
         QCOMPARE(form.ProgressBar1->maximum(), maximum);
-        QCOMPARE(form.State.MeasuringTicks, maximum);
+        QCOMPARE(form.Lab.state().measurement.MeasuringTicks, maximum);
         QVERIFY(!form.Timer1->isActive());
     }
 

@@ -83,14 +83,6 @@ Axis niceAxis(double top)
     return {max, step, decimals};
 }
 
-const model::NuclideParameters *nuclideOf(const model::ExperimentState &s)
-{
-    for (const auto &n : model::Nuclides)
-        if (n.EMax == s.EMax && n.ZDaughter == s.ZDaughter && n.Activity == s.Activity)
-            return &n;
-    return nullptr;
-}
-
 void drawArrowHead(QPainter &p, QPointF tip, QPointF direction, double size)
 {
     const double len = std::hypot(direction.x(), direction.y());

@@ -13,11 +13,6 @@ class QLabel;
 class QPainter;
 class QWidget;
 
-namespace model {
-struct ExperimentState;
-struct NuclideParameters;
-} // namespace model
-
 namespace pages {
 
 inline const QString FontFamily = QStringLiteral("Liberation Sans");
@@ -38,9 +33,6 @@ void setTextColour(QWidget *w, const QColor &c);
 QString germanNumber(double v, int decimals);
 
 int scriptSize(int px);
-
-// The row of the nuclide table the state holds, or nullptr.
-const model::NuclideParameters *nuclideOf(const model::ExperimentState &s);
 
 void drawArrowHead(QPainter &p, QPointF tip, QPointF direction, double size);
 

@@ -2,6 +2,7 @@
 
 #include "pagekit.h"
 
+#include "experiment.h"
 #include "nuclides.h"
 #include "spectrum.h"
 
@@ -277,7 +278,7 @@ private:
 
 class SpectrumPlot : public QWidget {
 public:
-    SpectrumPlot(const model::ExperimentState *state, QWidget *parent)
+    SpectrumPlot(const lab::ExperimentState *state, QWidget *parent)
         : QWidget(parent), state_(state)
     {
         setAccessibleName(QStringLiteral("Energiespektrum des gewählten Präparats"));
@@ -291,8 +292,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const model::ExperimentState &s = *state_;
-        const model::NuclideParameters *nuclide = nuclideOf(s);
+        const model::LoadedNuclide &s = state_->loaded;
+        const model::NuclideParameters *nuclide = state_->nuclide;
 
         // Curve first, to know the height of the N axis.
         constexpr int Samples = 400;
@@ -365,7 +366,7 @@ protected:
     }
 
 private:
-    const model::ExperimentState *state_;
+    const lab::ExperimentState *state_;
 };
 
 // Sketch of the apparatus: field region, source, path and counter tube.
@@ -578,7 +579,7 @@ QString creditLine()
 
 // ---------------------------------------------------------------------------
 
-InfoPage::InfoPage(const model::ExperimentState *state, QWidget *parent)
+InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
     : QWidget(parent), state_(state)
 {
     makePage(this, 962, 689);
@@ -685,12 +686,12 @@ InfoPage::InfoPage(const model::ExperimentState *state, QWidget *parent)
 
 const model::NuclideParameters *InfoPage::plottedNuclide() const
 {
-    return nuclideOf(*state_);
+    return state_->nuclide;
 }
 
 double InfoPage::energyAxisMaximum() const
 {
-    return niceAxis(state_->EMax).max;
+    return niceAxis(state_->loaded.EMax).max;
 }
 
 // ---------------------------------------------------------------------------

@@ -3,9 +3,11 @@
 #include <QWidget>
 
 namespace model {
-struct ExperimentState;
 struct NuclideParameters;
 } // namespace model
+namespace lab {
+struct ExperimentState;
+} // namespace lab
 
 namespace pages {
 
@@ -21,17 +23,16 @@ QString creditLine();
 // the page stays visible needs an update() call.
 class InfoPage : public QWidget {
 public:
-    explicit InfoPage(const model::ExperimentState *state, QWidget *parent = nullptr);
+    explicit InfoPage(const lab::ExperimentState *state, QWidget *parent = nullptr);
 
-    // The table row whose EMax, ZDaughter and Activity the state holds, or
-    // nullptr when it matches none.
+    // The chosen nuclide, whose spectrum the plot shows.
     const model::NuclideParameters *plottedNuclide() const;
 
     // Right end of the energy axis of the plot, MeV.
     double energyAxisMaximum() const;
 
 private:
-    const model::ExperimentState *state_;
+    const lab::ExperimentState *state_;
 };
 
 // "Daten" page: half-lives and nuclear masses of the ten nuclides, the

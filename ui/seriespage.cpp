@@ -1,10 +1,7 @@
 #include "seriespage.h"
 
-#include "detector.h"
-#include "nuclides.h"
+#include "experiment.h"
 #include "pagekit.h"
-#include "series.h"
-#include "spectrum.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,8 +48,7 @@ const QColor CurveColour(0, 70, 150);
 
 } // namespace
 
-SeriesPage::SeriesPage(const model::ExperimentState *state, model::MeasurementSeries *series, QWidget *parent)
-    : QWidget(parent), state_(state), series_(series)
+SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     makePage(this, 962, 689);
     setAccessibleName(QStringLiteral("Messreihe"));
@@ -89,7 +85,7 @@ SeriesPage::SeriesPage(const model::ExperimentState *state, model::MeasurementSe
     for (QPushButton *b : {copy_, clear_})
         b->setAutoDefault(false);
 
-    plot_ = new SeriesPlot(state, series, this);
+    plot_ = new SeriesPlot(lab, this);
     plot_->setGeometry(580, 40, 370, 580);
 
     confirmClear = [this] {
@@ -110,7 +106,7 @@ SeriesPage::SeriesPage(const model::ExperimentState *state, model::MeasurementSe
 void SeriesPage::refresh()
 {
     const QLocale locale;
-    const auto &rows = series_->rows();
+    const auto &rows = lab_->series().rows();
     table_->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const QStringList texts = cells(rows[r], locale);
@@ -129,7 +125,7 @@ QString SeriesPage::copyText() const
 {
     const QLocale locale;
     QString text = Headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const auto &r : series_->rows())
+    for (const auto &r : lab_->series().rows())
         text += cells(r, locale).join(QLatin1Char('\t')) + QLatin1Char('\n');
     return text;
 }
@@ -141,15 +137,13 @@ void SeriesPage::copyToClipboard()
 
 void SeriesPage::clearSeries()
 {
-    if (series_->rows().empty() || !confirmClear || !confirmClear())
+    if (lab_->series().rows().empty() || !confirmClear || !confirmClear())
         return;
-    series_->clear();
+    lab_->clearSeries();
     refresh();
 }
 
-SeriesPlot::SeriesPlot(const model::ExperimentState *state, const model::MeasurementSeries *series,
-                       QWidget *parent)
-    : QWidget(parent), state_(state), series_(series)
+SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     setAccessibleName(QStringLiteral("Diagramm der Messreihe"));
     setAccessibleDescription(QStringLiteral(
@@ -157,55 +151,19 @@ SeriesPlot::SeriesPlot(const model::ExperimentState *state, const model::Measure
         "und die vom Modell erwartete Zählrate."));
 }
 
-double SeriesPlot::expectedAt(int position) const
-{
-    if (!picture::detectorCoveredAt(*state_, position))
-        return 0;
-    return model::ExpectedDisplayedRate(*state_, model::DetectorEnergy(position / state_->FieldDivisor));
-}
-
-std::vector<const model::SeriesRow *> SeriesPlot::points() const
-{
-    std::vector<const model::SeriesRow *> chosen;
-    const model::NuclideParameters *nuclide = nuclideOf(*state_);
-    for (const auto &r : series_->rows())
-        if (nuclide && r.nuclide == nuclide->id)
-            chosen.push_back(&r);
-    return chosen;
-}
-
 int SeriesPlot::pointCount() const
 {
-    return int(points().size());
+    return int(lab_->plot().points.size());
 }
 
 void SeriesPlot::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const model::ExperimentState &s = *state_;
-    const model::NuclideParameters *nuclide = nuclideOf(s);
-
-    const std::vector<const model::SeriesRow *> points = this->points();
-
-    // Energies up to a little past EMax, or further where measured.
-    double eTop = s.EMax * 1.15, yTop = 10;
-    for (const auto *r : points) {
-        eTop = std::max(eTop, r->energy * 1.05);
-        yTop = std::max(yTop, r->rate() + r->uncertainty());
-    }
-    std::vector<QPointF> curve;
-    for (int position = 1; position <= 3200; ++position) {
-        const double e = model::DetectorEnergy(position / s.FieldDivisor);
-        if (e > eTop)
-            break;
-        const double y = expectedAt(position);
-        curve.emplace_back(e, y);
-        yTop = std::max(yTop, y);
-    }
-
-    const PlotFrame frame{QRectF(QPointF(56, 64), QPointF(width() - 30, height() - 130)), niceAxis(eTop),
-                          niceAxis(yTop * 1.08)};
+    const lab::PlotData d = lab_->plot();
+    const model::NuclideParameters *nuclide = lab_->state().nuclide;
+    const PlotFrame frame{QRectF(QPointF(56, 64), QPointF(width() - 30, height() - 130)), niceAxis(d.energyTop),
+                          niceAxis(d.rateTop * 1.08)};
 
     p.setPen(HeadingInk);
     p.setFont(pageFont(16, true));
@@ -214,20 +172,20 @@ void SeriesPlot::paintEvent(QPaintEvent *)
 
     frame.drawGrid(p);
 
-    if (!curve.empty()) {
+    if (!d.curve.empty()) {
         QPainterPath line;
-        line.moveTo(frame.toPixel(curve.front().x(), curve.front().y()));
-        for (const QPointF &c : curve)
-            line.lineTo(frame.toPixel(c.x(), c.y()));
+        line.moveTo(frame.toPixel(d.curve.front().first, d.curve.front().second));
+        for (const auto &[e, y] : d.curve)
+            line.lineTo(frame.toPixel(e, y));
         p.setPen(QPen(CurveColour, 2.2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(line);
     }
 
-    for (const auto *r : points) {
-        const QPointF at = frame.toPixel(r->energy, r->rate());
-        const QPointF lo = frame.toPixel(r->energy, std::max(0.0, r->rate() - r->uncertainty()));
-        const QPointF hi = frame.toPixel(r->energy, r->rate() + r->uncertainty());
+    for (const lab::PlotData::Point &r : d.points) {
+        const QPointF at = frame.toPixel(r.energy, r.rate);
+        const QPointF lo = frame.toPixel(r.energy, std::max(0.0, r.rate - r.uncertainty));
+        const QPointF hi = frame.toPixel(r.energy, r.rate + r.uncertainty);
         p.setPen(QPen(PointColour, 2));
         p.drawLine(lo, hi);
         p.drawLine(lo + QPointF(-5, 0), lo + QPointF(5, 0));

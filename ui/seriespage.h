@@ -3,16 +3,13 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
 class QPushButton;
 class QTableWidget;
 
-namespace model {
-struct ExperimentState;
-class MeasurementSeries;
-struct SeriesRow;
-} // namespace model
+namespace lab {
+class Experiment;
+} // namespace lab
 
 namespace pages {
 
@@ -24,7 +21,7 @@ class SeriesPlot;
 // white; the window places its own close button below the table.
 class SeriesPage : public QWidget {
 public:
-    SeriesPage(const model::ExperimentState *state, model::MeasurementSeries *series, QWidget *parent = nullptr);
+    SeriesPage(lab::Experiment *lab, QWidget *parent = nullptr);
 
     // Rebuilds table and plot from the series; call after it changed.
     void refresh();
@@ -45,8 +42,7 @@ private:
     void copyToClipboard();
     void clearSeries();
 
-    const model::ExperimentState *state_;
-    model::MeasurementSeries *series_;
+    lab::Experiment *lab_;
     QTableWidget *table_;
     QPushButton *copy_;
     QPushButton *clear_;
@@ -57,11 +53,8 @@ private:
 // curve, for the nuclide the state holds.
 class SeriesPlot : public QWidget {
 public:
-    SeriesPlot(const model::ExperimentState *state, const model::MeasurementSeries *series, QWidget *parent);
+    SeriesPlot(const lab::Experiment *lab, QWidget *parent);
 
-    // The expected displayed rate, per second, at a slider position of the
-    // chosen nuclide: 0 where the paths do not reach the tube.
-    double expectedAt(int position) const;
     // How many measured points of the chosen nuclide the plot shows.
     int pointCount() const;
 
@@ -69,11 +62,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    // The measured rows of the nuclide the state holds.
-    std::vector<const model::SeriesRow *> points() const;
-
-    const model::ExperimentState *state_;
-    const model::MeasurementSeries *series_;
+    const lab::Experiment *lab_;
 };
 
 } // namespace pages

@@ -1,7 +1,5 @@
 #include "unit1.h"
 
-#include "counter.h"
-
 #include "pages.h"
 #include "pictures.h"
 #include "seriespage.h"
@@ -21,24 +19,16 @@
 
 namespace {
 
-const QString OutOfReach = QStringLiteral("0     ");  // the counter when the tube is not reached
+// The measuring-time buttons, in the order of lab::MeasuringTimes.
+RadioButton *TForm1::*const MeasuringTimeButtons[] = {
+    &TForm1::RadioButton1, &TForm1::RadioButton2, &TForm1::RadioButton3, &TForm1::RadioButton4};
 
-struct MeasuringTimeOption {
-    RadioButton *TForm1::*button;
-    int barWidth;
-    int barMax;
-    int ticks;
-};
-
-const MeasuringTimeOption MeasuringTimeOptions[] = {
-    {&TForm1::RadioButton1, 75, 50, 50},
-    {&TForm1::RadioButton2, 150, 100, 100},
-    {&TForm1::RadioButton3, 225, 150, 150},
-    {&TForm1::RadioButton4, 300, 200, 200},
-};
-
-// The order in which the nuclide buttons are tested when loading a row.
-const int LoadOrder[] = {7, 5, 6, 8, 9, 10, 11, 12, 13, 14};
+void setTextIfChanged(QLineEdit *e, const std::string &text)
+{
+    const QString t = QString::fromStdString(text);
+    if (e->text() != t)
+        e->setText(t);
+}
 
 // The stand-in for the window's classic sans serif where it is missing.
 QString windowFontFamily()
@@ -49,19 +39,11 @@ QString windowFontFamily()
     return QStringLiteral("Liberation Sans");
 }
 
-class FormSeams : public picture::DrawSeams {
-public:
-    explicit FormSeams(TForm1 &f) : f_(f) {}
-    void showFluxDensity(double tesla) override { f_.Edit1->setText(QLocale().toString(tesla, 'f', 4)); }
-    void showPicture() override { f_.PaintBox1->repaint(); }
-
-private:
-    TForm1 &f_;
-};
-
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent),
+      Lab(model::PulseEngine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Magnetfeldspektrometer für Betastrahlung"));
@@ -183,9 +165,10 @@ void TForm1::createControls()
     Timer1->setInterval(100);
 
     // The pictures carried by the window.
-    const QImage field = makeFieldPicture();
-    Image1->setPicture(field);
-    std::copy_n(reinterpret_cast<const picture::Rgb *>(field.constBits()), 500 * 500, background_.data());
+    const picture::Raster &field = Lab.background();
+    Image1->setPicture(QImage(reinterpret_cast<const uchar *>(field.constData()), field.width(), field.height(),
+                              field.bytesPerLine(), QImage::Format_RGB32)
+                           .copy());
     for (const auto &n : model::Nuclides) {
         Image *img = findChild<Image *>(QStringLiteral("Image%1").arg(n.labelImage));
         img->setPicture(makeLabelPicture(QString::fromUtf8(n.symbol), n.massNumber, n.atomicNumber));
@@ -240,17 +223,13 @@ bool TForm1::event(QEvent *e)
 void TForm1::FormCreate()
 {
     ApplyMeasuringTime();
-    LoadNuclideParameters();
     QPalette pal = ProgressBar1->palette();
     pal.setColor(QPalette::Base, QColor(192, 192, 192));
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     pal.setColor(QPalette::Highlight, QColor(255, 0, 0));
     ProgressBar1->setPalette(pal);
-    // Qt widgets always paint double-buffered; TrackBitmap has PaintBox1's size.
-    TrackBitmap.copyFrom(background_);
-    random_.seed(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    // Lab has drawn the start picture on the background; the tube is grey.
     QCoreApplication::processEvents();
-    State.DetectorHit = false;
     DrawTrajectories();
 }
 
@@ -268,121 +247,98 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
     canvas.drawImage(0, 0, view);
 }
 
-void TForm1::ApplyMeasuringTime()
+void TForm1::showSnapshot()
 {
-    for (const auto &o : MeasuringTimeOptions) {
-        if (!(this->*o.button)->isChecked())
-            continue;
-        // A shorter time keeps the bar full rather than emptying it.
-        if (ProgressBar1->value() > o.barMax)
-            ProgressBar1->setValue(o.barMax);
-        ProgressBar1->resize(o.barWidth, ProgressBar1->height());
-        ProgressBar1->setMaximum(o.barMax);
-        State.MeasuringTicks = o.ticks;
+    const lab::Snapshot v = Lab.snapshot(QLocale().decimalPoint().toStdString());
+    setTextIfChanged(Edit1, v.fluxDensity);
+    setTextIfChanged(Edit2, v.rate);
+    setTextIfChanged(Edit3, v.energy);
+    setTextIfChanged(Edit4, v.counter);
+    setTextIfChanged(Edit6, v.elapsed);
+
+    // A value above the maximum would empty the bar: lower the value first
+    // when the maximum shrinks.
+    if (v.progressMax < ProgressBar1->maximum()) {
+        ProgressBar1->setValue(v.progress);
+        ProgressBar1->setMaximum(v.progressMax);
+    } else {
+        ProgressBar1->setMaximum(v.progressMax);
+        ProgressBar1->setValue(v.progress);
     }
+    if (ProgressBar1->width() != v.progressWidth)
+        ProgressBar1->resize(v.progressWidth, ProgressBar1->height());
+
+    const QColor colour = tubeColour(v.tubeReached);
+    Shape1->setBrushColor(colour);
+    Shape4->setBrushColor(colour);
+    Shape4->setPenColor(colour);
+
+    if (v.nuclide != shownNuclide_) {
+        shownNuclide_ = v.nuclide;
+        Image *const labels[] = {Image3, Image2, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image13};
+        for (Image *img : labels)
+            img->setVisible(img->objectName() == QStringLiteral("Image%1").arg(v.nuclide->labelImage));
+        ScrollBar1->setSingleStep(v.nuclide->smallChange);
+        ScrollBar1->setPageStep(v.nuclide->largeChange);
+    }
+    if (ScrollBar1->value() != v.position) {
+        const QSignalBlocker quiet(ScrollBar1);  // Lab has drawn the new field already
+        ScrollBar1->setValue(v.position);
+    }
+
+    // Enabling a running timer keeps its schedule.
+    if (v.running && !Timer1->isActive())
+        Timer1->start();
+    else if (!v.running && Timer1->isActive())
+        Timer1->stop();
 }
 
-void TForm1::LoadNuclideParameters()
+void TForm1::ApplyMeasuringTime()
 {
-    for (int number : LoadOrder) {
-        const auto *b = findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(number));
-        if (b && b->isChecked())
-            model::LoadNuclideParameters(State, *model::nuclideForRadioButton(number));
-    }
+    for (int option = 0; option < 4; ++option)
+        if ((this->*MeasuringTimeButtons[option])->isChecked())
+            Lab.chooseMeasuringTime(option);
+    showSnapshot();
 }
 
 void TForm1::DrawTrajectories()
 {
-    FormSeams seams(*this);
-    picture::DrawTrajectories(State, TrackBitmap, ScrollBar1->value(), &seams);
+    Lab.redraw();
+    PaintBox1->repaint();
+    showSnapshot();
 }
 
 void TForm1::ScrollBar1Change()
 {
-    TrackBitmap.copyFrom(background_);
-    DrawTrajectories();
-    const bool hit = picture::detectorCovered(TrackBitmap);
-    State.DetectorHit = hit;
-    const QColor colour = tubeColour(hit);
-    Shape1->setBrushColor(colour);
-    Shape4->setBrushColor(colour);
-    Shape4->setPenColor(colour);
-}
-
-void TForm1::ComputeDetectorRate()
-{
-    const double B = ScrollBar1->value() / State.FieldDivisor;
-    State.FluxDensity = B;
-    State.DetectorEnergy = model::DetectorEnergy(B);
-    State.CountRate = model::CountRateAt(State, State.DetectorEnergy, &State.FermiFactor);
-    Edit2->setText(QString::number(model::roundEven(State.CountRate)));
-    Edit4->setText(QStringLiteral("0"));
-    Edit3->setText(QLocale().toString(State.DetectorEnergy, 'g', 15));
+    Lab.setField(ScrollBar1->value());
+    PaintBox1->repaint();
+    showSnapshot();
 }
 
 void TForm1::Button1Click()
 {
-    ++measurement_;
-    startPosition_ = ScrollBar1->value();
-    ComputeDetectorRate();
-    State.TickCount = 0;
-    State.PulseCount = 0;
-    // Enabling a running timer keeps its schedule.
-    if (!Timer1->isActive())
-        Timer1->start();
+    Lab.start();
+    showSnapshot();
 }
 
 void TForm1::Timer1Timer()
 {
-    const unsigned measurement = measurement_;
-    bool finished = false;
-    State.TickCount += 1;
-    if (State.TickCount >= State.MeasuringTicks) {
-        Timer1->stop();
-        finished = true;
-    }
+    const lab::Experiment::TickToken token = Lab.tickBegin();
+    if (!Lab.state().measurement.running)
+        Timer1->stop();  // this tick still completes
+    // Other handlers may run here (Start, Reset, the slider); the rest of the
+    // tick works with what they left.
     QCoreApplication::processEvents();
-    ProgressBar1->setValue(std::min(State.TickCount, ProgressBar1->maximum()));
-    Edit6->setText(QString::number(model::roundEven(State.TickCount / 10.0)) + QStringLiteral(" s"));
-    CountPulses(model::TrialRate(State.CountRate));
-    if (State.DetectorHit)
-        Edit4->setText(QString::number(model::DisplayedCount(State.PulseCount)));
-    else
-        Edit4->setText(OutOfReach);
-    if (finished && measurement == measurement_ && !Timer1->isActive())
-        recordMeasurement();
-}
-
-void TForm1::recordMeasurement()
-{
-    // As the displays show it: the field and energy of the Start, the
-    // elapsed time and the final counter value.
-    model::SeriesRow row;
-    for (const auto &n : model::Nuclides)
-        if (findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton))->isChecked())
-            row.nuclide = n.id;
-    row.position = startPosition_;
-    row.tesla = startPosition_ / State.FieldDivisor;
-    row.energy = State.DetectorEnergy;
-    row.seconds = State.TickCount / 10.0;
-    row.counts = Edit4->text() == OutOfReach ? 0 : Edit4->text().toLong();
-    Series.add(row);
-    if (SeriesPage1)
+    const bool recorded = Lab.tickEnd(token);
+    showSnapshot();
+    if (recorded && SeriesPage1)
         SeriesPage1->refresh();
-}
-
-void TForm1::CountPulses(int rate)
-{
-    State.PulseCount += model::CountPulses(random_, rate);
 }
 
 void TForm1::Button7Click()
 {
-    ++measurement_;
-    Timer1->stop();
-    ProgressBar1->setValue(0);
-    Edit4->setText(OutOfReach);
-    Edit6->setText(OutOfReach);
+    Lab.reset();
+    showSnapshot();
     Button1->setFocus();
 }
 
@@ -404,13 +360,10 @@ void TForm1::RadioButton14Click() { selectNuclide(14); }
 
 void TForm1::selectNuclide(int radioButton)
 {
-    const model::NuclideParameters &row = *model::nuclideForRadioButton(radioButton);
-    Image *const labels[] = {Image3, Image2, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image13};
-    for (Image *img : labels)
-        img->setVisible(img->objectName() == QStringLiteral("Image%1").arg(row.labelImage));
-    ScrollBar1->setSingleStep(row.smallChange);
-    ScrollBar1->setPageStep(row.largeChange);
-    ResetForNuclide();
+    Lab.chooseNuclide(model::nuclideForRadioButton(radioButton)->id);
+    showSnapshot();
+    ScrollBar1->setFocus();
+    PaintBox1->repaint();
     // The plots show the chosen nuclide.
     if (Image10)
         Image10->update();
@@ -418,26 +371,11 @@ void TForm1::selectNuclide(int radioButton)
         SeriesPage1->refresh();
 }
 
-void TForm1::ResetForNuclide()
-{
-    // The slider moves first, while the previous nuclide is still loaded: its
-    // change handler draws once with the old parameters and decides the tube.
-    ScrollBar1->setValue(20);
-    ScrollBar1->setFocus();
-    ProgressBar1->setValue(0);
-    ++measurement_;
-    Timer1->stop();
-    Edit4->setText(OutOfReach);
-    LoadNuclideParameters();
-    TrackBitmap.copyFrom(background_);
-    DrawTrajectories();
-}
-
 // The page contents are built when first shown: start-up stays quick.
 pages::InfoPage *TForm1::infoPage()
 {
     if (!Image10) {
-        Image10 = new pages::InfoPage(&State, Panel5);
+        Image10 = new pages::InfoPage(&Lab.state(), Panel5);
         Image10->setObjectName(QStringLiteral("Image10"));
         Image10->move(22, 0);
         Image10->lower();  // under the close button, its plate and the credit line
@@ -461,7 +399,7 @@ pages::DataPage *TForm1::dataPage()
 pages::SeriesPage *TForm1::seriesPage()
 {
     if (!SeriesPage1) {
-        SeriesPage1 = new pages::SeriesPage(&State, &Series, Panel7);
+        SeriesPage1 = new pages::SeriesPage(&Lab, Panel7);
         SeriesPage1->setObjectName(QStringLiteral("SeriesPage1"));
         SeriesPage1->move(22, 0);
         SeriesPage1->lower();

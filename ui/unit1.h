@@ -1,17 +1,12 @@
 #pragma once
 
 #include "controls.h"
-#include "counter.h"
-#include "raster.h"
-#include "series.h"
-#include "spectrum.h"
-#include "trajectories.h"
+#include "experiment.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
-#include <random>
 
 namespace pages {
 class InfoPage;
@@ -19,45 +14,101 @@ class DataPage;
 class SeriesPage;
 }
 
-// The main window. Controls are created from the table in
-// unit1_controls.cpp and are public, like the fields of a form, so the
-// handlers and the tests reach them by name.
+// The main window: a view of the experiment in lab/. Controls are created
+// from the table in unit1_controls.cpp and are public, like the fields of a
+// form, so the handlers and the tests reach them by name. Each handler runs
+// one command of Lab and shows its snapshot.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Shared state of the experiment and the off-screen picture.
-    model::ExperimentState State;
-    // Every measurement that ran to its end, for the "Messreihe" page.
-    model::MeasurementSeries Series;
-    picture::Raster TrackBitmap{picture::PictureSize, picture::PictureSize};
+    // The experiment: nuclide, field, measurement, series, picture.
+    lab::Experiment Lab;
+    // The off-screen picture the paint box shows.
+    const picture::Raster &TrackBitmap = Lab.picture();
 
-    // Apparatus area
-    Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr, *Shape5 = nullptr,
-          *Shape6 = nullptr, *Shape7 = nullptr, *Shape8 = nullptr, *Shape9 = nullptr, *Shape10 = nullptr,
-          *Shape11 = nullptr, *Shape12 = nullptr, *Shape13 = nullptr, *Shape14 = nullptr, *Shape15 = nullptr,
-          *Shape16 = nullptr, *Shape17 = nullptr, *Shape18 = nullptr, *Shape19 = nullptr;
-    Label *Label1 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
-          *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
-    Image *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr,
-          *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr, *Image12 = nullptr,
-          *Image13 = nullptr;
-    PaintBox *PaintBox1 = nullptr;
-    Panel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
-          *Panel6 = nullptr, *Panel7 = nullptr;
-    Edit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit6 = nullptr;
-    Button *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr,
-           *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr;
-    RadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-                *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
-                *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
-                *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr,
-                *RadioButton13 = nullptr, *RadioButton14 = nullptr;
-    ProgressBar *ProgressBar1 = nullptr;
-    ScrollBar *ScrollBar1 = nullptr;
-    QTimer *Timer1 = nullptr;
+    // Controls, with their captions (or what they show).
+    Shape *Shape1 = nullptr;             // Shape1: Zählrohr
+    Shape *Shape2 = nullptr;             // Shape2: Präparathalter
+    Shape *Shape3 = nullptr;             // Shape3: Zähldraht
+    Shape *Shape4 = nullptr;             // Shape4: Zählrohröffnung
+    Shape *Shape5 = nullptr;             // Shape5: Leitung zum Zähler
+    Shape *Shape6 = nullptr;             // Shape6: Leitung zur Feldregelung
+    Shape *Shape7 = nullptr;             // Shape7: Leitung zur Präparatwahl
+    Shape *Shape8 = nullptr;             // Shape8: Arbeitsfläche
+    Shape *Shape9 = nullptr;             // Shape9: Rahmen der Schaltflächen
+    Shape *Shape10 = nullptr;            // Shape10: Trennlinie
+    Shape *Shape11 = nullptr;            // Shape11: Leitung zum Zähler
+    Shape *Shape12 = nullptr;            // Shape12: linker Spaltblock
+    Shape *Shape13 = nullptr;            // Shape13: rechter Spaltblock
+    Shape *Shape14 = nullptr;            // Shape14: Umriss des Präparathalters
+    Shape *Shape15 = nullptr;            // Shape15: Umriss des Zählrohrs
+    Shape *Shape16 = nullptr;            // Shape16: Rahmen
+    Shape *Shape17 = nullptr;            // Shape17: Rahmen
+    Shape *Shape18 = nullptr;            // Shape18: Rahmen
+    Shape *Shape19 = nullptr;            // Shape19: Unterlage
+    Label *Label1 = nullptr;             // Label1: credit line on the info page
+    Label *Label3 = nullptr;             // Label3: Zähler
+    Label *Label4 = nullptr;             // Label4: Messzeit
+    Label *Label5 = nullptr;             // Label5: "       Regelung des Magnetfeldes  "
+    Label *Label6 = nullptr;             // Label6: magnetische Flußdichte (Tesla)
+    Label *Label7 = nullptr;             // Label7: Zählrohr
+    Label *Label8 = nullptr;             // Label8: Präparat
+    Label *Label9 = nullptr;             // Label9: "      Präparate   "
+    Label *Label10 = nullptr;            // Label10: reine Beta-Strahler
+    Label *Label11 = nullptr;            // Label11: Beta-Gamma-Strahler
+    Image *Image1 = nullptr;             // Image1: field region, background of the paths
+    Image *Image2 = nullptr;             // Image2: label Ar-42
+    Image *Image3 = nullptr;             // Image3: label P-32
+    Image *Image4 = nullptr;             // Image4: label H-3
+    Image *Image5 = nullptr;             // Image5: label Kr-85
+    Image *Image6 = nullptr;             // Image6: label C-14
+    Image *Image7 = nullptr;             // Image7: label Ar-41
+    Image *Image8 = nullptr;             // Image8: label I-131
+    Image *Image9 = nullptr;             // Image9: label Cs-137
+    Image *Image12 = nullptr;            // Image12: label Y-90
+    Image *Image13 = nullptr;            // Image13: label Pb-210
+    Panel *Panel1 = nullptr;             // Panel1: Präparate
+    Panel *Panel2 = nullptr;             // Panel2: Zähler
+    Panel *Panel3 = nullptr;             // Panel3: Messzeit
+    Panel *Panel4 = nullptr;             // Panel4: Regelung des Magnetfeldes
+    Panel *Panel5 = nullptr;             // Panel5: the "Info" page
+    Panel *Panel6 = nullptr;             // Panel6: the "Daten" page
+    Panel *Panel7 = nullptr;             // Panel7: the "Messreihe" page
+    Edit *Edit1 = nullptr;               // Edit1: flux density in tesla
+    Edit *Edit2 = nullptr;               // Edit2: count rate fixed at Start (hidden)
+    Edit *Edit3 = nullptr;               // Edit3: energy at the tube, MeV (hidden)
+    Edit *Edit4 = nullptr;               // Edit4: counter ("Zähler")
+    Edit *Edit6 = nullptr;               // Edit6: elapsed time ("Messzeit")
+    Button *Button1 = nullptr;           // Button1: Start
+    Button *Button2 = nullptr;           // Button2: Info
+    Button *Button3 = nullptr;           // Button3: Ende
+    Button *Button4 = nullptr;           // Button4: Daten
+    Button *Button5 = nullptr;           // Button5: Schließen
+    Button *Button6 = nullptr;           // Button6: schließen
+    Button *Button7 = nullptr;           // Button7: Reset
+    Button *Button8 = nullptr;           // Button8: Messreihe
+    Button *Button9 = nullptr;           // Button9: schließen
+    RadioButton *RadioButton1 = nullptr; // RadioButton1: 5s
+    RadioButton *RadioButton2 = nullptr; // RadioButton2: 10s
+    RadioButton *RadioButton3 = nullptr; // RadioButton3: 15s
+    RadioButton *RadioButton4 = nullptr; // RadioButton4: 20s
+    RadioButton *RadioButton5 = nullptr; // RadioButton5: Tritium (H-3)
+    RadioButton *RadioButton6 = nullptr; // RadioButton6: Kohlenstoff (C-14)
+    RadioButton *RadioButton7 = nullptr; // RadioButton7: Phosphor (P-32)
+    RadioButton *RadioButton8 = nullptr; // RadioButton8: Krypton (Kr-85)
+    RadioButton *RadioButton9 = nullptr; // RadioButton9: Argon (Ar-42)
+    RadioButton *RadioButton10 = nullptr; // RadioButton10: Argon (Ar-41)
+    RadioButton *RadioButton11 = nullptr; // RadioButton11: Jod (I-131)
+    RadioButton *RadioButton12 = nullptr; // RadioButton12: Cäsium (Cs-137)
+    RadioButton *RadioButton13 = nullptr; // RadioButton13: Yttrium (Y-90)
+    RadioButton *RadioButton14 = nullptr; // RadioButton14: Blei (Pb-210)
+    PaintBox *PaintBox1 = nullptr;       // PaintBox1: Elektronenbahnen im Magnetfeld
+    ProgressBar *ProgressBar1 = nullptr; // ProgressBar1: Fortschritt der Messung
+    ScrollBar *ScrollBar1 = nullptr;     // ScrollBar1: Stärke des Magnetfeldes
+    QTimer *Timer1 = nullptr;            // Timer1: the 100 ms tick of a measurement
     // The page contents, drawn by the program; null until first shown (the
     // accessors below create them).
     pages::InfoPage *Image10 = nullptr;
@@ -99,14 +150,13 @@ public:
 
     // Routines
     void ApplyMeasuringTime();
-    void LoadNuclideParameters();
     void DrawTrajectories();
-    void ComputeDetectorRate();
-    void CountPulses(int rate);
-    void ResetForNuclide();
+    // Shows what Lab holds now: texts, progress, tube colour, label picture,
+    // slider steps, and runs Timer1 while a measurement runs.
+    void showSnapshot();
 
     // The pulse trials draw from this generator; tests seed it to fix results.
-    void seedRandom(std::uint32_t seed) { random_.seed(seed); }
+    void seedRandom(std::uint32_t seed) { Lab.engine().seed(seed); }
     bool activated() const { return activated_; }
 
     // The colour of the counter tube when electrons reach it, and when not.
@@ -119,13 +169,7 @@ private:
     void createControls();
     void connectHandlers();
     void selectNuclide(int radioButton);
-    void recordMeasurement();
 
-    picture::Raster background_{picture::PictureSize, picture::PictureSize};
-    model::PulseEngine random_;
     bool activated_ = false;
-    // Start, Reset and a nuclide change each begin or end a measurement; a
-    // tick records its measurement only if none of them ran meanwhile.
-    unsigned measurement_ = 0;
-    int startPosition_ = 0;
+    const model::NuclideParameters *shownNuclide_ = nullptr;  // whose label shows
 };

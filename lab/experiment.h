@@ -1,0 +1,169 @@
+#pragma once
+
+// The experiment as data with commands: the chosen nuclide, the field, the
+// timed measurement and the series of finished measurements. The window
+// turns each user action into one command and draws the snapshot; tests
+// drive the same commands without any widget.
+
+#include "counter.h"
+#include "nuclides.h"
+#include "raster.h"
+#include "series.h"
+#include "spectrum.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lab {
+
+// One of the measuring times the counter panel offers.
+struct MeasuringTime {
+    int seconds;
+    int ticks;      // 100 ms ticks of one measurement
+    int barWidth;   // progress bar width in the window, pixels
+    int barMax;     // progress bar maximum
+};
+extern const std::array<MeasuringTime, 4> MeasuringTimes;
+
+constexpr int FirstPosition = 1;
+constexpr int LastPosition = 3200;
+constexpr int StartPosition = 20;  // also where a nuclide change puts the field
+
+struct FieldState {
+    int position = StartPosition;             // slider, 1..3200
+    double FluxDensity = StartPosition / 10000.0;  // tesla, of the last drawing or Start
+    // Whether the picture covered the detector pixel at the last field
+    // change; decides what the counter shows.
+    bool DetectorHit = false;
+};
+
+struct MeasurementState {
+    int timeOption = 1;        // index into MeasuringTimes
+    int MeasuringTicks = 100;
+    bool running = false;      // the window's timer runs while this holds
+    int TickCount = 0;
+    int PulseCount = 0;        // fired trials since Start
+    double DetectorEnergy = 0; // MeV, fixed at Start
+    double CountRate = 0;      // fixed at Start
+    int startPosition = 0;     // field of the Start, recorded with the row
+};
+
+struct ExperimentState {
+    const model::NuclideParameters *nuclide = nullptr;  // the chosen row
+    model::LoadedNuclide loaded;                         // its model numbers
+    FieldState field;
+    MeasurementState measurement;
+};
+
+// The counter and clock texts that are not numbers of the state.
+inline const std::string OutOfReach = "0     ";  // counter when the tube is not reached
+
+// Everything the window shows that changes, texts ready to show.
+struct Snapshot {
+    std::string fluxDensity;  // Edit1: B in tesla, four decimals
+    std::string counter;      // Edit4
+    std::string elapsed;      // Edit6
+    std::string rate;         // Edit2 (hidden): count rate fixed at Start
+    std::string energy;       // Edit3 (hidden): detector energy, MeV
+    int progress = 0;
+    int progressMax = 100;
+    int progressWidth = 150;
+    bool running = false;
+    bool tubeReached = false;
+    int position = StartPosition;
+    const model::NuclideParameters *nuclide = nullptr;  // its label picture shows
+};
+
+// The measured points and the model curve of the series plot.
+struct PlotData {
+    struct Point {
+        double energy, rate, uncertainty;  // MeV, 1/s, 1/s
+    };
+    std::vector<Point> points;                     // rows of the chosen nuclide
+    std::vector<std::pair<double, double>> curve;  // Ek, expected displayed rate
+    double energyTop = 0;                          // largest energy to show
+    double rateTop = 0;                            // largest rate to show
+};
+
+class Experiment {
+public:
+    // P-32 chosen, field at 20, 10 s measuring time, the picture drawn. The
+    // pulse trials draw from the given engine.
+    explicit Experiment(model::PulseEngine engine = model::PulseEngine());
+
+    // Commands -------------------------------------------------------------
+    // Restores the background, draws the paths for the position and decides
+    // from the picture whether the tube is reached. A running measurement
+    // keeps its rate; its counter follows the new state from the next tick.
+    void setField(int position);
+    // Draws the paths again over the current picture (first activation).
+    void redraw();
+    // Chooses the measuring time option 0..3 (5, 10, 15, 20 s); a running
+    // measurement ends at the first tick that reaches the new length.
+    void chooseMeasuringTime(int option);
+    // Fixes the count rate for the current field and starts counting from 0.
+    // During a measurement it starts afresh; the tick schedule runs on.
+    void start();
+    // Stops the measurement and clears counter, clock and progress.
+    void reset();
+    // The field first returns to 20 with the old nuclide (deciding the tube),
+    // a measurement stops, then the nuclide's numbers load and the paths are
+    // drawn anew. Unknown ids change nothing and give false.
+    bool chooseNuclide(const std::string &id);
+    void clearSeries() { series_.clear(); }
+
+    // One 100 ms tick of a running measurement, in two halves. The window
+    // lets pending events run between them (Start, Reset, a field change);
+    // the second half then works with the state they left.
+    struct TickToken {
+        bool finished = false;  // this tick completed the measurement
+        unsigned measurement = 0;
+    };
+    TickToken tickBegin();
+    // Returns true when this tick recorded a row in the series.
+    bool tickEnd(TickToken token);
+    bool tick() { return tickEnd(tickBegin()); }
+
+    // Reading ----------------------------------------------------------------
+    // Texts use the given decimal separator.
+    Snapshot snapshot(const std::string &decimalPoint) const;
+    const ExperimentState &state() const { return s_; }
+    const model::MeasurementSeries &series() const { return series_; }
+    PlotData plot() const;
+    // The expected displayed rate at a position for the chosen nuclide: 0
+    // where the paths do not reach the tube.
+    double expectedRateAt(int position) const;
+    const picture::Raster &picture() const { return picture_; }
+    const picture::Raster &background() const { return background_; }
+
+    model::PulseEngine &engine() { return engine_; }
+
+private:
+    void drawPaths();
+    void stopMeasurement();
+    void recordRow();
+
+    ExperimentState s_;
+    model::MeasurementSeries series_;
+    model::PulseEngine engine_;
+    picture::Raster background_;
+    picture::Raster picture_;
+    // Start, Reset and a nuclide change each begin or end a measurement; a
+    // tick records its measurement only if none of them ran meanwhile.
+    unsigned measurement_ = 0;
+
+    // What the displays hold, as set by the last command that wrote them.
+    std::string counter_ = "0";
+    std::string elapsed_ = "0";
+    std::string rate_ = "Edit2";
+    std::optional<double> energyShown_;
+    int progress_ = 0;
+};
+
+// Number texts independent of any locale, with the given decimal point.
+std::string fixedText(double v, int decimals, const std::string &decimalPoint);
+std::string generalText(double v, int significant, const std::string &decimalPoint);
+
+} // namespace lab
