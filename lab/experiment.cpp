@@ -135,6 +135,9 @@ Experiment::TickToken Experiment::tickBegin()
 {
     MeasurementState &m = s_.measurement;
     TickToken token;
+    if (!m.running)
+        return token;
+    token.counted = true;
     token.measurement = measurement_;
     m.TickCount += 1;
     if (m.TickCount >= m.MeasuringTicks) {
@@ -147,6 +150,8 @@ Experiment::TickToken Experiment::tickBegin()
 bool Experiment::tickEnd(TickToken token)
 {
     MeasurementState &m = s_.measurement;
+    if (!token.counted)
+        return false;
     progress_ = std::min(m.TickCount, MeasuringTimes[std::size_t(m.timeOption)].barMax);
     elapsed_ = std::to_string(model::roundEven(m.TickCount / 10.0)) + " s";
     m.PulseCount += model::CountPulses(engine_, model::TrialRate(m.CountRate));

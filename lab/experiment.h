@@ -116,8 +116,10 @@ public:
 
     // One 100 ms tick of a running measurement, in two halves. The window
     // lets pending events run between them (Start, Reset, a field change);
-    // the second half then works with the state they left.
+    // the second half then works with the state they left. A tick begun
+    // while no measurement runs does nothing.
     struct TickToken {
+        bool counted = false;   // a measurement was running
         bool finished = false;  // this tick completed the measurement
         unsigned measurement = 0;
     };

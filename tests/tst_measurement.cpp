@@ -1,4 +1,6 @@
-// The timed counting measurement and the choice of nuclide. Time is driven
+// The window's wiring of the measurement and the nuclide choice: timer,
+// displays, focus, label pictures, keys. What a measurement does is tested on
+// lab/ alone (tst_lab). Time is driven
 // by calling the tick handler, never by waiting for the timer.
 #include "trajectories.h"
 #include "unit1.h"
@@ -55,53 +57,6 @@ private slots:
         QVERIFY(!form.Edit2->isVisible() && !form.Edit3->isVisible());
     }
 
-    void sameSeedSameCount()
-    {
-        auto run = [](std::uint32_t seed) {
-            TForm1 form;
-            form.seedRandom(seed);
-            form.ScrollBar1->setValue(1000);
-            form.Button1->click();
-            ticks(form, 100);
-            return form.Lab.state().measurement.PulseCount;
-        };
-        QCOMPARE(run(7), run(7));
-    }
-
-    void changingTheTimeMidRun_data()
-    {
-        QTest::addColumn<int>("startOption");
-        QTest::addColumn<int>("ticksBefore");
-        QTest::addColumn<int>("newOption");
-        QTest::addColumn<int>("endTick");
-        QTest::addRow("10s to 5s after 70 ticks: ends at the next") << 2 << 70 << 1 << 71;
-        QTest::addRow("10s to 5s after 30 ticks: ends at 50") << 2 << 30 << 1 << 50;
-        QTest::addRow("10s to 20s after 90 ticks: ends at 200") << 2 << 90 << 4 << 200;
-        QTest::addRow("20s to 15s after 120 ticks: ends at 150") << 4 << 120 << 3 << 150;
-    }
-
-    void changingTheTimeMidRun()
-    {
-        QFETCH(int, startOption);
-        QFETCH(int, ticksBefore);
-        QFETCH(int, newOption);
-        QFETCH(int, endTick);
-        TForm1 form;
-        form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(startOption))->click();
-        form.Button1->click();
-        ticks(form, ticksBefore);
-        QVERIFY(form.Timer1->isActive());
-        form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(newOption))->click();
-        int n = ticksBefore;
-        while (form.Timer1->isActive() && n < 1000) {
-            form.Timer1Timer();
-            ++n;
-        }
-        QCOMPARE(n, endTick);
-        QVERIFY(form.ProgressBar1->value() <= form.ProgressBar1->maximum());
-        QCOMPARE(form.ProgressBar1->value(), std::min(endTick, form.ProgressBar1->maximum()));
-    }
-
     void startDuringARunKeepsTheSchedule()
     {
         TForm1 form;
@@ -119,45 +74,6 @@ private slots:
         QCOMPARE(form.Lab.state().measurement.PulseCount, 0);
         QVERIFY(form.Timer1->isActive());
         QVERIFY2(form.Timer1->remainingTime() <= before, "Start restarted the running timer");
-    }
-
-    void startFromIdleKeepsTheOldDisplaysUntilTheFirstTick()
-    {
-        TForm1 form;
-        form.Button1->click();
-        ticks(form, 100);
-        form.Button1->click();
-        QCOMPARE(form.Edit6->text(), QStringLiteral("10 s"));
-        QCOMPARE(form.ProgressBar1->value(), 100);
-        QCOMPARE(form.Edit4->text(), QStringLiteral("0"));
-        form.Timer1Timer();
-        QCOMPARE(form.Edit6->text(), QStringLiteral("0 s"));
-        QCOMPARE(form.ProgressBar1->value(), 1);
-    }
-
-    void counterOutOfReach_data()
-    {
-        QTest::addColumn<int>("position");
-        QTest::addRow("20: detector in the white core") << 20;
-        QTest::addRow("3000: paths too small") << 3000;
-    }
-
-    // The trials run on every tick, but the counter shows nothing while the
-    // picture does not reach the tube.
-    void counterOutOfReach()
-    {
-        QFETCH(int, position);
-        TForm1 form;
-        form.seedRandom(3);
-        form.ScrollBar1->setValue(1000);
-        form.ScrollBar1->setValue(position);
-        form.Button1->click();
-        QVERIFY(form.Lab.state().measurement.CountRate > 100);
-        for (int i = 0; i < 100; ++i) {
-            form.Timer1Timer();
-            QCOMPARE(form.Edit4->text(), OutOfReach);
-        }
-        QVERIFY(form.Lab.state().measurement.PulseCount > 0);
     }
 
     void resetStopsAndClears()

@@ -58,19 +58,6 @@ private slots:
             QCOMPARE(table->item(0, c)->text(), expected[c]);
     }
 
-    void unreachedTubeRecordsZero()
-    {
-        TForm1 form;
-        form.RadioButton1->click();  // 5 s
-        measure(form, 1000);
-        measure(form, 3000);
-        QCOMPARE(form.Edit4->text(), QStringLiteral("0     "));
-        QCOMPARE(form.Lab.series().rows().size(), size_t(2));
-        QCOMPARE(form.Lab.series().rows()[1].counts, 0L);
-        QCOMPARE(form.Lab.series().rows()[1].seconds, 5.0);
-        QCOMPARE(form.Lab.series().rows()[1].number, 2);
-    }
-
     void interruptedMeasurementsAddNothing_data()
     {
         QTest::addColumn<QString>("interruption");
@@ -179,29 +166,6 @@ private slots:
         QCOMPARE(form.seriesPage()->table()->rowCount(), 0);
         measure(form, 1000);
         QCOMPARE(form.Lab.series().rows().front().number, 1);
-    }
-
-    // Expected displayed rate, 80 * min(1, (R + 1)/800) per second where the
-    // paths reach the tube, else 0.
-    void expectedCurve_data()
-    {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("position");
-        QTest::addColumn<double>("expected");
-        QTest::addRow("P-32 at 1000: R = 389") << 7 << 1000 << 39.0;
-        QTest::addRow("P-32 at 20: tube not reached") << 7 << 20 << 0.0;
-        QTest::addRow("P-32 at 3000: tube not reached") << 7 << 3000 << 0.0;
-        QTest::addRow("H-3 at 812: R = 339") << 5 << 812 << 34.0;
-    }
-
-    void expectedCurve()
-    {
-        QFETCH(int, button);
-        QFETCH(int, position);
-        QFETCH(double, expected);
-        TForm1 form;
-        form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(button))->click();
-        QVERIFY(std::fabs(form.Lab.expectedRateAt(position) - expected) < 1e-9);
     }
 
     void pageIsReachableWithTheKeyboard()

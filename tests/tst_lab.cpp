@@ -1,0 +1,548 @@
+// The experiment driven by its commands alone, without any widget: what a
+// measurement counts and shows, how Start, Reset, the field, the measuring
+// time and the nuclide interact, and what the series records.
+#include "background.h"
+#include "experiment.h"
+#include "trajectories.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using lab::Experiment;
+
+namespace {
+
+const std::string Comma = ",";
+
+void ticks(Experiment &e, int n)
+{
+    for (int i = 0; i < n; ++i)
+        e.tick();
+}
+
+// Runs ticks until the measurement ends; returns how many ran.
+int runToEnd(Experiment &e)
+{
+    int n = 0;
+    while (e.state().measurement.running && n < 10000) {
+        e.tick();
+        ++n;
+    }
+    return n;
+}
+
+const lab::MeasurementState &m(const Experiment &e) { return e.state().measurement; }
+
+} // namespace
+
+class TestLab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startState()
+    {
+        const Experiment e;
+        const lab::Snapshot v = e.snapshot(Comma);
+        QCOMPARE(e.state().nuclide->id, "P-32");
+        QCOMPARE(v.position, 20);
+        QCOMPARE(v.fluxDensity, std::string("0,0020"));
+        QCOMPARE(v.counter, std::string("0"));
+        QCOMPARE(v.elapsed, std::string("0"));
+        QCOMPARE(v.progressMax, 100);
+        QVERIFY(!v.running && !v.tubeReached);
+        QCOMPARE(m(e).MeasuringTicks, 100);
+        QVERIFY(e.series().rows().empty());
+    }
+
+    void tenSecondMeasurement()
+    {
+        Experiment e(model::PulseEngine(1));
+        e.setField(1000);
+        QVERIFY(e.snapshot(Comma).tubeReached);
+        e.start();
+        QCOMPARE(e.snapshot(Comma).counter, std::string("0"));
+        QCOMPARE(e.snapshot(Comma).rate, std::string("389"));
+        QVERIFY2(e.snapshot(Comma).energy.rfind("0,523948", 0) == 0, e.snapshot(Comma).energy.c_str());
+        QVERIFY2(e.snapshot(".").energy.rfind("0.523948", 0) == 0, e.snapshot(".").energy.c_str());
+        // Elapsed seconds round ties to even: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2.
+        const struct {
+            int tick;
+            const char *elapsed;
+        } checkpoints[] = {{5, "0 s"}, {15, "2 s"}, {25, "2 s"}, {35, "4 s"}, {99, "10 s"}, {100, "10 s"}};
+        int done = 0;
+        for (const auto &c : checkpoints) {
+            ticks(e, c.tick - done);
+            done = c.tick;
+            const lab::Snapshot v = e.snapshot(Comma);
+            QCOMPARE(v.elapsed, std::string(c.elapsed));
+            QCOMPARE(v.progress, c.tick);
+            QCOMPARE(m(e).TickCount, c.tick);
+            QCOMPARE(v.running, c.tick < 100);
+            QCOMPARE(v.counter, std::to_string(std::lrint(m(e).PulseCount / 2.0)));
+        }
+        // Sixteen trials at 390/800 per tick: about 390 after 100 ticks.
+        const int shown = std::stoi(e.snapshot(Comma).counter);
+        QVERIFY2(shown > 340 && shown < 440, e.snapshot(Comma).counter.c_str());
+        QCOMPARE(e.series().rows().size(), size_t(1));
+    }
+
+    void sameSeedSameCount()
+    {
+        auto run = [](std::uint32_t seed) {
+            Experiment e{model::PulseEngine(seed)};
+            e.setField(1000);
+            e.start();
+            runToEnd(e);
+            return m(e).PulseCount;
+        };
+        QCOMPARE(run(7), run(7));
+        QVERIFY(run(7) != run(8) || run(7) != run(9));
+    }
+
+    void changingTheTimeMidRun_data()
+    {
+        QTest::addColumn<int>("startOption");
+        QTest::addColumn<int>("ticksBefore");
+        QTest::addColumn<int>("newOption");
+        QTest::addColumn<int>("endTick");
+        QTest::addRow("10s to 5s after 70 ticks: ends at the next") << 1 << 70 << 0 << 71;
+        QTest::addRow("10s to 5s after 30 ticks: ends at 50") << 1 << 30 << 0 << 50;
+        QTest::addRow("10s to 20s after 90 ticks: ends at 200") << 1 << 90 << 3 << 200;
+        QTest::addRow("20s to 15s after 120 ticks: ends at 150") << 3 << 120 << 2 << 150;
+    }
+
+    void changingTheTimeMidRun()
+    {
+        QFETCH(int, startOption);
+        QFETCH(int, ticksBefore);
+        QFETCH(int, newOption);
+        QFETCH(int, endTick);
+        Experiment e;
+        e.chooseMeasuringTime(startOption);
+        e.start();
+        ticks(e, ticksBefore);
+        QVERIFY(m(e).running);
+        e.chooseMeasuringTime(newOption);
+        const lab::Snapshot mid = e.snapshot(Comma);
+        QVERIFY(mid.progress <= mid.progressMax);
+        QCOMPARE(ticksBefore + runToEnd(e), endTick);
+        const lab::Snapshot v = e.snapshot(Comma);
+        QCOMPARE(v.progress, std::min(endTick, v.progressMax));
+        QCOMPARE(v.progressWidth, lab::MeasuringTimes[std::size_t(newOption)].barWidth);
+        QCOMPARE(e.series().rows().back().seconds, endTick / 10.0);
+    }
+
+    void startAgainCountsAfresh()
+    {
+        Experiment e;
+        e.setField(1000);
+        e.start();
+        ticks(e, 100);
+        QVERIFY(!m(e).running);
+        e.start();
+        // The old displays stay until the first tick; the counters start at 0.
+        QCOMPARE(e.snapshot(Comma).elapsed, std::string("10 s"));
+        QCOMPARE(e.snapshot(Comma).progress, 100);
+        QCOMPARE(e.snapshot(Comma).counter, std::string("0"));
+        QCOMPARE(m(e).TickCount, 0);
+        QCOMPARE(m(e).PulseCount, 0);
+        e.tick();
+        QCOMPARE(e.snapshot(Comma).elapsed, std::string("0 s"));
+        QCOMPARE(e.snapshot(Comma).progress, 1);
+    }
+
+    void counterOutOfReach_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addRow("20: detector in the white core") << 20;
+        QTest::addRow("3000: paths too small") << 3000;
+    }
+
+    void counterOutOfReach()
+    {
+        QFETCH(int, position);
+        Experiment e;
+        e.setField(position);
+        e.start();
+        QVERIFY(m(e).CountRate > 100);
+        for (int i = 0; i < 30; ++i) {
+            e.tick();
+            QCOMPARE(e.snapshot(Comma).counter, lab::OutOfReach);
+        }
+        // The trials ran all the same.
+        QVERIFY(m(e).PulseCount > 0);
+    }
+
+    // The counter follows the field from the next tick on, with the rate of
+    // the Start.
+    void fieldChangeDuringARun()
+    {
+        Experiment e;
+        e.setField(1000);
+        e.start();
+        const double rate = m(e).CountRate;
+        ticks(e, 10);
+        e.setField(3000);
+        QCOMPARE(m(e).CountRate, rate);
+        e.tick();
+        QCOMPARE(e.snapshot(Comma).counter, lab::OutOfReach);
+        e.setField(1000);
+        e.tick();
+        QCOMPARE(e.snapshot(Comma).counter, std::to_string(model::DisplayedCount(m(e).PulseCount)));
+    }
+
+    void resetStopsAndClears()
+    {
+        Experiment e;
+        e.setField(1000);
+        e.start();
+        ticks(e, 40);
+        const int pulses = m(e).PulseCount;
+        e.reset();
+        const lab::Snapshot v = e.snapshot(Comma);
+        QVERIFY(!v.running);
+        QCOMPARE(v.progress, 0);
+        QCOMPARE(v.counter, lab::OutOfReach);
+        QCOMPARE(v.elapsed, lab::OutOfReach);
+        QCOMPARE(m(e).TickCount, 40);
+        QCOMPARE(m(e).PulseCount, pulses);
+    }
+
+    void eachNuclide_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("flux");
+        QTest::addRow("H-3") << "H-3" << "0,0002";
+        QTest::addRow("C-14") << "C-14" << "0,0004";
+        QTest::addRow("Kr-85") << "Kr-85" << "0,0020";
+        QTest::addRow("Ar-42") << "Ar-42" << "0,0020";
+        QTest::addRow("Ar-41") << "Ar-41" << "0,0020";
+        QTest::addRow("I-131") << "I-131" << "0,0020";
+        QTest::addRow("Cs-137") << "Cs-137" << "0,0020";
+        QTest::addRow("Y-90") << "Y-90" << "0,0020";
+        QTest::addRow("Pb-210") << "Pb-210" << "0,0002";
+    }
+
+    // From P-32 at 1000 in the middle of a measurement.
+    void eachNuclide()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, flux);
+        Experiment e;
+        e.setField(1000);
+        e.start();
+        ticks(e, 37);
+        const std::string elapsed = e.snapshot(Comma).elapsed;
+        QVERIFY(e.chooseNuclide(id.toStdString()));
+        const lab::Snapshot v = e.snapshot(Comma);
+        const model::NuclideParameters &row = *model::nuclideById(id.toUtf8().constData());
+        QCOMPARE(v.nuclide, &row);
+        QCOMPARE(v.position, 20);
+        QCOMPARE(QString::fromStdString(v.fluxDensity), flux);
+        QVERIFY(!v.tubeReached);
+        QVERIFY(!v.running);
+        QCOMPARE(v.counter, lab::OutOfReach);
+        QCOMPARE(v.progress, 0);
+        QCOMPARE(v.elapsed, elapsed);
+        QCOMPARE(m(e).TickCount, 37);
+        QCOMPARE(e.state().loaded.EMax, row.EMax);
+        QCOMPARE(e.state().loaded.FieldDivisor, row.FieldDivisor);
+
+        // The picture is the new nuclide's at 20 on a clean background.
+        picture::Raster clean = picture::fieldBackground();
+        picture::DrawTrajectories(e.state().loaded, clean, 20);
+        QVERIFY(e.picture() == clean);
+        QVERIFY(e.series().rows().empty());
+    }
+
+    void unknownNuclideChangesNothing()
+    {
+        Experiment e;
+        e.setField(1000);
+        e.start();
+        QVERIFY(!e.chooseNuclide("X-1"));
+        QVERIFY(!e.chooseNuclide(""));
+        QCOMPARE(e.state().nuclide->id, "P-32");
+        QCOMPARE(e.snapshot(Comma).position, 1000);
+        QVERIFY(m(e).running);
+    }
+
+    void finishedMeasurementAddsOneRow()
+    {
+        Experiment e(model::PulseEngine(2));
+        e.setField(1000);
+        e.start();
+        QVERIFY(e.tick() == false);
+        ticks(e, 98);
+        QVERIFY(e.tick());  // the last tick records
+        QCOMPARE(e.series().rows().size(), size_t(1));
+        const model::SeriesRow &r = e.series().rows().front();
+        QCOMPARE(r.number, 1);
+        QCOMPARE(r.nuclide, std::string("P-32"));
+        QCOMPARE(r.position, 1000);
+        QCOMPARE(r.tesla, 0.1);
+        QCOMPARE(r.energy, m(e).DetectorEnergy);
+        QCOMPARE(r.seconds, 10.0);
+        QCOMPARE(std::to_string(r.counts), e.snapshot(Comma).counter);
+    }
+
+    // The field moves during the run: the row keeps the field, B and energy
+    // of its Start; the count is what the display shows at the end.
+    void rowKeepsTheFieldOfItsStart()
+    {
+        Experiment e;
+        e.setField(1000);
+        e.start();
+        ticks(e, 50);
+        e.setField(1100);
+        runToEnd(e);
+        QCOMPARE(e.series().rows().size(), size_t(1));
+        const model::SeriesRow &r = e.series().rows().front();
+        QCOMPARE(r.position, 1000);
+        QCOMPARE(r.tesla, 0.1);
+        QCOMPARE(r.energy, model::DetectorEnergy(0.1));
+        QCOMPARE(std::to_string(r.counts), e.snapshot(Comma).counter);
+    }
+
+    void unreachedTubeRecordsZero()
+    {
+        Experiment e;
+        e.chooseMeasuringTime(0);
+        e.setField(3000);
+        e.start();
+        runToEnd(e);
+        QCOMPARE(e.snapshot(Comma).counter, lab::OutOfReach);
+        QCOMPARE(e.series().rows().size(), size_t(1));
+        QCOMPARE(e.series().rows()[0].counts, 0L);
+        QCOMPARE(e.series().rows()[0].seconds, 5.0);
+    }
+
+    void interruptedMeasurementsAddNothing_data()
+    {
+        QTest::addColumn<QString>("interruption");
+        QTest::addRow("Reset") << "reset";
+        QTest::addRow("nuclide change") << "nuclide";
+        QTest::addRow("Start again: only the new run counts") << "start";
+        QTest::addRow("Reset between the halves of the last tick") << "reset in last tick";
+        QTest::addRow("Start between the halves of the last tick") << "start in last tick";
+    }
+
+    void interruptedMeasurementsAddNothing()
+    {
+        QFETCH(QString, interruption);
+        Experiment e;
+        e.setField(1000);
+        e.start();
+        if (interruption.endsWith("in last tick")) {
+            ticks(e, 99);
+            const auto token = e.tickBegin();
+            QVERIFY(token.finished);
+            if (interruption.startsWith("reset"))
+                e.reset();
+            else
+                e.start();
+            QVERIFY(!e.tickEnd(token));
+            QVERIFY(e.series().rows().empty());
+            QCOMPARE(m(e).running, interruption.startsWith("start"));
+            runToEnd(e);
+            QCOMPARE(e.series().rows().size(), size_t(interruption.startsWith("start") ? 1 : 0));
+            return;
+        }
+        ticks(e, 50);
+        if (interruption == "reset")
+            e.reset();
+        else if (interruption == "nuclide")
+            e.chooseNuclide("Kr-85");
+        else
+            e.start();
+        runToEnd(e);
+        ticks(e, 200);  // stray ticks after the end record nothing
+        QCOMPARE(e.series().rows().size(), size_t(interruption == "start" ? 1 : 0));
+        if (interruption == "start")
+            QCOMPARE(e.series().rows().front().seconds, 10.0);
+    }
+
+    // The plot shows the chosen nuclide's rows only, and the model curve.
+    void plotShowsTheChosenNuclide()
+    {
+        Experiment e;
+        for (int position : {900, 1000, 1100}) {
+            e.setField(position);
+            e.start();
+            runToEnd(e);
+        }
+        e.chooseNuclide("Kr-85");
+        e.setField(500);
+        e.start();
+        runToEnd(e);
+        QCOMPARE(e.series().rows().size(), size_t(4));
+        QCOMPARE(e.plot().points.size(), size_t(1));
+        QCOMPARE(e.plot().points[0].energy, e.series().rows()[3].energy);
+        e.chooseNuclide("P-32");
+        const lab::PlotData d = e.plot();
+        QCOMPARE(d.points.size(), size_t(3));
+        QVERIFY(d.energyTop >= 1.71);
+        QVERIFY(!d.curve.empty() && d.curve.back().first <= d.energyTop);
+        for (const auto &p : d.points)
+            QVERIFY(d.rateTop >= p.rate + p.uncertainty);
+        e.chooseNuclide("H-3");
+        QVERIFY(e.plot().points.empty());
+    }
+
+    // 80 * min(1, (R + 1)/800) per second where the paths reach the tube.
+    void expectedRate_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("expected");
+        QTest::addRow("P-32 at 1000: R = 389") << "P-32" << 1000 << 39.0;
+        QTest::addRow("P-32 at 20: tube not reached") << "P-32" << 20 << 0.0;
+        QTest::addRow("P-32 at 3000: tube not reached") << "P-32" << 3000 << 0.0;
+        QTest::addRow("H-3 at 812: R = 339") << "H-3" << 812 << 34.0;
+    }
+
+    void expectedRate()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, position);
+        QFETCH(double, expected);
+        Experiment e;
+        e.chooseNuclide(id.toStdString());
+        QVERIFY(std::fabs(e.expectedRateAt(position) - expected) < 1e-9);
+    }
+
+    void clearingTheSeriesRestartsNumbering()
+    {
+        Experiment e;
+        e.start();
+        runToEnd(e);
+        e.clearSeries();
+        QVERIFY(e.series().rows().empty());
+        e.start();
+        runToEnd(e);
+        QCOMPARE(e.series().rows().front().number, 1);
+    }
+
+    void numberTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("fixed4");
+        QTest::addColumn<QString>("general15");
+        QTest::addRow("B at 20") << 0.002 << "0,0020" << "0,002";
+        QTest::addRow("B at 3200") << 0.32 << "0,3200" << "0,32";
+        QTest::addRow("energy") << 0.52394812345678912 << "0,5239" << "0,523948123456789";
+        QTest::addRow("tiny") << 0.00001234 << "0,0000" << "1,234e-05";
+    }
+
+    void numberTexts()
+    {
+        QFETCH(double, value);
+        QTEST(QString::fromStdString(lab::fixedText(value, 4, ",")), "fixed4");
+        QTEST(QString::fromStdString(lab::generalText(value, 15, ",")), "general15");
+    }
+
+    void fieldBackground()
+    {
+        const picture::Raster r = picture::fieldBackground();
+        QCOMPARE(r.pixel(picture::DetectorX, picture::DetectorY), picture::White);
+        int ink = 0;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x) {
+                const picture::Rgb c = r.pixel(x, y);
+                if (c == picture::White)
+                    continue;
+                ++ink;
+                QVERIFY2(x >= 7 && x <= 105 && y >= 36 && y <= 83, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY(picture::red(c) == picture::green(c) && picture::green(c) == picture::blue(c));
+            }
+        QVERIFY(ink > 300);
+    }
+};
+
+// The counter's trials against the rate it is expected to show.
+class TestCounter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void trialsPerTick_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("fired");
+        QTest::addRow("799 fires all sixteen") << 799 << 16;
+        QTest::addRow("far above fires all sixteen") << 100000 << 16;
+        QTest::addRow("negative never fires") << -1 << 0;
+    }
+
+    void trialsPerTick()
+    {
+        QFETCH(int, rate);
+        model::PulseEngine engine(3);
+        for (int i = 0; i < 50; ++i)
+            QTEST(model::CountPulses(engine, rate), "fired");
+    }
+
+    void trialRateRoundsAndClamps_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("trial");
+        QTest::addRow("388.5 to even") << 388.5 << 388;
+        QTest::addRow("389.5 to even") << 389.5 << 390;
+        QTest::addRow("huge clamps") << 1e300 << INT_MAX;
+        QTest::addRow("very negative clamps") << -1e300 << INT_MIN;
+    }
+
+    void trialRateRoundsAndClamps()
+    {
+        QFETCH(double, rate);
+        QTEST(model::TrialRate(rate), "trial");
+    }
+
+    // Over many ticks the displayed count per second has the expected mean:
+    // within five standard errors, for rates from never-firing to saturated.
+    void displayedRateMatchesExpectation_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addRow("R = 0: 1/800 per trial") << 0;
+        QTest::addRow("R = 39") << 39;
+        QTest::addRow("R = 389") << 389;
+        QTest::addRow("R = 798: just below saturation") << 798;
+        QTest::addRow("R = 5000: saturated") << 5000;
+    }
+
+    void displayedRateMatchesExpectation()
+    {
+        QFETCH(int, rate);
+        constexpr int Runs = 400, Ticks = 100;  // 400 measurements of 10 s
+        const double expected = model::ExpectedDisplayedRate(rate) * Ticks / model::TicksPerSecond;
+        for (std::uint32_t seed : {11u, 12u, 13u}) {
+            model::PulseEngine engine(seed);
+            double sum = 0, sumSq = 0;
+            for (int run = 0; run < Runs; ++run) {
+                long pulses = 0;
+                for (int t = 0; t < Ticks; ++t)
+                    pulses += model::CountPulses(engine, rate);
+                const double shown = double(model::DisplayedCount(pulses));
+                sum += shown;
+                sumSq += shown * shown;
+            }
+            const double mean = sum / Runs;
+            const double var = std::max(sumSq / Runs - mean * mean, 0.25);
+            const double stderrOfMean = std::sqrt(var / Runs);
+            QVERIFY2(std::fabs(mean - expected) <= 5 * stderrOfMean + 0.5,
+                     qPrintable(QStringLiteral("mean %1, expected %2").arg(mean).arg(expected)));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    int status = 0;
+    TestLab labTests;
+    status |= QTest::qExec(&labTests, argc, argv);
+    TestCounter counterTests;
+    status |= QTest::qExec(&counterTests, argc, argv);
+    return status;
+}
+
+#include "tst_lab.moc"
