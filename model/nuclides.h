@@ -21,6 +21,10 @@ struct NuclideParameters {
     const char *symbol;      // element symbol for the label picture
     int massNumber;
     int atomicNumber;
+    // For the data page, as printed there (German, decimal commas).
+    const char *halfLife;      // "14 Tage 6 Stunden"
+    const char *parentMass;    // nuclear mass of the nuclide, "31,9656786 u"
+    const char *daughterMass;  // nuclear mass of the daughter atom
 };
 
 // In the order of the radio buttons RadioButton5 .. RadioButton14.

@@ -1,46 +1,25 @@
 #include "pictures.h"
 
+#include "nuclidesymbol.h"
+#include "nuclides.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
-QImage makeFieldPicture()
+QImage makeLabelPicture(const model::NuclideParameters &n)
 {
-    QImage img(500, 500, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(16);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    // The text and the symbol stay inside x 7..105, y 36..83.
-    p.drawText(QRect(8, 36, 97, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Magnetfeld"));
-    const QPointF c(30.5, 70.5);
-    const double r = 11.5;
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, r, r);
-    const double d = r * 0.62;
-    p.drawLine(QPointF(c.x() - d, c.y() - d), QPointF(c.x() + d, c.y() + d));
-    p.drawLine(QPointF(c.x() - d, c.y() + d), QPointF(c.x() + d, c.y() - d));
-    return img;
-}
-
-QImage makeLabelPicture(const QString &symbol, int massNumber, int atomicNumber)
-{
+    const QString symbol = QString::fromUtf8(n.symbol);
     QImage img(37, 40, QImage::Format_RGB32);
     img.fill(QColor(255, 0, 0));
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);
 
-    const QString mass = QString::number(massNumber);
-    const QString z = QString::number(atomicNumber);
+    const QString mass = QString::number(n.massNumber);
+    const QString z = QString::number(n.atomicNumber);
     QFont small(QStringLiteral("Liberation Sans"));
     small.setBold(true);
     QFont big = small;
@@ -63,10 +42,7 @@ QImage makeLabelPicture(const QString &symbol, int massNumber, int atomicNumber)
     const int left = (37 - total) / 2;
     const int baseline = 20 + fb.ascent() / 2 - 1;  // symbol centred vertically
 
-    p.setFont(small);
-    p.drawText(left + indexWidth - fs.horizontalAdvance(mass), baseline - fb.ascent() + fs.ascent() - 1, mass);
-    p.drawText(left + indexWidth - fs.horizontalAdvance(z), baseline + fs.descent() + 1, z);
-    p.setFont(big);
-    p.drawText(left + indexWidth + 1, baseline, symbol);
+    drawNuclideSymbol(p, QPointF(left + indexWidth + 1, baseline), n, big, small, 1, fs.ascent() - fb.ascent() - 1,
+                      fs.descent() + 1);
     return img;
 }

@@ -171,7 +171,7 @@ void TForm1::createControls()
                            .copy());
     for (const auto &n : model::Nuclides) {
         Image *img = findChild<Image *>(QStringLiteral("Image%1").arg(n.labelImage));
-        img->setPicture(makeLabelPicture(QString::fromUtf8(n.symbol), n.massNumber, n.atomicNumber));
+        img->setPicture(makeLabelPicture(n));
     }
 }
 

@@ -1,0 +1,184 @@
+#include "pages.h"
+
+#include "nuclidesymbol.h"
+#include "pagekit.h"
+
+#include "nuclides.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pages {
+
+namespace {
+
+// Data page.
+
+// The order of the table's rows.
+const char *const DataOrder[] = {"H-3", "C-14", "P-32", "Ar-42", "Kr-85", "Y-90", "Ar-41", "I-131", "Cs-137", "Pb-210"};
+
+// Element symbol with mass number above and atomic number below, both
+// right-aligned against the symbol.
+class NuclideSymbol : public QWidget {
+public:
+    NuclideSymbol(const model::NuclideParameters &n, QWidget *parent)
+        : QWidget(parent), nuclide_(&n), symbol_(QString::fromUtf8(n.symbol))
+    {
+        setAccessibleName(QString::fromUtf8(n.id));
+        setAccessibleDescription(QStringLiteral("%1, Massenzahl %2, Ordnungszahl %3")
+                                     .arg(QString::fromUtf8(n.caption), QString::number(n.massNumber),
+                                          QString::number(n.atomicNumber)));
+        resize(sizeHint());
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF big(symbolFont()), small(indexFont());
+        const double w = scriptWidth() + 3 + big.horizontalAdvance(symbol_);
+        // Digits and capitals have no descenders: the ink reaches from the top
+        // of the mass number to the foot of the atomic number.
+        const double h = RaiseMass + big.capHeight() + small.capHeight() - LowerCharge;
+        return {int(std::ceil(w)) + 2, int(std::ceil(h)) + 2 * Margin};
+    }
+
+    // Baseline of the element symbol, so the table can put it on the line of
+    // the text beside it.
+    double baseline() const { return Margin + RaiseMass + QFontMetricsF(symbolFont()).capHeight(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(Ink);
+        const QFontMetricsF big(symbolFont()), small(indexFont());
+        drawNuclideSymbol(p, QPointF(1 + scriptWidth() + 3, baseline()), *nuclide_, symbolFont(), indexFont(), 0,
+                          small.capHeight() - big.capHeight() - RaiseMass, small.capHeight() - LowerCharge);
+    }
+
+private:
+    static QFont symbolFont() { return pageFont(18); }
+    static QFont indexFont() { return pageFont(12); }
+    static constexpr double RaiseMass = 3, LowerCharge = 1;
+    static constexpr int Margin = 3;
+    // The same for every nuclide, so the element symbols of the table line up.
+    static double scriptWidth() { return QFontMetricsF(indexFont()).horizontalAdvance(QStringLiteral("000")); }
+
+    const model::NuclideParameters *nuclide_;
+    QString symbol_;
+};
+
+// Table geometry of the data page.
+constexpr int TableLeft = 40;
+constexpr int TableTop = 78;
+constexpr int HeaderHeight = 50;
+constexpr int RowHeight = 36;
+constexpr int ColumnWidths[] = {120, 200, 200, 200};
+constexpr int RowCount = int(std::size(DataOrder));
+
+int columnLeft(int column)
+{
+    int x = TableLeft;
+    for (int i = 0; i < column; ++i)
+        x += ColumnWidths[i];
+    return x;
+}
+int tableWidth() { return columnLeft(4) - TableLeft; }
+int rowTop(int row) { return TableTop + HeaderHeight + row * RowHeight; }
+
+} // namespace
+
+DataPage::DataPage(QWidget *parent) : QWidget(parent)
+{
+    makePage(this, 800, 600);
+    setAccessibleName(QStringLiteral("Daten"));
+
+    QLabel *heading = addLabel(this, QStringLiteral("Einige Daten der verwendeten Betastrahler:"),
+                               pageFont(22, true), TableLeft, 24, 0, false);
+    setTextColour(heading, HeadingInk);
+
+    const QFont headerFont = pageFont(15, true), cellFont = pageFont(16);
+    const QString headers[] = {QStringLiteral("Präparat"), QStringLiteral("Halbwertszeit"),
+                               QStringLiteral("Kernmasse des Präparats"),
+                               QStringLiteral("Kernmasse des Tochteratoms")};
+    for (int c = 0; c < 4; ++c) {
+        const int w = ColumnWidths[c] - 16;
+        auto *l = new QLabel(headers[c], this);
+        l->setFont(headerFont);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        const int h = l->heightForWidth(w);
+        l->setGeometry(columnLeft(c) + 8, TableTop + (HeaderHeight - h) / 2, w, h);
+    }
+
+    // Masses line up on the decimal comma, the block centred in its column.
+    const QFontMetrics fm(cellFont);
+    const auto integerWidth = [&](const char *mass) {
+        const QString s = QString::fromUtf8(mass);
+        return fm.horizontalAdvance(s.left(s.indexOf(QLatin1Char(','))));
+    };
+    int intMax[2] = {0, 0}, fullMax[2] = {0, 0};
+    for (const char *id : DataOrder) {
+        const model::NuclideParameters &d = *model::nuclideById(id);
+        const char *masses[] = {d.parentMass, d.daughterMass};
+        for (int k = 0; k < 2; ++k) {
+            const int iw = integerWidth(masses[k]);
+            intMax[k] = std::max(intMax[k], iw);
+            fullMax[k] = std::max(fullMax[k], fm.horizontalAdvance(QString::fromUtf8(masses[k])) - iw);
+        }
+    }
+
+    for (int r = 0; r < RowCount; ++r) {
+        const model::NuclideParameters &d = *model::nuclideById(DataOrder[r]);
+        const int top = rowTop(r);
+        const auto place = [&](QLabel *l, int x) {
+            l->setFont(cellFont);
+            const QSize s = l->sizeHint();
+            l->setGeometry(x, top + (RowHeight - s.height()) / 2, s.width(), s.height());
+        };
+
+        auto *symbol = new NuclideSymbol(d, this);
+        const int textBaseline = top + (RowHeight - fm.height()) / 2 + fm.ascent();
+        symbol->move(columnLeft(0) + 34, textBaseline - int(std::lround(symbol->baseline())));
+        place(new QLabel(QString::fromUtf8(d.halfLife), this), columnLeft(1) + 14);
+        const char *masses[] = {d.parentMass, d.daughterMass};
+        for (int k = 0; k < 2; ++k) {
+            const int c = 2 + k;
+            const int comma = columnLeft(c) + (ColumnWidths[c] - intMax[k] - fullMax[k]) / 2 + intMax[k];
+            place(new QLabel(QString::fromUtf8(masses[k]), this), comma - integerWidth(masses[k]));
+        }
+    }
+
+    int y = rowTop(RowCount) + 28;
+    QLabel *electron = addLabel(
+        this, QStringLiteral("Masse des Elektrons: <i>m</i><sub>e</sub> = 0,000548579909 u"),
+        cellFont, TableLeft, y, 0, false);
+    y += electron->height() + 10;
+    addLabel(this,
+             QStringLiteral("1 u = 1,660539040·10<sup>−27</sup> kg = 931,4940954 MeV/<i>c</i><sup>2</sup>"),
+             cellFont, TableLeft, y, 0, false);
+}
+
+void DataPage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int right = TableLeft + tableWidth(), bottom = rowTop(RowCount);
+    p.fillRect(QRect(TableLeft, TableTop, tableWidth(), HeaderHeight), QColor(221, 230, 242));
+    for (int r = 1; r < RowCount; r += 2)
+        p.fillRect(QRect(TableLeft, rowTop(r), tableWidth(), RowHeight), QColor(244, 247, 251));
+
+    p.setPen(QColor(200, 205, 212));
+    for (int r = 1; r < RowCount; ++r)
+        p.drawLine(TableLeft, rowTop(r), right - 1, rowTop(r));
+    for (int c = 1; c < 4; ++c)
+        p.drawLine(columnLeft(c), TableTop, columnLeft(c), bottom - 1);
+    p.setPen(QPen(QColor(0, 51, 102), 2));
+    p.drawLine(TableLeft, TableTop + 1, right, TableTop + 1);
+    p.drawLine(TableLeft, rowTop(0), right, rowTop(0));
+    p.drawLine(TableLeft, bottom + 1, right, bottom + 1);
+}
+
+} // namespace pages

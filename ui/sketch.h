@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+namespace pages {
+
+// Sketch of the apparatus: field region, source, path and counter tube.
+class ApparatusSketch : public QWidget {
+public:
+    explicit ApparatusSketch(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+} // namespace pages

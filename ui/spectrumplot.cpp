@@ -1,0 +1,101 @@
+#include "spectrumplot.h"
+
+#include "experiment.h"
+#include "pagekit.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <vector>
+
+namespace pages {
+
+SpectrumPlot::SpectrumPlot(const lab::ExperimentState *state, QWidget *parent)
+    : QWidget(parent), state_(state)
+{
+    setAccessibleName(QStringLiteral("Energiespektrum des gewählten Präparats"));
+    setAccessibleDescription(QStringLiteral(
+        "Diagramm: Zählrate N über der kinetischen Energie Ek in MeV, von 0 bis zur "
+        "Maximalenergie Emax des gewählten Präparats."));
+}
+
+void SpectrumPlot::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const model::LoadedNuclide &s = state_->loaded;
+    const model::NuclideParameters *nuclide = state_->nuclide;
+
+    // Curve first, to know the height of the N axis.
+    constexpr int Samples = 400;
+    std::vector<QPointF> curve;
+    curve.reserve(Samples);
+    double peak = 0;
+    for (int i = 1; i <= Samples; ++i) {
+        const double e = s.EMax * i / Samples;
+        const double n = model::SpectralIntensity(s, e);
+        curve.emplace_back(e, n);
+        peak = std::max(peak, n);
+    }
+    const Axis ex = niceAxis(s.EMax), ny = niceAxis(peak * 1.05);
+
+    const QFont captionFont = pageFont(15, true);
+    const PlotFrame frame{QRectF(QPointF(56, 40), QPointF(width() - 30, height() - 62)), ex, ny};
+    const QRectF plot = frame.area;
+    const auto toPixel = [&](double e, double n) { return frame.toPixel(e, n); };
+
+    // Caption.
+    p.setPen(HeadingInk);
+    p.setFont(captionFont);
+    const QString caption = nuclide
+        ? QStringLiteral("Spektrum von %1").arg(QString::fromUtf8(nuclide->caption))
+        : QStringLiteral("Spektrum des Präparats");
+    p.drawText(QRectF(0, 4, width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
+
+    frame.drawGrid(p);
+
+    // Area under the curve and the curve itself.
+    QPainterPath line;
+    line.moveTo(toPixel(curve.front().x(), curve.front().y()));
+    for (const QPointF &c : curve)
+        line.lineTo(toPixel(c.x(), c.y()));
+    QPainterPath area = line;
+    area.lineTo(toPixel(s.EMax, 0));
+    area.lineTo(toPixel(0, 0));
+    area.lineTo(toPixel(0, curve.front().y()));
+    area.closeSubpath();
+    p.fillPath(area, QColor(205, 222, 243));
+    p.setPen(QPen(QColor(0, 70, 150), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(line);
+
+    // Axes with arrows, drawn last so they stay on top.
+    frame.drawAxes(p);
+    const QPointF yEnd = frame.yArrowEnd();
+
+    // Axis titles.
+    p.setPen(Ink);
+    const int titlePx = 15;
+    p.setFont(pageFont(titlePx, false, true));
+    p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 12), QStringLiteral("N"));
+    const QString unit = QStringLiteral(" in MeV");
+    const double w = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("k"), unit, titlePx);
+    drawIndexedLabel(p, QPointF(plot.right() + 18 - w, height() - 14), QStringLiteral("E"),
+                     QStringLiteral("k"), unit, titlePx);
+
+    // Endpoint marker.
+    const QPointF end = toPixel(s.EMax, 0);
+    const QString max = QStringLiteral(" = %1 MeV")
+                            .arg(QLocale(QLocale::German, QLocale::Germany).toString(s.EMax, 'g', 4));
+    const double mw = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("max"), max, 13);
+    p.setPen(QPen(QColor(150, 30, 30), 1.2, Qt::DashLine));
+    p.drawLine(end, QPointF(end.x(), plot.top() + plot.height() * 0.55));
+    p.setPen(QColor(150, 30, 30));
+    const double labelX = std::min(end.x() - mw / 2, plot.right() + 18 - mw);
+    drawIndexedLabel(p, QPointF(labelX, plot.top() + plot.height() * 0.55 - 6),
+                     QStringLiteral("E"), QStringLiteral("max"), max, 13);
+}
+
+} // namespace pages

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace lab {
+struct ExperimentState;
+}
+
+namespace pages {
+
+// The spectrum N(Ek) of the chosen nuclide from 0 to its endpoint energy.
+// Reads the state every time it paints.
+class SpectrumPlot : public QWidget {
+public:
+    SpectrumPlot(const lab::ExperimentState *state, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    const lab::ExperimentState *state_;
+};
+
+} // namespace pages
