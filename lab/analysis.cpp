@@ -48,14 +48,31 @@ std::optional<ModelAt> modelAt(std::string_view nuclide, int position, std::opti
     return m;
 }
 
-// 90 % upper limit of the mean shown count when N = 0 was shown: N = 0 means
-// S ≤ 1 fired trials, and e^(−2μ)·(1 + 2μ) = 0.1 at 2μ = 3.8897.
-constexpr double ZeroCountLimit90 = 3.8897 / 2;
+// Upper limit of the signal counts s above the offset's b counts when N = 0
+// was shown, i.e. at most one trial fired (S ≤ 1, S about Poisson with mean
+// 2·(s + b)). The limit asks how much rarer N = 0 is with the signal than
+// with the offset alone (CLs, 90 %):
+//     e^(−2s)·(1 + 2·(s + b)) / (1 + 2·b) = 0.1,
+// so it stays above zero even where the offset alone would rarely show 0.
+double zeroCountSignalLimit(double offsetCounts)
+{
+    const double b = offsetCounts;
+    double lo = 0, hi = 50;
+    for (int i = 0; i < 60; ++i) {
+        const double s = (lo + hi) / 2;
+        (std::exp(-2 * s) * (1 + 2 * (s + b)) / (1 + 2 * b) > 0.1 ? lo : hi) = s;
+    }
+    return (lo + hi) / 2;
+}
 
 // The default range keeps points whose expected rate above the offset is at
 // least this, per second and in counts.
 constexpr double TailRate = 1.0;
 constexpr double TailCounts = 10.0;
+// The first line that finds the tail uses points this many times stronger.
+constexpr double StrongFactor = 4.0;
+// Neighbours on each side averaged when looking for the spectrum's maximum.
+constexpr long PeakWindow = 3;
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -154,7 +171,7 @@ KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, d
     const double offset = counterOffsetRate();
     if (counts == 0) {
         p.status = PointStatus::ZeroCounts;
-        p.kUpper = std::sqrt(std::max(0.0, ZeroCountLimit90 / seconds - offset) / p.denominator);
+        p.kUpper = std::sqrt(zeroCountSignalLimit(offset * seconds) / seconds / p.denominator);
         return p;
     }
     if (p.rate >= saturationRate()) {
@@ -280,34 +297,48 @@ LineFit fitKurie(const std::vector<KuriePoint> &points, FitRange range)
 
 FitRange defaultFitRange(const std::vector<KuriePoint> &points)
 {
-    const KuriePoint *peak = nullptr;
+    std::vector<const KuriePoint *> all;
     for (const auto &p : points)
-        if (p.usable() && (!peak || p.rate > peak->rate))
-            peak = &p;
-    if (!peak)
-        return {};
-    std::vector<const KuriePoint *> above, all;
-    for (const auto &p : points)
-        if (p.usable()) {
+        if (p.usable())
             all.push_back(&p);
-            if (p.energy > peak->energy)
-                above.push_back(&p);
+    if (all.empty())
+        return {};
+    std::sort(all.begin(), all.end(), [](auto *l, auto *r) { return l->energy < r->energy; });
+
+    // The maximum of the rate averaged over neighbours: the single highest
+    // point would drop whichever neighbour above the maximum counted high,
+    // and leave the low ones to tilt the line.
+    const long n = long(all.size());
+    long peak = 0;
+    double best = -1;
+    for (long i = 0; i < n; ++i) {
+        const long from = std::max(0L, i - PeakWindow), to = std::min(n - 1, i + PeakWindow);
+        double sum = 0;
+        for (long j = from; j <= to; ++j)
+            sum += all[size_t(j)]->rate;
+        if (sum / double(to - from + 1) > best) {
+            best = sum / double(to - from + 1);
+            peak = i;
         }
+    }
+    std::vector<const KuriePoint *> above(all.begin() + peak + 1, all.end());
     // With hardly anything measured above the maximum, the rest of the line
     // (it is straight on both sides of the maximum) has to do.
     if (above.size() < 3)
         above = all;
 
-    // A first line from the points that counted enough themselves ...
+    // A first line from the points far from the tail ...
     std::vector<const KuriePoint *> strong;
     for (const KuriePoint *p : above)
-        if (signalCounts(*p) >= TailCounts && p->rate - counterOffsetRate() >= TailRate)
+        if (signalCounts(*p) >= StrongFactor * TailCounts && p->rate - counterOffsetRate() >= StrongFactor * TailRate)
             strong.push_back(p);
     const LineFit first = fitOf(strong);
     if (!first.ok())
         return spanOf(strong.size() >= 2 ? strong : above);
 
-    // ... then the points where that line expects enough.
+    // ... then the points where that line expects enough: judged from the
+    // line, not from their own counts, so as not to favour points that
+    // happened to count high.
     std::vector<const KuriePoint *> kept;
     for (const KuriePoint *p : above) {
         const double k = first.a + first.b * p->energy;
@@ -394,16 +425,17 @@ std::string formatWithUncertainty(double value, double sigma, char decimal)
     if (std::nearbyint(sigma * std::pow(10.0, decimals)) >= 100)
         --decimals;
     decimals = std::min(decimals, 15);
-    double scale = 1;
+    double v = value, sd = sigma;
     if (decimals < 0) {
-        scale = std::pow(10.0, -decimals);
+        // Digits left of the point: round to tens, hundreds, ... by hand.
+        const double scale = std::pow(10.0, -decimals);
+        v = std::nearbyint(value / scale) * scale;
+        sd = std::nearbyint(sigma / scale) * scale;
         decimals = 0;
     }
-    double v = std::nearbyint(value / scale) * scale;
-    const double s = std::nearbyint(sigma / scale) * scale;
     if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals))
         v = 0;   // no "-0,00"
-    return number(v, decimals, decimal) + " ± " + number(s, decimals, decimal);
+    return number(v, decimals, decimal) + " ± " + number(sd, decimals, decimal);
 }
 
 std::string formatEMax(const LineFit &fit, char decimal)

@@ -58,7 +58,7 @@ struct KuriePoint {
     double rate = 0;          // N/t, 1/s
     double k = 0;             // K, 1/(MeV·√s); 0 when not usable
     double sigmaK = 0;        // σ(K), same unit; 0 when not usable
-    double kUpper = 0;        // ZeroCounts: 90 % upper limit of K; else 0
+    double kUpper = 0;        // ZeroCounts: 90 % upper limit of K (CLs); else 0
     double denominator = 0;   // D(E) = p·(E + E0)·F, MeV²
     double seconds = 0;       // t, s
     PointStatus status = PointStatus::NotFinite;
