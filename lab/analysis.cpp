@@ -221,6 +221,21 @@ std::vector<KuriePoint> kuriePoints(const std::vector<model::SeriesRow> &rows, s
     return points;
 }
 
+KurieCells kurieCells(const model::SeriesRow &row, char decimal)
+{
+    const KuriePoint p = kuriePoint(row);
+    if (!p.usable())
+        return {};
+    const auto text = [decimal](double v) {
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+        std::string s(buf, res.ptr);
+        std::replace(s.begin(), s.end(), '.', decimal);
+        return s;
+    };
+    return {text(p.k), text(p.sigmaK)};
+}
+
 const char *const KurieHeading = "K in 1/(MeV·√s)";
 const char *const KurieSigmaHeading = "ΔK in 1/(MeV·√s)";
 
@@ -490,7 +505,7 @@ std::vector<model::SeriesRow> simulateScan(std::string_view nuclide, unsigned se
 {
     model::MeasurementSeries series;
     model::PulseEngine engine(seed);
-    const long ticks = model::roundEven(seconds * model::TicksPerSecond);
+    const long ticks = std::lrint(seconds * model::TicksPerSecond);   // ties to even
     for (int position : positions) {
         const auto m = modelAt(nuclide, position, std::nullopt);
         if (!m || !m->reached)

@@ -87,6 +87,13 @@ KuriePoint kuriePoint(const model::SeriesRow &row);
 // One point per row, in row order; rows of other nuclides are OtherNuclide.
 std::vector<KuriePoint> kuriePoints(const std::vector<model::SeriesRow> &rows, std::string_view nuclide);
 
+// K and σ(K) of a row as text for the export ("4,3187", "0,16795": six
+// significant digits), empty when the row is not usable.
+struct KurieCells {
+    std::string k, sigmaK;
+};
+KurieCells kurieCells(const model::SeriesRow &row, char decimal = ',');
+
 // Headings of the two export columns.
 extern const char *const KurieHeading;       // "K in 1/(MeV·√s)"
 extern const char *const KurieSigmaHeading;  // "ΔK in 1/(MeV·√s)"
@@ -134,13 +141,15 @@ struct FitRange {
 // Fits the usable points within the range.
 LineFit fitKurie(const std::vector<KuriePoint> &points, FitRange range);
 
-// The range the page starts with: from the first usable point above the
-// highest measured rate (the spectrum's maximum) up to the last point whose
-// rate above the offset is, by a first fit of the line, still at least
-// 1/s and 10 counts, so that the offset and low-count bias of the root
-// cannot bend the line. Judging that from the line, not from each point's
-// own count, keeps the choice from favouring points that happened to count
-// high. Its ends lie on points; {0, 0} without usable points.
+// The range the page starts with. It starts at the spectrum's maximum (the
+// highest rate averaged over three neighbours on each side; the single
+// highest point would drop whichever neighbour counted high and leave the
+// low ones to tilt the line) and ends at the last point where the rate above
+// the offset is still at least 1/s and 10 counts, so that neither the offset
+// nor the low-count bias of the root can bend the line. That end is judged
+// from a first line through the points with at least four times as much,
+// not from each point's own count, which would favour points that happened
+// to count high. Its ends lie on points; {0, 0} without usable points.
 FitRange defaultFitRange(const std::vector<KuriePoint> &points);
 
 enum class RangeEnd { Lower, Upper };

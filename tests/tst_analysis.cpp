@@ -21,11 +21,12 @@ double modelRate(const char *nuclide, double E)
     return model::CountRateAt(s, E);
 }
 
-// What the counter shows on average in t seconds, (R + 1)/10 per second,
-// with R not rounded: the spectrum exactly, plus the counter's offset.
-double noiseFreeCounts(const char *nuclide, double E, double seconds)
+// What the counter shows on average in t seconds, min(80, (R + 1)/10) per
+// second, with R not rounded: the spectrum exactly, plus the counter's
+// offset, up to its ceiling. strength scales the source.
+double noiseFreeCounts(const char *nuclide, double E, double seconds, double strength = 1)
 {
-    return seconds * (modelRate(nuclide, E) + 1) / 10;
+    return seconds * std::min(80.0, (strength * modelRate(nuclide, E) + 1) / 10);
 }
 
 bool allFinite(const LineFit &f)
@@ -139,11 +140,8 @@ private slots:
         const std::string id = nuclide.toStdString();
         const model::NuclideParameters &n = *model::nuclideById(id.c_str());
         std::vector<KuriePoint> points;
-        for (int position : scanPositions(id.c_str(), 60)) {
-            model::ExperimentState s;
-            model::LoadNuclideParameters(s, n);
-            const double E = model::DetectorEnergy(model::FluxDensity(s, position));
-            points.push_back(kuriePoint(id, E, 10, noiseFreeCounts(id.c_str(), E, 10)));
+        for (const auto &row : simulateScan(id, 1, scanPositions(id.c_str(), 60))) {
+            points.push_back(kuriePoint(id, row.energy, 10, noiseFreeCounts(id.c_str(), row.energy, 10)));
             QVERIFY(points.back().usable());
         }
         const FitRange range = defaultFitRange(points);
@@ -153,6 +151,67 @@ private slots:
         QVERIFY2(std::fabs(fit.eMax - n.EMax) < 1e-9, qPrintable(QString::number(fit.eMax, 'g', 17)));
         QVERIFY(std::fabs(fit.b + std::sqrt(20 * n.Activity)) < 1e-9 * std::sqrt(20 * n.Activity));
         QVERIFY(fit.chi2 < 1e-12);
+    }
+
+    // Up to the last point where the tube is reached the counter's offset
+    // dominates; taken out before the root, the line stays exact there. Left
+    // in, the tail bends the line up and pushes Emax out.
+    void offsetIsTakenOutBeforeTheRoot_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        for (const auto &n : model::Nuclides)
+            QTest::addRow("%s", n.id) << QString::fromUtf8(n.id);
+    }
+
+    void offsetIsTakenOutBeforeTheRoot()
+    {
+        QFETCH(QString, nuclide);
+        const std::string id = nuclide.toStdString();
+        const double eMax = model::nuclideById(id.c_str())->EMax;
+        std::vector<KuriePoint> points;
+        std::vector<XYS> offsetLeftIn;
+        for (const auto &row : simulateScan(id, 1, scanPositions(id.c_str(), 60))) {
+            const double N = noiseFreeCounts(id.c_str(), row.energy, 10);
+            points.push_back(kuriePoint(id, row.energy, 10, N));
+            const KuriePoint &p = points.back();
+            const double k = std::sqrt(N / 10 / p.denominator);
+            offsetLeftIn.push_back({p.energy, k, k * std::sqrt(countVariance(N, 10)) / (2 * N)});
+        }
+        const LineFit fit = fitKurie(points, FitRange{0, eMax});
+        QCOMPARE(fit.points, int(points.size()));
+        QVERIFY2(std::fabs(fit.eMax - eMax) < 1e-9, qPrintable(QString::number(fit.eMax, 'g', 17)));
+        const LineFit bent = fitLine(offsetLeftIn);
+        // With 10 s points that is about one σ (0.76 to 1.7 σ); it grows with
+        // the measuring time, as σ shrinks and the shift stays.
+        QVERIFY2(bent.eMax - eMax > 0.5 * bent.sigmaEMax, qPrintable(QStringLiteral("%1 sigma").arg((bent.eMax - eMax) / bent.sigmaEMax)));
+    }
+
+    // A source 4 times stronger drives the counter to its ceiling of 80/s
+    // around the maximum: those points stay out, and the line is exact.
+    void saturatedPointsStayOutOfTheFit_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addRow("P-32: the plateau in the middle") << "P-32";
+        QTest::addRow("Cs-137: the plateau at the low end") << "Cs-137";
+    }
+
+    void saturatedPointsStayOutOfTheFit()
+    {
+        QFETCH(QString, nuclide);
+        const std::string id = nuclide.toStdString();
+        std::vector<KuriePoint> points;
+        int saturated = 0;
+        for (const auto &row : simulateScan(id, 1, scanPositions(id.c_str(), 60))) {
+            points.push_back(kuriePoint(id, row.energy, 10, noiseFreeCounts(id.c_str(), row.energy, 10, 4)));
+            saturated += points.back().status == PointStatus::Saturated;
+        }
+        QVERIFY(saturated >= 5);
+        const FitRange range = defaultFitRange(points);
+        const LineFit fit = fitKurie(points, range);
+        QVERIFY(fit.ok());
+        QVERIFY(fit.points >= 10);
+        QVERIFY2(std::fabs(fit.eMax - model::nuclideById(id.c_str())->EMax) < 1e-9,
+                 qPrintable(QString::number(fit.eMax, 'g', 17)));
     }
 
     // The counter shows half its fired trials: its scatter is not √N.
@@ -610,8 +669,23 @@ private slots:
         row.counts = std::lrint(counts);
         const KuriePoint fromRow = kuriePoint(row);
         QVERIFY(std::fabs(fromRow.k - line) < fromRow.sigmaK);
+        const KurieCells cells = kurieCells(row);
+        QCOMPARE(QString::fromStdString(cells.k), QString::number(fromRow.k, 'g', 6).replace('.', ','));
+        QCOMPARE(QString::fromStdString(cells.sigmaK), QString::number(fromRow.sigmaK, 'g', 6).replace('.', ','));
         // In a series of another nuclide the row is only shown.
         QCOMPARE(kuriePoints({row}, id == "P-32" ? "C-14" : "P-32").front().status, PointStatus::OtherNuclide);
+    }
+
+    void exportCellsStayEmptyForRowsNotFitted()
+    {
+        model::SeriesRow row;
+        row.nuclide = "P-32";
+        row.energy = 1.6;
+        row.seconds = 10;
+        const KurieCells cells = kurieCells(row);
+        QVERIFY(cells.k.empty() && cells.sigmaK.empty());
+        row.counts = 40;
+        QVERIFY(kurieCells(row, '.').k.find('.') != std::string::npos);
     }
 
     // The scan measures only where the tube is reached, as the counter does,
