@@ -27,7 +27,11 @@
 // Poisson's. With r' = N/t − 0.1 (offset removed) and K = √(r'/D):
 //     σ(K) = K·σ(N) / (2·(N − 0.1·t)).
 // For N ≫ 1 this hardly depends on N itself (the root stabilises the
-// variance), so weights from the measured N do not bias the fit.
+// variance), so weights from the measured N do not bias the fit. Measured
+// with the counter, 1000 times 10 s at R = 400: mean N = 401, Var(N) = 99.8,
+// where the formula says 100.1 and Poisson 401. The root itself is biased
+// low by Var(N)/(8·N²) relative; over the default range that moves Emax by
+// about −0.07 σ in scans of 48 points of 10 s, −0.2 σ in scans of 150.
 
 #include "series.h"
 

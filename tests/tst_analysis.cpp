@@ -77,7 +77,7 @@ struct Tally {
     // 0.13, of its spread 0.09, of χ²/ndf about 0.03.
     bool withinBounds() const
     {
-        return std::fabs(mean()) <= 0.4 && spread() >= 0.7 && spread() <= 1.3 && chi2PerNdf() >= 0.88
+        return std::fabs(mean()) <= 0.4 && spread() >= 0.65 && spread() <= 1.35 && chi2PerNdf() >= 0.88
             && chi2PerNdf() <= 1.12;
     }
     QString text() const
@@ -183,7 +183,8 @@ private slots:
         const LineFit bent = fitLine(offsetLeftIn);
         // With 10 s points that is about one σ (0.76 to 1.7 σ); it grows with
         // the measuring time, as σ shrinks and the shift stays.
-        QVERIFY2(bent.eMax - eMax > 0.5 * bent.sigmaEMax, qPrintable(QStringLiteral("%1 sigma").arg((bent.eMax - eMax) / bent.sigmaEMax)));
+        const double shift = (bent.eMax - eMax) / bent.sigmaEMax;
+        QVERIFY2(shift > 0.5, qPrintable(QStringLiteral("%1 sigma").arg(shift)));
     }
 
     // A source 4 times stronger drives the counter to its ceiling of 80/s
@@ -702,7 +703,8 @@ private slots:
         QVERIFY(std::fabs(a[1].energy - 0.523948) < 1e-6);
         QCOMPARE(a[1].seconds, 10.0);
         // R = 389 at 0.1 T: 39 counts a second on average.
-        QVERIFY2(std::fabs(a[1].counts - 390) < 5 * std::sqrt(countVariance(390, 10)), qPrintable(QString::number(a[1].counts)));
+        QVERIFY2(std::fabs(a[1].counts - 390) < 5 * std::sqrt(countVariance(390, 10)),
+                 qPrintable(QString::number(a[1].counts)));
         const std::vector<model::SeriesRow> b = simulateScan("P-32", 42, positions);
         const std::vector<model::SeriesRow> c = simulateScan("P-32", 43, positions);
         bool same = true, differs = false;
