@@ -130,7 +130,7 @@ const char *statusText(PointStatus status)
     case PointStatus::NotFinite: return "ungültiger Wert";
     case PointStatus::ZeroCounts: return "keine Impulse (N = 0)";
     case PointStatus::AtOffset: return "nicht über dem Sockel von 0,1/s";
-    case PointStatus::Saturated: return "übersteuert (über 72/s)";
+    case PointStatus::Saturated: return "übersteuert (ab 72/s)";
     }
     return "";
 }
@@ -478,8 +478,8 @@ const char *const KurieInfoText =
     "E₀ = 0,511 MeV die Ruheenergie des Elektrons und F(E) der Fermi-Faktor. "
     "Weil das Spektrum N(E) = k · F(E) · (E + E₀) · p · (Emax − E)² ist, bleibt nach dem Teilen "
     "und Wurzelziehen K = √k · (Emax − E): eine fallende Gerade. "
-    "Sie schneidet die Energieachse genau bei der Maximalenergie Emax, die man so aus wenigen "
-    "Messpunkten weit unterhalb des Endes ablesen kann.";
+    "Sie schneidet die Energieachse genau bei der Maximalenergie Emax, die man so auch aus "
+    "Messpunkten deutlich unterhalb des Endes bestimmen kann.";
 
 const char *const OffsetSaturationText =
     "Das Zählrohr zeigt auch ohne Elektronen im Mittel 0,1 Impulse pro Sekunde an; nahe Emax, "
