@@ -1,0 +1,211 @@
+#pragma once
+
+// The analysis page ("Auswertung"): the Kurie plot of a measurement series
+// and the straight-line fit of the endpoint energy Emax. Plain C++, no Qt.
+//
+// The model's spectrum is N(E) = k·F(E)·(E + E0)·p(E)·(Emax − E)², with
+// p(E) = √(E² + 2·E·E0) in MeV, E0 = 0.511 MeV and F the Fermi factor. So
+// the Kurie variable
+//     K(E) = √(r / D(E)),  D(E) = p(E)·(E + E0)·F(E)  [MeV²],
+// with r the count rate in 1/s, is the straight line √(c·k)·(Emax − E)
+// (c = 20/s: the counter shows 0.1/s per unit of the model rate 200·N(E)).
+// K is in 1/(MeV·√s); it crosses zero at Emax.
+//
+// The counter (model/counter.h) does not show a rate proportional to the
+// model: it shows r = min(80, (R + 1)/10) per second, R = round(200·N(E)).
+// The +1 is an offset of 0.1/s that bends the line up near Emax; above
+// 72/s the counter nears its ceiling of 80/s and its scatter collapses.
+// The offset is subtracted before the root; points near the ceiling are left
+// out.
+//
+// Counting statistics of this counter. In t seconds it runs n = 160·t
+// trials, each firing with probability q = min(1, (R + 1)/800), and shows
+// N = round(S/2) of the S fired ones. S is binomial, so
+//     Var(N) = Var(S)/4 + 1/8 = (N/2)·(1 − q) + 1/8,   q = N/(80·t),
+// where 1/8 is the rounding of half an odd S (±½, half of the time). This is
+// not √N: at the spectrum's peak (q ≈ 0.5) Var(N) ≈ N/4, a quarter of
+// Poisson's. With r' = N/t − 0.1 (offset removed) and K = √(r'/D):
+//     σ(K) = K·σ(N) / (2·(N − 0.1·t)).
+// For N ≫ 1 this hardly depends on N itself (the root stabilises the
+// variance), so weights from the measured N do not bias the fit. Measured
+// with the counter, 1000 times 10 s at R = 400: mean N = 401, Var(N) = 99.8,
+// where the formula says 100.1 and Poisson 401. The root itself is biased
+// low by Var(N)/(8·N²) relative; over the default range that moves Emax by
+// about −0.07 σ in scans of 48 points of 10 s, −0.2 σ in scans of 150.
+
+#include "series.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lab {
+
+// Why a row does or does not enter the fit.
+enum class PointStatus {
+    Usable,
+    OtherNuclide,   // row of another nuclide than the one analysed
+    NotReached,     // the tube is not reached at that slider position
+    NoTime,         // measuring time ≤ 0
+    NotFinite,      // energy, time or count is NaN or infinite
+    ZeroCounts,     // N = 0: only an upper limit (kUpper)
+    AtOffset,       // N/t ≤ 0.1/s: nothing left above the counter's offset
+    Saturated,      // N/t ≥ 72/s: the counter is near its ceiling of 80/s
+};
+
+// German text for a status, for a tooltip or a table cell (UTF-8).
+const char *statusText(PointStatus status);
+
+// One row as a point of the Kurie plot.
+struct KuriePoint {
+    double energy = 0;        // Ek, MeV
+    double rate = 0;          // N/t, 1/s
+    double k = 0;             // K, 1/(MeV·√s); 0 when not usable
+    double sigmaK = 0;        // σ(K), same unit; 0 when not usable
+    double kUpper = 0;        // ZeroCounts: 90 % upper limit of K (CLs); else 0
+    double denominator = 0;   // D(E) = p·(E + E0)·F, MeV²
+    double seconds = 0;       // t, s
+    PointStatus status = PointStatus::NotFinite;
+    bool usable() const { return status == PointStatus::Usable; }
+};
+
+// The counter's numbers the linearisation uses, from model/counter.h.
+double counterOffsetRate();      // 0.1/s: shown with no electrons at all
+double counterCeilingRate();     // 80/s: every trial fires
+double saturationRate();         // 72/s: from here a point counts as saturated
+
+// Var(N) of a displayed count N after t seconds (see the header comment).
+double countVariance(double counts, double seconds);
+
+// The Kurie point of one measured value. nuclide as in model::Nuclides
+// ("P-32"); an unknown id gives NotFinite. Counts are a double so that
+// noise-free model values can be fed in.
+KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, double counts,
+                      bool reached = true);
+
+// The Kurie point of a row, in the row's own nuclide (for the export of
+// K and σ(K) next to each row). The tube counts as reached unless the row's
+// slider position (> 0) says otherwise.
+KuriePoint kuriePoint(const model::SeriesRow &row);
+
+// One point per row, in row order; rows of other nuclides are OtherNuclide.
+std::vector<KuriePoint> kuriePoints(const std::vector<model::SeriesRow> &rows, std::string_view nuclide);
+
+// K and σ(K) of a row as text for the export ("4,3187", "0,16795": six
+// significant digits), empty when the row is not usable.
+struct KurieCells {
+    std::string k, sigmaK;
+};
+KurieCells kurieCells(const model::SeriesRow &row, char decimal = ',');
+
+// Headings of the two export columns.
+extern const char *const KurieHeading;       // "K in 1/(MeV·√s)"
+extern const char *const KurieSigmaHeading;  // "ΔK in 1/(MeV·√s)"
+
+// Weighted least squares for y = a + b·x, weights wᵢ = 1/σᵢ²:
+//     S = Σw, x̄ = Σw·x/S, ȳ = Σw·y/S, Sxx = Σw·(x − x̄)²,
+//     b = Σw·(x − x̄)·y / Sxx,  a = ȳ − b·x̄,
+//     σ²(b) = 1/Sxx,  σ²(a) = 1/S + x̄²/Sxx,  cov(a, b) = −x̄/Sxx,
+//     χ² = Σw·(y − a − b·x)²,  ndf = n − 2.
+// The endpoint is the zero of the line, Emax = −a/b, with
+//     σ²(Emax) = (σ²(a) + 2·Emax·cov(a, b) + Emax²·σ²(b)) / b²
+//              = (1/S + (Emax − x̄)²/Sxx) / b²      [MeV²].
+enum class FitStatus {
+    Ok,
+    TooFewPoints,   // fewer than two usable points in the range
+    SameEnergy,     // all points at one energy: no slope
+    NotFalling,     // slope ≥ 0: the line never comes down to zero
+    NotFinite,      // an input or a result is not a finite number
+};
+
+struct LineFit {
+    FitStatus status = FitStatus::TooFewPoints;
+    int points = 0;
+    double a = 0, b = 0;                       // K = a + b·E
+    double varA = 0, varB = 0, covAB = 0;
+    double chi2 = 0;
+    int ndf = 0;
+    double chi2PerNdf = 0;                     // 0 when ndf = 0
+    double eMax = 0, sigmaEMax = 0;            // MeV
+    bool ok() const { return status == FitStatus::Ok; }
+};
+
+struct XYS {
+    double x, y, sigma;
+};
+
+// The fit of any points; every output is finite, all zero when not ok.
+LineFit fitLine(const std::vector<XYS> &points);
+
+// An energy interval, MeV: a usable point with lo ≤ E ≤ hi enters the fit.
+struct FitRange {
+    double lo = 0, hi = 0;
+};
+
+// Fits the usable points within the range.
+LineFit fitKurie(const std::vector<KuriePoint> &points, FitRange range);
+
+// The range the page starts with. It starts at the spectrum's maximum (the
+// highest rate averaged over three neighbours on each side; the single
+// highest point would drop whichever neighbour counted high and leave the
+// low ones to tilt the line) and ends at the last point where the rate above
+// the offset is still at least 1/s and 10 counts, so that neither the offset
+// nor the low-count bias of the root can bend the line. That end is judged
+// from a first line through the points with at least four times as much,
+// not from each point's own count, which would favour points that happened
+// to count high. Its ends lie on points; {0, 0} without usable points.
+FitRange defaultFitRange(const std::vector<KuriePoint> &points);
+
+enum class RangeEnd { Lower, Upper };
+
+// Moves one end of the range by steps usable points (+1: the next one up in
+// energy, −1: the next one down), never past the other end nor the last
+// point. An end between points first lands on the neighbour in the
+// direction of the step.
+FitRange stepRangeEnd(const std::vector<KuriePoint> &points, FitRange range, RangeEnd end, int steps);
+
+// The energy of the usable point nearest to energy (for a boundary dropped
+// by the mouse); energy itself when there is none.
+double snapToPoint(const std::vector<KuriePoint> &points, double energy);
+
+// Sets one end, snapped to a point, keeping lo ≤ hi.
+FitRange setRangeEnd(const std::vector<KuriePoint> &points, FitRange range, RangeEnd end, double energy);
+
+// Everything the page shows for one nuclide.
+struct Analysis {
+    std::vector<KuriePoint> points;   // one per row, in row order
+    FitRange range;
+    LineFit fit;
+};
+
+// With no range given, the default range.
+Analysis analyse(const std::vector<model::SeriesRow> &rows, std::string_view nuclide);
+Analysis analyse(const std::vector<model::SeriesRow> &rows, std::string_view nuclide, FitRange range);
+
+// "1,712 ± 0,035": the uncertainty to two significant digits, the value to
+// the same decimal place. Locale independent; decimal is the separator.
+std::string formatWithUncertainty(double value, double sigma, char decimal = ',');
+
+// "Emax = 1,712 ± 0,035 MeV", or why there is no fit.
+std::string formatEMax(const LineFit &fit, char decimal = ',');
+
+// "χ²/f = 1,07 (f = 23)"; "χ²/f: –" without degrees of freedom.
+std::string formatChi2(const LineFit &fit, char decimal = ',');
+
+// Page texts (German, UTF-8).
+extern const char *const KurieInfoText;
+extern const char *const OffsetSaturationText;
+extern const char *const ZeroCountsText;
+extern const char *const UncertaintyText;
+
+// A scan as the program runs it: at each slider position a measurement of
+// `seconds` (100 ms ticks of model::CountPulses with R fixed from the
+// model's count rate), counts shown as model::DisplayedCount. Positions
+// where the tube is not reached give no row. One engine seeded with seed.
+std::vector<model::SeriesRow> simulateScan(std::string_view nuclide, unsigned seed,
+                                           const std::vector<int> &positions, double seconds = 10);
+
+// Slider positions 1..3200 at which the tube is reached.
+std::vector<int> reachedPositions(std::string_view nuclide);
+
+} // namespace lab
