@@ -119,12 +119,12 @@ void Raster::fillEllipse(long left, long top, long right, long bottom, Rgb pen, 
     drawEllipse(left, top, right, bottom, pen, &brush);
 }
 
-void Raster::outlineEllipse(long left, long top, long right, long bottom, Rgb pen)
+void Raster::outlineEllipse(long left, long top, long right, long bottom, Rgb pen, int width)
 {
-    drawEllipse(left, top, right, bottom, pen, nullptr);
+    drawEllipse(left, top, right, bottom, pen, nullptr, width);
 }
 
-void Raster::drawEllipse(long left, long top, long right, long bottom, Rgb pen, const Rgb *brush)
+void Raster::drawEllipse(long left, long top, long right, long bottom, Rgb pen, const Rgb *brush, int width)
 {
     // Doubled coordinates keep the half-pixel centres integral:
     // X = 2x - (left + right - 1), semi-axis a = right - left - 1.
@@ -134,8 +134,8 @@ void Raster::drawEllipse(long left, long top, long right, long bottom, Rgb pen, 
     const i64 b = i64(bottom) - top - 1;
     if (a <= 0 || b <= 0)
         return;
-    const i64 ai = std::max<i64>(a - 2, 0);
-    const i64 bi = std::max<i64>(b - 2, 0);
+    const i64 ai = std::max<i64>(a - 2 * i64(std::max(width, 1)), 0);
+    const i64 bi = std::max<i64>(b - 2 * i64(std::max(width, 1)), 0);
 
     const i64 y0 = std::max<i64>(top, 0);
     const i64 y1 = std::min<i64>(i64(bottom) - 1, h_ - 1);

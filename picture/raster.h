@@ -53,7 +53,9 @@ public:
     void fillEllipse(long left, long top, long right, long bottom, Rgb pen, Rgb brush);
 
     // Only the outline of the same ellipse; the interior keeps its pixels.
-    void outlineEllipse(long left, long top, long right, long bottom, Rgb pen);
+    // A wider outline is the part within `width` pixels of the edge: the
+    // ellipse less the one of the box shrunk by `width` on every side.
+    void outlineEllipse(long left, long top, long right, long bottom, Rgb pen, int width = 1);
 
     // Writable pixels. data() counts the whole raster as written; region()
     // counts only the given rectangle (inclusive), which the caller must
@@ -67,7 +69,7 @@ public:
     bool operator==(const Raster &o) const { return w_ == o.w_ && h_ == o.h_ && px_ == o.px_; }
 
 private:
-    void drawEllipse(long left, long top, long right, long bottom, Rgb pen, const Rgb *brush);
+    void drawEllipse(long left, long top, long right, long bottom, Rgb pen, const Rgb *brush, int width = 1);
     void touch(int x0, int y0, int x1, int y1);
 
     int w_;

@@ -1,6 +1,7 @@
 #include "nuclides.h"
 #include "detector.h"
 #include "raster.h"
+#include "scaled.h"
 #include "spectrum.h"
 #include "trajectories.h"
 
@@ -332,6 +333,123 @@ private slots:
         QCOMPARE(r.pixel(491, 140), Black);
         QCOMPARE(r.pixel(486, 140), White);
         QCOMPARE(r.pixel(480, 141), Black);
+    }
+
+    // The picture at n x n pixels against the rule written out with plain
+    // filled ellipses: source at (round(140 k), n), disc f as the disc of
+    // radius round(k f), the core's outline round(k) pixels wide.
+    void scaledDrawingMatchesTheRule_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("size");
+        for (int size : {1000, 750, 617, 1249})
+            for (const char *id : {"P-32", "H-3", "Y-90"})
+                for (int position : {1, 20, 333, 1000, 3200})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 at %2, %3 px").arg(id).arg(position).arg(size)))
+                        << QString::fromUtf8(id) << position << size;
+    }
+
+    void scaledDrawingMatchesTheRule()
+    {
+        QFETCH(QString, nuclide);
+        QFETCH(int, position);
+        QFETCH(int, size);
+        const TrajectoryDiscs d = planTrajectories(stateFor(nuclide), position);
+        // Integer products over 500: ties are exact, lrint rounds them to even.
+        const auto F = [&](long f) { return std::lrint(double(f) * size / 500.0); };
+        const long sx = std::lrint(140.0 * size / 500.0), w = std::max(1L, std::lrint(size / 500.0));
+
+        Raster plain(size, size, Sentinel);
+        for (int n = RingCount - 1; n >= 0; --n) {
+            const long r = F(d.radius[n]);
+            plain.fillEllipse(sx, size - r, sx + 2 * r, size + r, d.colour[n], d.colour[n]);
+        }
+        const long c = F(d.coreRadius);
+        plain.fillEllipse(sx, size - c, sx + 2 * c, size + c, d.corePen, d.corePen);
+        plain.fillEllipse(sx + w, size - c + w, sx + 2 * c - w, size + c - w, White, White);
+
+        const ScaledTrajectories scaled(size);
+        QCOMPARE(scaled.sourceX(), sx);
+        QCOMPARE(scaled.penWidth(), int(w));
+        Raster fast(size, size, Sentinel);
+        scaled.render(d, fast);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (fast.pixel(x, y) != plain.pixel(x, y))
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+    }
+
+    // At 2x the disc of radius f is exactly the 1x rule's disc of radius 2f
+    // around the doubled source: the scale does not bend the rule.
+    void doubleSizeDiscIsTheRuleForTwiceTheRadius()
+    {
+        const ScaledTrajectories scaled(1000);
+        TrajectoryDiscs d;
+        for (long f : {1L, 2L, 7L, 150L, 361L, 5000L}) {
+            d.radius.fill(f);
+            d.colour.fill(rgb(245, 1, 2));
+            d.coreRadius = 0;
+            Raster fast(1000, 1000, Sentinel), plain(1000, 1000, Sentinel);
+            scaled.render(d, fast);
+            plain.fillEllipse(280, 1000 - 2 * f, 280 + 4 * f, 1000 + 2 * f, rgb(245, 1, 2), rgb(245, 1, 2));
+            QVERIFY2(fast == plain, qPrintable(QString("f = %1").arg(f)));
+        }
+    }
+
+    // At 500 pixels the scaled drawing is the picture itself, arc included.
+    void scaledDrawingAtOneIsThePicture_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<int>("position");
+        QTest::addRow("P-32 at 1000, with arc") << "P-32" << 1000;
+        QTest::addRow("H-3 at 20") << "H-3" << 20;
+        QTest::addRow("Y-90 at 1") << "Y-90" << 1;
+        QTest::addRow("Cs-137 at 2385") << "Cs-137" << 2385;
+    }
+
+    void scaledDrawingAtOneIsThePicture()
+    {
+        QFETCH(QString, nuclide);
+        QFETCH(int, position);
+        const TrajectoryDiscs d = planTrajectories(stateFor(nuclide), position);
+        Raster one(500, 500, Sentinel), scaled(500, 500, Sentinel);
+        renderTrajectories(d, one);
+        DrawReferenceArc(one);
+        const ScaledTrajectories at500(500);
+        at500.render(d, scaled);
+        at500.drawReferenceArc(scaled);
+        QVERIFY(one == scaled);
+    }
+
+    void scaledArcKeepsItsRadius_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addRow("1.5x") << 750;
+        QTest::addRow("2x") << 1000;
+        QTest::addRow("3.1x") << 1550;
+    }
+
+    void scaledArcKeepsItsRadius()
+    {
+        QFETCH(int, size);
+        const ScaledTrajectories scaled(size);
+        Raster r(size, size);
+        scaled.drawReferenceArc(r);
+        const double k = size / 500.0;
+        const int w = scaled.penWidth();
+        int dots = 0;
+        // Measured as at 1x, from pixel indices: each dot lies within half
+        // a pixel of the scaled point in each direction, plus its width.
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (r.pixel(x, y) == Black) {
+                    ++dots;
+                    const double d = std::hypot(x - size, y - size);
+                    QVERIFY2(std::fabs(d - 360 * k) <= 0.71 * w, qPrintable(QString("%1,%2").arg(x).arg(y)));
+                }
+        // About the 1x dot count times the dot area.
+        QVERIFY(dots > 200 * w * w / 2 && dots < 300 * w * w);
     }
 };
 
