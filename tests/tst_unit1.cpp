@@ -1,10 +1,18 @@
 // The main window: its definition, start-up, the field slider.
+#include "formscale.h"
+#include "pagekit.h"
+#include "pages.h"
+#include "pictures.h"
+#include "scaled.h"
+#include "seriespage.h"
 #include "unit1.h"
 #include "unit1_controls.h"
 #include "slider_drag.h"
 
 #include <QtTest>
+#include <QTableWidget>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -366,37 +374,68 @@ private slots:
         QCOMPARE(visited, expected);
     }
 
-    // The grabbed window at a few places of the layout.
+    // The grabbed window at a few places of the layout, at 1:1 (the window
+    // exactly the form's size) and scaled: each design point lands where
+    // the form's scale and centring put it.
     void lookOfTheWindow_data()
     {
+        QTest::addColumn<QSize>("window");
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QColor>("colour");
-        QTest::addRow("window background") << QPoint(1100, 300) << QColor(92, 92, 92);
-        QTest::addRow("dark working area") << QPoint(600, 450) << QColor(65, 65, 65);
-        QTest::addRow("working area frame") << QPoint(600, 8) << QColor(255, 255, 255);
-        QTest::addRow("counter panel") << QPoint(990, 60) << QColor(64, 128, 128);
-        QTest::addRow("counter panel frame") << QPoint(800, 32) << QColor(255, 255, 0);
-        QTest::addRow("measuring-time box") << QPoint(940, 190) << QColor(50, 99, 99);
-        QTest::addRow("field label band") << QPoint(692, 254) << QColor(46, 92, 92);
-        QTest::addRow("tube body") << QPoint(560, 140) << TubeGrey;
-        QTest::addRow("tube body pen") << QPoint(560, 129) << QColor(0, 0, 0);
-        QTest::addRow("source holder") << QPoint(150, 600) << QColor(255, 0, 0);
-        QTest::addRow("collimator block") << QPoint(135, 520) << QColor(0, 0, 0);
-        QTest::addRow("line to the field panel") << QPoint(600, 275) << QColor(255, 255, 0);
-        QTest::addRow("field region at the detector") << QPoint(504, 146) << QColor(255, 255, 255);
-        QTest::addRow("field region top right") << QPoint(500, 20) << QColor(255, 255, 255);
-        QTest::addRow("label picture") << QPoint(131, 545) << QColor(255, 0, 0);
-        QTest::addRow("progress bar background") << QPoint(680 + 80, 32 + 88 + 64) << QColor(192, 192, 192);
+        const std::pair<const char *, QPoint> points[] = {
+            {"window margin", QPoint(4, 300)},
+            {"dark working area", QPoint(600, 450)},
+            {"working area frame", QPoint(600, 8)},
+            {"counter panel", QPoint(990, 60)},
+            {"counter panel frame", QPoint(800, 32)},
+            {"measuring-time box", QPoint(940, 190)},
+            {"field label band", QPoint(692, 254)},
+            {"tube body", QPoint(560, 140)},
+            {"tube body pen", QPoint(560, 130)},
+            {"source holder", QPoint(150, 600)},
+            {"collimator block", QPoint(135, 520)},
+            {"line to the field panel", QPoint(600, 275)},
+            {"field region at the detector", QPoint(504, 146)},
+            {"field region top right", QPoint(500, 20)},
+            {"label picture", QPoint(131, 545)},
+            {"progress bar background", QPoint(680 + 80, 32 + 88 + 64)},
+        };
+        const QColor colours[] = {QColor(92, 92, 92),   QColor(65, 65, 65),    QColor(255, 255, 255),
+                                  QColor(64, 128, 128), QColor(255, 255, 0),   QColor(50, 99, 99),
+                                  QColor(46, 92, 92),   TubeGrey,              QColor(0, 0, 0),
+                                  QColor(255, 0, 0),    QColor(0, 0, 0),       QColor(255, 255, 0),
+                                  QColor(255, 255, 255), QColor(255, 255, 255), QColor(255, 0, 0),
+                                  QColor(192, 192, 192)};
+        const std::pair<const char *, QSize> windows[] = {
+            {"1:1", QSize(1025, 705)},         {"2x", QSize(2050, 1410)},   {"1.5x, taller", QSize(1538, 1200)},
+            {"wide, 1.42x", QSize(3000, 1000)}, {"0.7x", QSize(718, 600)},
+        };
+        for (const auto &[windowTag, size] : windows)
+            for (size_t i = 0; i < std::size(points); ++i)
+                QTest::addRow("%s: %s", windowTag, points[i].first) << size << points[i].second << colours[i];
     }
 
     void lookOfTheWindow()
     {
+        QFETCH(QSize, window);
         QFETCH(QPoint, point);
         QFETCH(QColor, colour);
         TForm1 form;
-        form.resize(1220, 760);
+        form.resize(window);
         const QImage shot = form.grab().toImage();
-        QCOMPARE(shot.pixelColor(point), colour);
+        const double s = std::min(window.width() / 1025.0, window.height() / 705.0);
+        QCOMPARE(form.scaling()->scale(), s);
+        const QPoint origin((window.width() - int(std::lround(1025 * s))) / 2,
+                            (window.height() - int(std::lround(705 * s))) / 2);
+        QCOMPARE(form.scaling()->area().topLeft(), origin);
+        // The design pixel's top-left corner: lines keep whole pixels.
+        const QPoint at = origin + QPoint(int(std::lround(point.x() * s)), int(std::lround(point.y() * s)));
+        QCOMPARE(shot.pixelColor(at), colour);
+        // The window's colour around the form.
+        if (origin.x() > 0)
+            QCOMPARE(shot.pixelColor(origin.x() / 2, window.height() / 2), QColor(92, 92, 92));
+        if (origin.y() > 0)
+            QCOMPARE(shot.pixelColor(window.width() / 2, origin.y() / 2), QColor(92, 92, 92));
     }
 
     void picturesAreDrawn()
@@ -425,6 +464,195 @@ private slots:
                     white += label.pixel(x, y) == qRgb(255, 255, 255);
             QVERIFY(white > 20);
         }
+    }
+
+    // Every control of the table at its place times the scale, its font
+    // scaled, its caption still fitting.
+    void controlsScaleWithTheWindow_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addRow("2x") << QSize(2050, 1410);
+        QTest::addRow("1.5x") << QSize(1538, 1058);
+        QTest::addRow("1.87x, wide") << QSize(1920, 1318);
+        QTest::addRow("0.6x") << QSize(615, 423);
+        QTest::addRow("3.7x") << QSize(3793, 2609);
+    }
+
+    void controlsScaleWithTheWindow()
+    {
+        QFETCH(QSize, window);
+        TForm1 form;
+        form.resize(window);
+        form.grab();
+        const double s = form.scaling()->scale();
+        QVERIFY(s != 1);
+        const QRect area = form.scaling()->area();
+        QVERIFY(area.width() == window.width() || area.height() == window.height());
+        const auto mapped = [&](const QWidget *w) { return QRect(w->mapTo(&form, QPoint(0, 0)), w->size()); };
+        for (const ControlRow &row : TForm1Definition()) {
+            auto *w = form.findChild<QWidget *>(QString::fromUtf8(row.objectName));
+            QRect design = row.place;
+            if (qobject_cast<Label *>(w) || w == form.ProgressBar1)
+                design.setWidth(FormScale::designGeometry(w).width());
+            for (QWidget *p = w->parentWidget(); p != &form; p = p->parentWidget())
+                design.translate(FormScale::designGeometry(p).topLeft());
+            const QRect want(area.topLeft() + QPoint(int(std::lround(design.x() * s)), int(std::lround(design.y() * s))),
+                             area.topLeft() + QPoint(int(std::lround((design.right() + 1) * s)) - 1,
+                                                     int(std::lround((design.bottom() + 1) * s)) - 1));
+            QCOMPARE(mapped(w), want);
+            if (row.visible && row.place.bottom() < 705)
+                QVERIFY2(QRect(QPoint(0, 0), window).contains(mapped(w)), row.objectName);
+            if (row.fontValue.pixelSize)
+                QCOMPARE(w->font().pixelSize(), int(std::floor(row.fontValue.pixelSize * s + 1e-9)));
+            if (!row.caption || !*row.caption)
+                continue;
+            const QString caption = QString::fromUtf8(row.caption);
+            const int text = w->fontMetrics().horizontalAdvance(caption);
+            int room = w->width();
+            if (qobject_cast<QRadioButton *>(w))
+                room = w->width() - (w->sizeHint().width() - text);
+            else if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w))
+                room = w->width() - int(std::lround(6 * s));
+            QVERIFY2(text <= room, qPrintable(QString("%1: %2 px of text in %3 px").arg(row.objectName).arg(text).arg(room)));
+            QVERIFY2(w->fontMetrics().height() <= w->height(), row.objectName);
+        }
+    }
+
+    // Pages are built when first shown, at their design geometry, in a form
+    // that is already scaled: they come out scaled, fonts and all, and so
+    // does a widget added to a page afterwards.
+    void pagesBuiltLaterAreScaled()
+    {
+        auto form = std::make_unique<TForm1>();
+        form->resize(1230, 846);  // 1.2x
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const double s = form->scaling()->scale();
+        QCOMPARE(s, 1.2);
+        QTest::mouseClick(form->Button8, Qt::LeftButton);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QTest::mouseClick(form->Button4, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const auto scaled = [&](int v) { return int(std::lround(v * s)); };
+        QCOMPARE(form->Image10->size(), QSize(scaled(8 + 22 + 962) - scaled(8 + 22), scaled(8 + 689) - scaled(8)));
+        QCOMPARE(form->Image11->pos(), QPoint(scaled(8 + 104) - scaled(8), scaled(8 + 24) - scaled(8)));
+        QCOMPARE(form->SeriesPage1->table()->geometry(),
+                 QRect(QPoint(scaled(8 + 22 + 26), scaled(8 + 100)) - QPoint(scaled(8 + 22), scaled(8)),
+                       QPoint(scaled(8 + 22 + 26 + 540), scaled(8 + 100 + 470)) - QPoint(scaled(8 + 22), scaled(8))
+                           - QPoint(1, 1)));
+        QCOMPARE(form->SeriesPage1->copyButton()->font().pixelSize(), 18);  // 15 px
+        QCOMPARE(FormScale::designGeometry(form->SeriesPage1->copyButton()), QRect(26, 584, 110, 28));
+        for (QLabel *l : form->Image10->findChildren<QLabel *>())
+            QVERIFY2(l->font().pixelSize() >= 19, qPrintable(l->text().left(20)));  // 16 px and more
+
+        auto *later = new QPushButton(QStringLiteral("Später"), form->SeriesPage1);
+        later->setGeometry(300, 584, 100, 28);
+        later->setFont(pages::pageFont(15, true));
+        later->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(later->geometry(), QRect(QPoint(scaled(8 + 22 + 300), scaled(8 + 584)) - QPoint(scaled(8 + 22), scaled(8)),
+                                          QSize(scaled(8 + 22 + 400) - scaled(8 + 22 + 300),
+                                                scaled(8 + 612) - scaled(8 + 584))));
+        QCOMPARE(later->font().pixelSize(), 18);
+        // A click lands on what is drawn there.
+        int clicks = 0;
+        connect(later, &QPushButton::clicked, this, [&] { ++clicks; });
+        QTest::mouseClick(later, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+
+        // And they follow the next resize.
+        form->resize(2050, 1410);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->scaling()->scale(), 2.0);
+        QCOMPARE(later->geometry().size(), QSize(200, 56));
+        QCOMPARE(later->font().pixelSize(), 30);
+        QCOMPARE(form->Image11->size(), QSize(1600, 1200));
+    }
+
+    // The paint box shows the paths drawn at its own pixels, not the 500
+    // picture stretched: the same as the scaled drawing on the scaled
+    // background.
+    void paintBoxDrawsAtTheScreensPixels_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("position");
+        QTest::addRow("2x, arc") << QSize(2050, 1410) << 1000;
+        QTest::addRow("1.5x") << QSize(1538, 1058) << 20;
+        QTest::addRow("1.87x, arc") << QSize(1920, 1318) << 1100;
+    }
+
+    void paintBoxDrawsAtTheScreensPixels()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, position);
+        TForm1 form;
+        form.resize(window);
+        form.grab();
+        form.ScrollBar1->setValue(position);
+        const QImage shot = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int n = form.PaintBox1->width();
+        QCOMPARE(form.PaintBox1->height(), n);
+        picture::Raster want = makeFieldBackground(n);
+        const picture::ScaledTrajectories tracks(n);
+        tracks.render(picture::planTrajectories(form.Lab.state().loaded, position), want);
+        if (form.Lab.state().field.DetectorHit)
+            tracks.drawReferenceArc(want);
+        const QImage expected(reinterpret_cast<const uchar *>(want.constData()), n, n, want.bytesPerLine(),
+                              QImage::Format_RGB32);
+        QCOMPARE(shot, expected);
+    }
+
+    // The label on the source holder is drawn at its scaled size, not
+    // stretched: at 2x it is the 74x80 label picture.
+    void labelPictureIsDrawnAtItsSize()
+    {
+        TForm1 form;
+        form.resize(2050, 1410);
+        form.grab();
+        const QImage shot = form.Image3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot, makeLabelPicture(*model::nuclideById("P-32"), QSize(74, 80)));
+    }
+
+    void zoomKeys()
+    {
+        auto form = std::make_unique<TForm1>();
+        form->resize(1230, 846);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(form->scaling()->scale(), 1.2);
+        QTest::keyClick(form->windowHandle(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(form->scaling()->scale(), 1.0);
+        QCOMPARE(form->scaling()->area(), QRect(QPoint(102, 70), QSize(1025, 705)));
+        QTest::keyClick(form->windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(form->scaling()->scale(), 0.75);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form->scaling()->scale(), 1.0);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form->scaling()->scale(), 1.2);  // up to the window: fills it again
+        QVERIFY(!form->scaling()->limit());
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(form->windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(form->scaling()->scale(), FormScale::MinimumScale);
+        QTest::keyClick(form->windowHandle(), Qt::Key_F11);
+        QVERIFY(form->windowState() & Qt::WindowFullScreen);
+        QTest::keyClick(form->windowHandle(), Qt::Key_F11);
+        QVERIFY(!(form->windowState() & Qt::WindowFullScreen));
+        // The slider keeps its keys.
+        QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
+    }
+
+    // The window opens inside the screen's free area however large it was
+    // made before.
+    void opensInsideTheScreen()
+    {
+        TForm1 form;
+        form.setGeometry(300, 500, 2600, 1900);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect avail = form.screen()->availableGeometry();
+        QVERIFY2(avail.contains(form.frameGeometry()), qPrintable(QString("%1,%2 %3x%4").arg(form.frameGeometry().x())
+                     .arg(form.frameGeometry().y()).arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
+        QVERIFY(form.scaling()->scale() < 1.25);
     }
 };
 

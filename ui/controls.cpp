@@ -1,10 +1,13 @@
 #include "controls.h"
 
+#include "formscale.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cmath>
 
 Shape::Shape(QWidget *parent) : QWidget(parent)
 {
@@ -39,13 +42,24 @@ void Shape::setClearBrush(bool clear)
     update();
 }
 
+namespace {
+
+// A line of design width w in whole screen pixels of the scaled form.
+int scaledLine(int w, double s)
+{
+    return w <= 0 ? 0 : std::max(1, int(std::lround(w * s)));
+}
+
+} // namespace
+
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect();
     if (!clear_)
         p.fillRect(r, brush_);
-    const int w = std::min({penWidth_, (r.width() + 1) / 2, (r.height() + 1) / 2});
+    const int pen = scaledLine(penWidth_, FormScale::of(this));
+    const int w = std::min({pen, (r.width() + 1) / 2, (r.height() + 1) / 2});
     if (w <= 0)
         return;
     // The pen lies wholly inside the bounds, as a frame w pixels wide.
@@ -73,12 +87,34 @@ void Image::setPicture(const QImage &img)
     update();
 }
 
+void Image::setPictureSource(std::function<QImage(QSize)> source)
+{
+    source_ = std::move(source);
+    drawn_ = QImage();
+    update();
+}
+
 void Image::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, picture_);
+    const qreal dpr = devicePixelRatioF();
+    const QSize device(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
+    if (dpr == 1 && device == picture_.size()) {
+        p.drawImage(0, 0, picture_);
+        return;
+    }
+    if (source_) {
+        if (drawn_.size() != device || drawn_.devicePixelRatio() != dpr) {
+            drawn_ = source_(device);
+            drawn_.setDevicePixelRatio(dpr);
+        }
+        p.drawImage(QPointF(0, 0), drawn_);
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(rect()), picture_);
 }
 
 PaintBox::PaintBox(QWidget *parent) : QWidget(parent)
@@ -110,11 +146,12 @@ void Panel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect();
+    const int t = scaledLine(1, FormScale::of(this));
     p.fillRect(r, color());
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::white);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::white);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(128, 128, 128));
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), QColor(128, 128, 128));
+    p.fillRect(QRect(r.left(), r.top(), r.width(), t), Qt::white);
+    p.fillRect(QRect(r.left(), r.top(), t, r.height()), Qt::white);
+    p.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), QColor(128, 128, 128));
+    p.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), QColor(128, 128, 128));
 }
 
 Edit::Edit(QWidget *parent) : QLineEdit(parent)
@@ -211,25 +248,26 @@ void ScrollBar::keyPressEvent(QKeyEvent *e)
 
 namespace {
 
-// A raised 3-D box: white top-left, grey and dark grey bottom-right.
-void raisedBox(QPainter &p, const QRect &r, bool pressed)
+// A raised 3-D box: white top-left, grey and dark grey bottom-right, its
+// lines t pixels wide.
+void raisedBox(QPainter &p, const QRect &r, bool pressed, int t)
 {
     const QColor face(240, 240, 240), light(255, 255, 255), shadow(160, 160, 160), dark(105, 105, 105);
     p.fillRect(r, face);
+    const auto frame = [&](const QRect &b, const QColor &topLeft, const QColor &bottomRight) {
+        p.fillRect(QRect(b.left(), b.top(), b.width(), t), topLeft);
+        p.fillRect(QRect(b.left(), b.top(), t, b.height()), topLeft);
+        p.fillRect(QRect(b.left(), b.bottom() - t + 1, b.width(), t), bottomRight);
+        p.fillRect(QRect(b.right() - t + 1, b.top(), t, b.height()), bottomRight);
+    };
     if (pressed) {
-        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), shadow);
-        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), shadow);
-        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shadow);
-        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), shadow);
+        frame(r, shadow, shadow);
         return;
     }
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), light);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
-    if (r.width() > 3 && r.height() > 3) {
-        p.fillRect(QRect(r.left() + 1, r.bottom() - 1, r.width() - 2, 1), shadow);
-        p.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), shadow);
+    frame(r, light, dark);
+    if (r.width() > 3 * t && r.height() > 3 * t) {
+        p.fillRect(QRect(r.left() + t, r.bottom() - 2 * t + 1, r.width() - 2 * t, t), shadow);
+        p.fillRect(QRect(r.right() - 2 * t + 1, r.top() + t, t, r.height() - 2 * t), shadow);
     }
 }
 
@@ -267,15 +305,21 @@ void ScrollBar::paintEvent(QPaintEvent *)
     const bool subDown = opt.activeSubControls & QStyle::SC_ScrollBarSubLine;
     const bool addDown = opt.activeSubControls & QStyle::SC_ScrollBarAddLine;
     const QRect sub = rect(QStyle::SC_ScrollBarSubLine), add = rect(QStyle::SC_ScrollBarAddLine);
-    raisedBox(p, sub, subDown);
-    arrow(p, sub, -1, ink, subDown ? 1 : 0);
-    raisedBox(p, add, addDown);
-    arrow(p, add, 1, ink, addDown ? 1 : 0);
-    raisedBox(p, rect(QStyle::SC_ScrollBarSlider), false);
+    const int t = scaledLine(1, FormScale::of(this));
+    raisedBox(p, sub, subDown, t);
+    arrow(p, sub, -1, ink, subDown ? t : 0);
+    raisedBox(p, add, addDown, t);
+    arrow(p, add, 1, ink, addDown ? t : 0);
+    raisedBox(p, rect(QStyle::SC_ScrollBarSlider), false, t);
     if (hasFocus()) {
         // A dotted focus mark inside the thumb, as classic bars show it.
-        const QRect thumb = rect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -3, -3);
-        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
-        p.drawRect(thumb);
+        if (t == 1) {
+            p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+            p.drawRect(rect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -3, -3));
+        } else {
+            const QRect thumb = rect(QStyle::SC_ScrollBarSlider).adjusted(2 * t, 2 * t, -2 * t, -2 * t);
+            p.setPen(QPen(QColor(0, 0, 0), t, Qt::DotLine, Qt::FlatCap));
+            p.drawRect(QRectF(thumb).adjusted(t / 2.0, t / 2.0, -t / 2.0, -t / 2.0));
+        }
     }
 }

@@ -51,19 +51,25 @@ public:
     explicit Label(QWidget *parent = nullptr);
 };
 
-// Shows a picture at its top-left corner, unscaled.
+// Shows a picture at its top-left corner. Where the widget covers more
+// screen pixels than the picture has (a scaled form, a dense screen), the
+// picture's source draws it anew at that many pixels; without a source it
+// is stretched smoothly.
 class Image : public QWidget {
     Q_OBJECT
 public:
     explicit Image(QWidget *parent = nullptr);
     const QImage &picture() const { return picture_; }
     void setPicture(const QImage &img);
+    void setPictureSource(std::function<QImage(QSize)> source);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     QImage picture_;
+    std::function<QImage(QSize)> source_;
+    QImage drawn_;  // the source's picture at the last size asked
 };
 
 // A drawing surface whose owner paints it on request.

@@ -1,6 +1,7 @@
 #include "pages.h"
 
 #include "nuclidesymbol.h"
+#include "formscale.h"
 #include "pagekit.h"
 
 #include "nuclides.h"
@@ -51,7 +52,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter p(this);
+        DesignPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setPen(Ink);
         const QFontMetricsF big(symbolFont()), small(indexFont());
@@ -164,7 +165,7 @@ DataPage::DataPage(QWidget *parent) : QWidget(parent)
 
 void DataPage::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
+    DesignPainter p(this);
     const int right = TableLeft + tableWidth(), bottom = rowTop(RowCount);
     p.fillRect(QRect(TableLeft, TableTop, tableWidth(), HeaderHeight), QColor(221, 230, 242));
     for (int r = 1; r < RowCount; r += 2)

@@ -3,6 +3,7 @@
 // Formula typesetting for the drawn pages: a tiny box model, and a widget
 // that shows one formula.
 
+#include "formscale.h"
 #include "pagekit.h"
 
 #include <QPainter>
@@ -68,7 +69,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter p(this);
+        DesignPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setPen(Ink);

@@ -2,6 +2,8 @@
 
 #include "nuclidesymbol.h"
 #include "nuclides.h"
+#include "background.h"
+#include "trajectories.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,12 +11,14 @@
 
 #include <algorithm>
 
-QImage makeLabelPicture(const model::NuclideParameters &n)
+QImage makeLabelPicture(const model::NuclideParameters &n, QSize pixels)
 {
     const QString symbol = QString::fromUtf8(n.symbol);
-    QImage img(37, 40, QImage::Format_RGB32);
+    QImage img(pixels, QImage::Format_RGB32);
     img.fill(QColor(255, 0, 0));
     QPainter p(&img);
+    if (pixels != QSize(37, 40))
+        p.scale(pixels.width() / 37.0, pixels.height() / 40.0);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);
 
@@ -45,4 +49,32 @@ QImage makeLabelPicture(const model::NuclideParameters &n)
     drawNuclideSymbol(p, QPointF(left + indexWidth + 1, baseline), n, big, small, 1, fs.ascent() - fb.ascent() - 1,
                       fs.descent() + 1);
     return img;
+}
+
+picture::Raster makeFieldBackground(int size)
+{
+    if (size == picture::PictureSize)
+        return picture::fieldBackground();
+    picture::Raster r(size, size, picture::White);
+    QImage view(reinterpret_cast<uchar *>(r.data()), size, size, r.bytesPerLine(), QImage::Format_RGB32);
+    QPainter p(&view);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(size) / picture::PictureSize, double(size) / picture::PictureSize);
+    // As the 500 picture has it: the word's capitals from x 9, baseline at
+    // y 52; the circle's ink x 19..43, y 58..82, a cross inside.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(16);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(9 - QFontMetricsF(f).leftBearing(QLatin1Char('M')), 52), QStringLiteral("Magnetfeld"));
+    const QPointF centre(31.5, 70.5);
+    p.setPen(QPen(Qt::black, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, 11.4, 11.4);
+    p.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::FlatCap));
+    const double arm = 7.6;
+    p.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+    p.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+    return r;
 }

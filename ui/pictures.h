@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raster.h"
+
 #include <QImage>
 
 namespace model {
@@ -7,5 +9,11 @@ struct NuclideParameters;
 }
 
 // A 37x40 nuclide label: white on pure red, the element symbol preceded by
-// the mass number (upper) and the atomic number (lower).
-QImage makeLabelPicture(const model::NuclideParameters &n);
+// the mass number (upper) and the atomic number (lower). At another size the
+// same label drawn larger, its text set at that size.
+QImage makeLabelPicture(const model::NuclideParameters &n, QSize size = QSize(37, 40));
+
+// The field region without paths at size x size pixels: at 500 lab's
+// picture itself; at other sizes white with the lettering "Magnetfeld" and
+// the circled cross drawn at that size, in the same place.
+picture::Raster makeFieldBackground(int size);

@@ -1,6 +1,7 @@
 #include "seriespage.h"
 
 #include "experiment.h"
+#include "formscale.h"
 #include "pagekit.h"
 
 #include <QApplication>
@@ -158,17 +159,17 @@ int SeriesPlot::pointCount() const
 
 void SeriesPlot::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
+    DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const lab::PlotData d = lab_->plot();
     const model::NuclideParameters *nuclide = lab_->state().nuclide;
-    const PlotFrame frame{QRectF(QPointF(56, 64), QPointF(width() - 30, height() - 130)), niceAxis(d.energyTop),
+    const PlotFrame frame{QRectF(QPointF(56, 64), QPointF(p.width() - 30, p.height() - 130)), niceAxis(d.energyTop),
                           niceAxis(d.rateTop * 1.08)};
 
     p.setPen(HeadingInk);
     p.setFont(pageFont(16, true));
     const QString caption = nuclide ? QString::fromUtf8(nuclide->caption) : QStringLiteral("Präparat");
-    p.drawText(QRectF(0, 0, width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
+    p.drawText(QRectF(0, 0, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 
     frame.drawGrid(p);
 

@@ -1,5 +1,6 @@
 #include "sketch.h"
 
+#include "formscale.h"
 #include "pagekit.h"
 
 #include <QPainter>
@@ -20,7 +21,7 @@ ApparatusSketch::ApparatusSketch(QWidget *parent) : QWidget(parent)
 
 void ApparatusSketch::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
+    DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF field(14, 26, 220, 220);
     const double r = 160;

@@ -1,6 +1,7 @@
 #include "spectrumplot.h"
 
 #include "experiment.h"
+#include "formscale.h"
 #include "pagekit.h"
 
 #include <QLocale>
@@ -23,7 +24,7 @@ SpectrumPlot::SpectrumPlot(const lab::ExperimentState *state, QWidget *parent)
 
 void SpectrumPlot::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
+    DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const model::LoadedNuclide &s = state_->loaded;
     const model::NuclideParameters *nuclide = state_->nuclide;
@@ -42,7 +43,7 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     const Axis ex = niceAxis(s.EMax), ny = niceAxis(peak * 1.05);
 
     const QFont captionFont = pageFont(15, true);
-    const PlotFrame frame{QRectF(QPointF(56, 40), QPointF(width() - 30, height() - 62)), ex, ny};
+    const PlotFrame frame{QRectF(QPointF(56, 40), QPointF(p.width() - 30, p.height() - 62)), ex, ny};
     const QRectF plot = frame.area;
     const auto toPixel = [&](double e, double n) { return frame.toPixel(e, n); };
 
@@ -52,7 +53,7 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     const QString caption = nuclide
         ? QStringLiteral("Spektrum von %1").arg(QString::fromUtf8(nuclide->caption))
         : QStringLiteral("Spektrum des Präparats");
-    p.drawText(QRectF(0, 4, width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
+    p.drawText(QRectF(0, 4, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 
     frame.drawGrid(p);
 
@@ -82,7 +83,7 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 12), QStringLiteral("N"));
     const QString unit = QStringLiteral(" in MeV");
     const double w = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("k"), unit, titlePx);
-    drawIndexedLabel(p, QPointF(plot.right() + 18 - w, height() - 14), QStringLiteral("E"),
+    drawIndexedLabel(p, QPointF(plot.right() + 18 - w, p.height() - 14), QStringLiteral("E"),
                      QStringLiteral("k"), unit, titlePx);
 
     // Endpoint marker.

@@ -1,7 +1,9 @@
 #include "unit1.h"
 
+#include "formscale.h"
 #include "pages.h"
 #include "pictures.h"
+#include "scaled.h"
 #include "seriespage.h"
 #include "unit1_controls.h"
 
@@ -10,11 +12,16 @@
 #include <QFontDatabase>
 #include <QLocale>
 #include <QPainter>
+#include <QScreen>
+#include <QShortcut>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -41,6 +48,19 @@ QString windowFontFamily()
 
 } // namespace
 
+// The paths drawn at the paint box's own screen pixels, for one size.
+struct TForm1::ScaledView {
+    explicit ScaledView(int size)
+        : tracks(size), background(makeFieldBackground(size)), picture(background)
+    {
+    }
+    picture::ScaledTrajectories tracks;
+    picture::Raster background;
+    picture::Raster picture;
+    const model::NuclideParameters *nuclide = nullptr;  // what it shows
+    int position = 0;
+};
+
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent),
       Lab(model::PulseEngine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())))
@@ -48,7 +68,7 @@ TForm1::TForm1(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Magnetfeldspektrometer für Betastrahlung"));
     move(60, 150);
-    resize(1220, 1183);
+    resize(DesignSize);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(92, 92, 92));
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -61,6 +81,10 @@ TForm1::TForm1(QWidget *parent)
 
     createControls();
     connectHandlers();
+    // Every control, caption and picture follows the window's size.
+    scaling_ = new FormScale(this, DesignSize);
+    setMinimumSize(DesignSize * FormScale::MinimumScale);
+    createShortcuts();
     FormCreate();
 }
 
@@ -169,10 +193,75 @@ void TForm1::createControls()
     Image1->setPicture(QImage(reinterpret_cast<const uchar *>(field.constData()), field.width(), field.height(),
                               field.bytesPerLine(), QImage::Format_RGB32)
                            .copy());
+    Image1->setPictureSource([](QSize size) {
+        const picture::Raster r = makeFieldBackground(size.width());
+        return QImage(reinterpret_cast<const uchar *>(r.constData()), r.width(), r.height(), r.bytesPerLine(),
+                      QImage::Format_RGB32)
+            .copy();
+    });
     for (const auto &n : model::Nuclides) {
         Image *img = findChild<Image *>(QStringLiteral("Image%1").arg(n.labelImage));
         img->setPicture(makeLabelPicture(n));
+        img->setPictureSource([&n](QSize size) { return makeLabelPicture(n, size); });
     }
+}
+
+void TForm1::createShortcuts()
+{
+    const auto add = [this](const QKeySequence &keys, void (TForm1::*slot)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
+    };
+    add(QKeySequence(Qt::Key_F11), &TForm1::toggleFullScreen);
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), &TForm1::zoomToClassicSize);
+    add(QKeySequence::ZoomIn, &TForm1::zoomIn);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TForm1::zoomIn);
+    add(QKeySequence::ZoomOut, &TForm1::zoomOut);
+}
+
+void TForm1::zoomToClassicSize()
+{
+    scaling_->setLimit(1.0);
+}
+
+// Steps of a quarter; reaching the window's size fills it again.
+void TForm1::zoomIn()
+{
+    const double next = (std::floor(scaling_->scale() * 4 + 1e-6) + 1) / 4;
+    if (next >= scaling_->fitScale() - 1e-9)
+        scaling_->setLimit(std::nullopt);
+    else
+        scaling_->setLimit(next);
+}
+
+void TForm1::zoomOut()
+{
+    const double next = (std::ceil(scaling_->scale() * 4 - 1e-6) - 1) / 4;
+    scaling_->setLimit(std::max(FormScale::MinimumScale, next));
+}
+
+void TForm1::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+// The window opens inside the screen's free area, whatever the screen's
+// size and scale factor: smaller where needed, moved in where it would
+// stick out. The content follows the size.
+void TForm1::fitIntoScreen()
+{
+    QScreen *sc = screen();
+    if (!sc)
+        return;
+    const QRect avail = sc->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize room = avail.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    setMinimumSize(minimumSize().boundedTo(room));
+    QRect g = geometry();
+    g.setSize(g.size().boundedTo(room));
+    g.moveLeft(std::clamp(g.left(), avail.left() + frame.left(), avail.right() - frame.right() - g.width() + 1));
+    g.moveTop(std::clamp(g.top(), avail.top() + frame.top(), avail.bottom() - frame.bottom() - g.height() + 1));
+    if (g != geometry())
+        setGeometry(g);
 }
 
 void TForm1::connectHandlers()
@@ -210,6 +299,10 @@ void TForm1::connectHandlers()
 
 bool TForm1::event(QEvent *e)
 {
+    if (e->type() == QEvent::Show && !fitted_) {
+        fitted_ = true;
+        fitIntoScreen();
+    }
     const bool result = QWidget::event(e);
     // Only the first activation draws; coming back from another program just
     // repaints from TrackBitmap.
@@ -242,9 +335,33 @@ void TForm1::FormActivate()
 
 void TForm1::PaintBox1Paint(QPainter &canvas)
 {
-    const QImage view(reinterpret_cast<const uchar *>(TrackBitmap.constData()), TrackBitmap.width(),
-                      TrackBitmap.height(), TrackBitmap.bytesPerLine(), QImage::Format_RGB32);
-    canvas.drawImage(0, 0, view);
+    // At 1x the experiment's own picture; otherwise the same paths drawn at
+    // the screen's pixels, so they stay as sharp as the screen.
+    const qreal dpr = PaintBox1->devicePixelRatioF();
+    const int size = int(std::lround(PaintBox1->width() * dpr));
+    const picture::Raster &shown = dpr == 1 && size == TrackBitmap.width() ? TrackBitmap : scaledPicture(size);
+    QImage view(reinterpret_cast<const uchar *>(shown.constData()), shown.width(), shown.height(),
+                shown.bytesPerLine(), QImage::Format_RGB32);
+    view.setDevicePixelRatio(dpr);
+    canvas.drawImage(QPointF(0, 0), view);
+}
+
+const picture::Raster &TForm1::scaledPicture(int size)
+{
+    if (!scaledView_ || scaledView_->tracks.size() != size)
+        scaledView_ = std::make_unique<ScaledView>(std::max(size, 2));
+    ScaledView &v = *scaledView_;
+    const lab::ExperimentState &st = Lab.state();
+    if (v.nuclide != st.nuclide || v.position != st.field.position) {
+        v.picture.copyFrom(v.background);
+        v.tracks.render(picture::planTrajectories(st.loaded, st.field.position), v.picture);
+        // The arc, like the tube and the counts, follows the 500 picture.
+        if (picture::detectorCovered(TrackBitmap))
+            v.tracks.drawReferenceArc(v.picture);
+        v.nuclide = st.nuclide;
+        v.position = st.field.position;
+    }
+    return v.picture;
 }
 
 void TForm1::showSnapshot()
@@ -265,8 +382,9 @@ void TForm1::showSnapshot()
         ProgressBar1->setMaximum(v.progressMax);
         ProgressBar1->setValue(v.progress);
     }
-    if (ProgressBar1->width() != v.progressWidth)
-        ProgressBar1->resize(v.progressWidth, ProgressBar1->height());
+    const QRect bar = FormScale::designGeometry(ProgressBar1);
+    if (bar.width() != v.progressWidth)
+        FormScale::setDesignGeometry(ProgressBar1, QRect(bar.topLeft(), QSize(v.progressWidth, bar.height())));
 
     const QColor colour = tubeColour(v.tubeReached);
     Shape1->setBrushColor(colour);

@@ -7,6 +7,13 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+
+class FormScale;
+namespace picture {
+class ScaledTrajectories;
+}
 
 namespace pages {
 class InfoPage;
@@ -162,10 +169,30 @@ public:
     // The colour of the counter tube when electrons reach it, and when not.
     static QColor tubeColour(bool hit);
 
+    // The form's content at 1x; it is shown scaled to fill the window.
+    static constexpr QSize DesignSize{1025, 705};
+    FormScale *scaling() const { return scaling_; }
+    // Zoom keys: the classic 1:1 size, a step larger or smaller (never
+    // larger than the window), full screen on and off.
+    void zoomToClassicSize();
+    void zoomIn();
+    void zoomOut();
+    void toggleFullScreen();
+
 protected:
     bool event(QEvent *e) override;
 
 private:
+    void fitIntoScreen();
+    void createShortcuts();
+    // The paths at the paint box's screen pixels when they differ from 500.
+    const picture::Raster &scaledPicture(int size);
+
+    FormScale *scaling_ = nullptr;
+    bool fitted_ = false;
+    struct ScaledView;
+    std::unique_ptr<ScaledView> scaledView_;
+
     void createControls();
     void connectHandlers();
     void selectNuclide(int radioButton);
