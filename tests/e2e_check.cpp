@@ -29,7 +29,8 @@ int main(int argc, char *argv[])
             ++passes;
         }
     };
-    expect("window background", 1100, 300, QColor(92, 92, 92));
+    // The window is the form's 1:1 size here; its colour shows in the margin.
+    expect("window background", 4, 300, QColor(92, 92, 92));
     expect("dark working area", 600, 450, QColor(65, 65, 65));
     expect("counter panel", 990, 60, QColor(64, 128, 128));
     expect("counter panel frame", 800, 32, QColor(255, 255, 0));

@@ -26,8 +26,12 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   sleep 1.5
   x="$(printf "%s\n" "$geo" | awk "/Absolute upper-left X/ {print \$4}")"
   y="$(printf "%s\n" "$geo" | awk "/Absolute upper-left Y/ {print \$4}")"
+  size="$(printf "%s\n" "$geo" | awk "/Width:/ {w=\$2} /Height:/ {h=\$2} END {print w \"x\" h}")"
   import -window root "$out"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   if [ -z "$x" ]; then echo "FAIL: the window did not appear"; exit 1; fi
+  # Without a window manager the window keeps the form'"'"'s 1:1 size: the
+  # checks below see the form at scale 1, pixel for pixel.
+  if [ "$size" != 1025x705 ]; then echo "FAIL: window $size, expected 1025x705"; exit 1; fi
   "$check" "$out" "$x" "$y"
 ' "$prog" "$check" "$out"

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real program under a virtual X server with a window manager (openbox),
+# which maximises it as the program asks, on screens from a netbook's to a
+# 4K projector's and at a scale factor of 2. On each: the checker reads the
+# window geometry and a screenshot (the form fills the window, every control
+# on the screen, captions whole), then a click on "Start" must start the
+# progress bar and a drag of the slider's thumb must move it and redraw the
+# paths. Screenshots are kept in WORKDIR/<screen>.
+# Usage: e2e_scale.sh PROGRAM CHECKER WORKDIR
+set -euo pipefail
+prog="$1" check="$2" work="$3"
+mkdir -p "$work"
+
+failed=0
+for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2; do
+  size="${config%@*}" factor=""
+  if [[ "$config" == *@* ]]; then factor="${config#*@}"; fi
+  dir="$work/$config"
+  mkdir -p "$dir"
+  echo "== screen $size${factor:+, QT_SCALE_FACTOR=$factor}"
+  env -u QT_QPA_PLATFORM ${factor:+QT_SCALE_FACTOR=$factor} \
+    xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+    prog="$0" check="$1" dir="$2"
+    openbox --sm-disable >"$dir/wm.txt" 2>&1 & wm=$!
+    for i in $(seq 50); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+      sleep 0.1
+    done
+    "$prog" 2>"$dir/stderr.txt" & pid=$!
+    trap "kill $pid $wm 2>/dev/null || true" EXIT
+    title="Magnetfeldspektrometer für Betastrahlung"
+    for i in $(seq 100); do xwininfo -name "$title" >/dev/null 2>&1 && break; sleep 0.1; done
+    sleep 2
+    geo="$(xwininfo -name "$title")"
+    field() { printf "%s\n" "$geo" | awk -v k="$1" "index(\$0, k) {print \$NF}"; }
+    x="$(field "Absolute upper-left X:")" y="$(field "Absolute upper-left Y:")"
+    w="$(field "Width:")" h="$(field "Height:")"
+    echo "window ${w}x${h}+${x}+${y}"
+    rc=0
+    import -window root "$dir/start.png"
+    out="$("$check" layout "$dir/start.png" "$x" "$y" "$w" "$h")" || rc=1
+    printf "%s\n" "$out" | grep -vE "^(start|thumb) "
+    read -r sx sy < <(printf "%s\n" "$out" | awk "/^start / {print \$2, \$3}")
+    read -r tx ty < <(printf "%s\n" "$out" | awk "/^thumb / {print \$2, \$3}")
+
+    xdotool mousemove "$sx" "$sy" click 1
+    sleep 1.5
+    import -window root "$dir/running.png"
+    "$check" started "$dir/start.png" "$dir/running.png" "$x" "$y" "$w" "$h" || rc=1
+
+    step=$(( w / 200 > 4 ? w / 200 : 4 ))
+    xdotool mousemove "$tx" "$ty" mousedown 1
+    for i in $(seq 20); do xdotool mousemove_relative -- "$step" 0; sleep 0.03; done
+    xdotool mouseup 1
+    sleep 1
+    import -window root "$dir/dragged.png"
+    "$check" dragged "$dir/running.png" "$dir/dragged.png" "$x" "$y" "$w" "$h" || rc=1
+    exit $rc
+  ' "$prog" "$check" "$dir" || failed=1
+done
+[ "$failed" -eq 0 ] && echo "all screens passed" || echo "FAIL: see above"
+[ "$failed" -eq 0 ]
