@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev                  # bench/
   xvfb xauth x11-utils imagemagick  # tests that need a display, screenshots
   xdotool strace                    # driving and tracing the real program
+  openbox                           # a small window manager: the program maximised, as on a desktop
   dpkg-dev                          # dpkg-shlibdeps: the Debian package's dependencies
   desktop-file-utils appstream      # validating the desktop entry and the metainfo
 )

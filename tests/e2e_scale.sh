@@ -5,27 +5,33 @@
 # window geometry and a screenshot (the form fills the window, every control
 # on the screen, captions whole), then a click on "Start" must start the
 # progress bar and a drag of the slider's thumb must move it and redraw the
-# paths. Screenshots are kept in WORKDIR/<screen>.
+# paths. Without a window manager ("bare") nothing maximises the window: it
+# must still open inside the screen, at QT_SCALE_FACTOR=1.5 too.
+# Screenshots are kept in WORKDIR/<screen>.
 # Usage: e2e_scale.sh PROGRAM CHECKER WORKDIR
 set -euo pipefail
 prog="$1" check="$2" work="$3"
 mkdir -p "$work"
 
 failed=0
-for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2; do
-  size="${config%@*}" factor=""
-  if [[ "$config" == *@* ]]; then factor="${config#*@}"; fi
+for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:bare 1024x600:bare; do
+  wm=openbox
+  if [[ "$config" == *:bare ]]; then wm=""; fi
+  size="${config%:bare}" factor=""
+  if [[ "$size" == *@* ]]; then factor="${size#*@}" size="${size%@*}"; fi
   dir="$work/$config"
   mkdir -p "$dir"
-  echo "== screen $size${factor:+, QT_SCALE_FACTOR=$factor}"
+  echo "== screen $size${factor:+, QT_SCALE_FACTOR=$factor}${wm:-, no window manager}"
   env -u QT_QPA_PLATFORM ${factor:+QT_SCALE_FACTOR=$factor} \
     xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
-    prog="$0" check="$1" dir="$2"
-    openbox --sm-disable >"$dir/wm.txt" 2>&1 & wm=$!
-    for i in $(seq 50); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-      sleep 0.1
-    done
+    prog="$0" check="$1" dir="$2" wmname="$3" wm=""
+    if [ -n "$wmname" ]; then
+      openbox --sm-disable >"$dir/wm.txt" 2>&1 & wm=$!
+      for i in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+      done
+    fi
     "$prog" 2>"$dir/stderr.txt" & pid=$!
     trap "kill $pid $wm 2>/dev/null || true" EXIT
     title="Magnetfeldspektrometer für Betastrahlung"
@@ -56,7 +62,7 @@ for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2; do
     import -window root "$dir/dragged.png"
     "$check" dragged "$dir/running.png" "$dir/dragged.png" "$x" "$y" "$w" "$h" || rc=1
     exit $rc
-  ' "$prog" "$check" "$dir" || failed=1
+  ' "$prog" "$check" "$dir" "$wm" || failed=1
 done
 [ "$failed" -eq 0 ] && echo "all screens passed" || echo "FAIL: see above"
 [ "$failed" -eq 0 ]

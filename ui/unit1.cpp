@@ -252,7 +252,11 @@ void TForm1::fitIntoScreen()
     QScreen *sc = screen();
     if (!sc)
         return;
-    const QRect avail = sc->availableGeometry();
+    // At a fractional device pixel ratio a window that fits exactly may
+    // round one screen pixel past the edge.
+    const qreal dpr = sc->devicePixelRatio();
+    const int slack = dpr == std::floor(dpr) ? 0 : 1;
+    const QRect avail = sc->availableGeometry().adjusted(0, 0, -slack, -slack);
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize room = avail.size().shrunkBy(frame).expandedTo(QSize(1, 1));
     setMinimumSize(minimumSize().boundedTo(room));
