@@ -88,13 +88,37 @@ bool ScaledTrajectories::span(long F, int y, int &x0, int &x1) const
     return x0 <= x1;
 }
 
-void ScaledTrajectories::render(const TrajectoryDiscs &d, Raster &r) const
+ScaledTrajectories::Extent ScaledTrajectories::Extent::merged(const Extent &o) const
+{
+    if (right < left)
+        return o;
+    if (o.right < o.left)
+        return *this;
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right)};
+}
+
+ScaledTrajectories::Extent ScaledTrajectories::render(const TrajectoryDiscs &d, Raster &r) const
+{
+    return render(d, r, Extent());
+}
+
+ScaledTrajectories::Extent ScaledTrajectories::render(const TrajectoryDiscs &d, Raster &r, Extent previous) const
 {
     if (r.width() != n_ || r.height() != n_)
-        return;
+        return {};
     const long outer = std::max(radius(d.radius[RingCount - 1]), radius(d.coreRadius));
-    if (outer <= 0)
-        return;
+    previous.left = std::max(previous.left, 0);
+    previous.top = std::max(previous.top, 0);
+    previous.right = std::min(previous.right, n_ - 1);
+    const bool clearing = previous.left <= previous.right && previous.top < n_;
+    if (outer <= 0) {
+        if (clearing) {
+            Rgb *px = r.region(previous.left, previous.top, previous.right, n_ - 1);
+            for (int y = previous.top; y < n_; ++y)
+                std::fill(px + std::size_t(y) * n_ + previous.left, px + std::size_t(y) * n_ + previous.right + 1, White);
+        }
+        return {};
+    }
 
     // Colour by smallest reaching ring, indexed by F - core - 1, as at 500.
     const long core = radius(d.coreRadius);
@@ -113,11 +137,24 @@ void ScaledTrajectories::render(const TrajectoryDiscs &d, Raster &r) const
 
     const int firstRow = int(std::max<long>(0, n_ - outer));
     const int lastColumn = int(std::min<long>(n_ - 1, sx_ + 2 * outer));
-    Rgb *const pixels = r.region(first_, firstRow, lastColumn, n_ - 1);
+    const Extent drawn{first_, firstRow, lastColumn};
+    const Extent touched = clearing ? drawn.merged(previous) : drawn;
+    Rgb *const pixels = r.region(touched.left, touched.top, touched.right, n_ - 1);
     const int narrowFrom = first_ + wide_;
-    for (int y = firstRow; y < n_; ++y) {
+    for (int y = touched.top; y < n_; ++y) {
         int o0, o1;
-        if (!span(outer, y, o0, o1))
+        const bool inDisc = y >= firstRow && span(outer, y, o0, o1);
+        if (clearing && y >= previous.top) {
+            Rgb *row = pixels + std::size_t(y) * n_;
+            if (!inDisc) {
+                std::fill(row + previous.left, row + previous.right + 1, White);
+            } else {
+                std::fill(row + previous.left, row + std::max(previous.left, std::min(o0, previous.right + 1)), White);
+                std::fill(row + std::min(previous.right + 1, std::max(o1 + 1, previous.left)), row + previous.right + 1,
+                          White);
+            }
+        }
+        if (!inDisc)
             continue;
         int c0, c1;
         if (!span(core, y, c0, c1)) {
@@ -142,9 +179,10 @@ void ScaledTrajectories::render(const TrajectoryDiscs &d, Raster &r) const
         const Box b = box(d.coreRadius);
         r.outlineEllipse(b.left, b.top, b.right, b.bottom, d.corePen, pen_);
     }
+    return drawn;
 }
 
-void ScaledTrajectories::drawReferenceArc(Raster &r) const
+ScaledTrajectories::Extent ScaledTrajectories::drawReferenceArc(Raster &r) const
 {
     const double k = double(n_) / PictureSize, half = (pen_ - 1) / 2.0;
     double a = 1.5707963267948966;
@@ -162,6 +200,9 @@ void ScaledTrajectories::drawReferenceArc(Raster &r) const
         else
             a += 0.0027;
     } while (a < pi);
+    // From the tube mouth (top) to the source (left), around (n, n).
+    const int reach = int(std::max(0L, model::roundEven(k * 140 - half) - 1));
+    return {reach, reach, n_ - 1};
 }
 
 } // namespace picture

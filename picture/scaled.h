@@ -31,12 +31,24 @@ public:
     // Width of the core's outline and of the arc's dots.
     int penWidth() const { return pen_; }
 
+    // Pixels a drawing wrote: rows top..n-1, columns left..right.
+    struct Extent {
+        int left = 0, top = 0, right = -1;
+        Extent merged(const Extent &o) const;
+    };
+
     // Puts the discs on the raster (n x n) like renderTrajectories does at
-    // 500: each covered pixel written once, the core white inside its outline.
-    void render(const TrajectoryDiscs &d, Raster &r) const;
+    // 500: each covered pixel written once, the core white inside its
+    // outline. Pixels of `previous` (what the last drawing on this raster
+    // wrote) that the discs leave are set white on the way: the background
+    // is white where paths and arc go (right of x = 130 k; the lettering
+    // ends at 106 k), so restoring it costs no second pass. Returns what
+    // this drawing wrote.
+    Extent render(const TrajectoryDiscs &d, Raster &r, Extent previous) const;
+    Extent render(const TrajectoryDiscs &d, Raster &r) const;  // on a fresh raster
     // The dashed quarter circle of radius 360 k around (n, n), the same
     // angles as at 500, each dot a square of penWidth() pixels.
-    void drawReferenceArc(Raster &r) const;
+    Extent drawReferenceArc(Raster &r) const;
 
 private:
     bool span(long f, int y, int &x0, int &x1) const;

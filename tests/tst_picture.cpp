@@ -422,6 +422,38 @@ private slots:
         QVERIFY(one == scaled);
     }
 
+    // Drawn over the last paths (with their arc), the picture is the one
+    // drawn afresh on the white background: what the paths leave is cleared.
+    void drawingOverThePreviousPathsClearsThem_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("beforePosition");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("afterPosition");
+        QTest::addRow("large fan to small, 2x") << 1000 << "P-32" << 1000 << "Y-90" << 3199;
+        QTest::addRow("small to large, 1.5x") << 750 << "H-3" << 800 << "P-32" << 20;
+        QTest::addRow("arc to no arc, 3.06x") << 1531 << "P-32" << 1000 << "P-32" << 1;
+        QTest::addRow("core over everything to a fan, 2.2x") << 1100 << "Y-90" << 1 << "Cs-137" << 2385;
+    }
+
+    void drawingOverThePreviousPathsClearsThem()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, before);
+        QFETCH(int, beforePosition);
+        QFETCH(QString, after);
+        QFETCH(int, afterPosition);
+        const ScaledTrajectories scaled(size);
+        Raster drawn(size, size);
+        ScaledTrajectories::Extent e = scaled.render(planTrajectories(stateFor(before), beforePosition), drawn);
+        e = e.merged(scaled.drawReferenceArc(drawn));
+        scaled.render(planTrajectories(stateFor(after), afterPosition), drawn, e);
+        Raster fresh(size, size);
+        scaled.render(planTrajectories(stateFor(after), afterPosition), fresh);
+        QVERIFY(drawn == fresh);
+    }
+
     void scaledArcKeepsItsRadius_data()
     {
         QTest::addColumn<int>("size");

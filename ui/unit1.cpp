@@ -57,6 +57,7 @@ struct TForm1::ScaledView {
     picture::ScaledTrajectories tracks;
     picture::Raster background;
     picture::Raster picture;
+    picture::ScaledTrajectories::Extent drawn;  // what the paths cover now
     const model::NuclideParameters *nuclide = nullptr;  // what it shows
     int position = 0;
 };
@@ -343,29 +344,56 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
     // the screen's pixels, so they stay as sharp as the screen.
     const qreal dpr = PaintBox1->devicePixelRatioF();
     const int size = int(std::lround(PaintBox1->width() * dpr));
-    const picture::Raster &shown = dpr == 1 && size == TrackBitmap.width() ? TrackBitmap : scaledPicture(size);
+    const bool own = dpr == 1 && size == TrackBitmap.width();
+    if (!own)
+        drawScaledPicture(size);
+    const picture::Raster &shown = own ? TrackBitmap : scaledView_->picture;
     QImage view(reinterpret_cast<const uchar *>(shown.constData()), shown.width(), shown.height(),
                 shown.bytesPerLine(), QImage::Format_RGB32);
     view.setDevicePixelRatio(dpr);
     canvas.drawImage(QPointF(0, 0), view);
 }
 
-const picture::Raster &TForm1::scaledPicture(int size)
+QRect TForm1::drawScaledPicture(int size)
 {
-    if (!scaledView_ || scaledView_->tracks.size() != size)
+    QRect changed;
+    if (!scaledView_ || scaledView_->tracks.size() != size) {
         scaledView_ = std::make_unique<ScaledView>(std::max(size, 2));
+        changed = QRect(0, 0, size, size);
+    }
     ScaledView &v = *scaledView_;
     const lab::ExperimentState &st = Lab.state();
-    if (v.nuclide != st.nuclide || v.position != st.field.position) {
-        v.picture.copyFrom(v.background);
-        v.tracks.render(picture::planTrajectories(st.loaded, st.field.position), v.picture);
-        // The arc, like the tube and the counts, follows the 500 picture.
-        if (picture::detectorCovered(TrackBitmap))
-            v.tracks.drawReferenceArc(v.picture);
-        v.nuclide = st.nuclide;
-        v.position = st.field.position;
+    if (v.nuclide == st.nuclide && v.position == st.field.position)
+        return changed;
+    // Drawn over the last paths, which it clears on the way.
+    picture::ScaledTrajectories::Extent e =
+        v.tracks.render(picture::planTrajectories(st.loaded, st.field.position), v.picture, v.drawn);
+    // The arc, like the tube and the counts, follows the 500 picture.
+    if (picture::detectorCovered(TrackBitmap))
+        e = e.merged(v.tracks.drawReferenceArc(v.picture));
+    const picture::ScaledTrajectories::Extent both = e.merged(v.drawn);
+    v.drawn = e;
+    v.nuclide = st.nuclide;
+    v.position = st.field.position;
+    if (both.left <= both.right)
+        changed |= QRect(QPoint(both.left, both.top), QPoint(both.right, size - 1));
+    return changed;
+}
+
+void TForm1::repaintPaths()
+{
+    const qreal dpr = PaintBox1->devicePixelRatioF();
+    const int size = int(std::lround(PaintBox1->width() * dpr));
+    if (dpr == 1 && size == TrackBitmap.width()) {
+        PaintBox1->repaint();
+        return;
     }
-    return v.picture;
+    // Only what the paths changed goes to the screen: at full screen the
+    // picture has millions of pixels.
+    const QRect changed = drawScaledPicture(size);
+    if (!changed.isEmpty())
+        PaintBox1->repaint(QRectF(changed.x() / dpr, changed.y() / dpr, changed.width() / dpr, changed.height() / dpr)
+                               .toAlignedRect());
 }
 
 void TForm1::showSnapshot()
@@ -426,14 +454,14 @@ void TForm1::ApplyMeasuringTime()
 void TForm1::DrawTrajectories()
 {
     Lab.redraw();
-    PaintBox1->repaint();
+    repaintPaths();
     showSnapshot();
 }
 
 void TForm1::ScrollBar1Change()
 {
     Lab.setField(ScrollBar1->value());
-    PaintBox1->repaint();
+    repaintPaths();
     showSnapshot();
 }
 
@@ -485,7 +513,7 @@ void TForm1::selectNuclide(int radioButton)
     Lab.chooseNuclide(model::nuclideForRadioButton(radioButton)->id);
     showSnapshot();
     ScrollBar1->setFocus();
-    PaintBox1->repaint();
+    repaintPaths();
     // The plots show the chosen nuclide.
     if (Image10)
         Image10->update();

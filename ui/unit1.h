@@ -185,8 +185,11 @@ protected:
 private:
     void fitIntoScreen();
     void createShortcuts();
-    // The paths at the paint box's screen pixels when they differ from 500.
-    const picture::Raster &scaledPicture(int size);
+    // The paths at the paint box's screen pixels when they differ from 500;
+    // returns the rectangle (screen pixels) that changed.
+    QRect drawScaledPicture(int size);
+    // Repaints what changed of the paths after Lab drew them.
+    void repaintPaths();
 
     FormScale *scaling_ = nullptr;
     bool fitted_ = false;
