@@ -120,6 +120,7 @@ bool Experiment::chooseNuclide(const std::string &id)
     if (!row)
         return false;
     s_.nuclide = row;
+    fitRange_.reset();
     if (s_.field.position != StartPosition)
         setField(StartPosition);  // still with the previous nuclide's numbers
     progress_ = 0;
@@ -195,6 +196,34 @@ Snapshot Experiment::snapshot(const std::string &decimalPoint) const
     v.position = s_.field.position;
     v.nuclide = s_.nuclide;
     return v;
+}
+
+void Experiment::clearSeries()
+{
+    series_.clear();
+    fitRange_.reset();
+}
+
+Analysis Experiment::analysis() const
+{
+    return fitRange_ ? analyse(series_.rows(), s_.nuclide->id, *fitRange_) : analyse(series_.rows(), s_.nuclide->id);
+}
+
+void Experiment::setFitRangeEnd(RangeEnd end, double energy)
+{
+    const Analysis a = analysis();
+    fitRange_ = lab::setRangeEnd(a.points, a.range, end, energy);
+}
+
+void Experiment::stepFitRangeEnd(RangeEnd end, int steps)
+{
+    const Analysis a = analysis();
+    fitRange_ = lab::stepRangeEnd(a.points, a.range, end, steps);
+}
+
+void Experiment::resetFitRange()
+{
+    fitRange_.reset();
 }
 
 double Experiment::expectedRateAt(int position) const

@@ -5,6 +5,7 @@
 // turns each user action into one command and draws the snapshot; tests
 // drive the same commands without any widget.
 
+#include "analysis.h"
 #include "counter.h"
 #include "nuclides.h"
 #include "raster.h"
@@ -112,7 +113,12 @@ public:
     // a measurement stops, then the nuclide's numbers load and the paths are
     // drawn anew. Unknown ids change nothing and give false.
     bool chooseNuclide(const std::string &id);
-    void clearSeries() { series_.clear(); }
+    void clearSeries();
+    // The energy range of the Kurie fit: set by the user (snapped to the
+    // measured points), moved point by point, or back to the default range.
+    void setFitRangeEnd(RangeEnd end, double energy);
+    void stepFitRangeEnd(RangeEnd end, int steps);
+    void resetFitRange();
 
     // One 100 ms tick of a running measurement, in two halves. The window
     // lets pending events run between them (Start, Reset, a field change);
@@ -134,6 +140,8 @@ public:
     const ExperimentState &state() const { return s_; }
     const model::MeasurementSeries &series() const { return series_; }
     PlotData plot() const;
+    // The Kurie analysis of the chosen nuclide's rows over the fit range.
+    Analysis analysis() const;
     // The expected displayed rate at a position for the chosen nuclide: 0
     // where the paths do not reach the tube.
     double expectedRateAt(int position) const;
@@ -155,6 +163,9 @@ private:
     // Start, Reset and a nuclide change each begin or end a measurement; a
     // tick records its measurement only if none of them ran meanwhile.
     unsigned measurement_ = 0;
+
+    // The user's fit range; none means the default range of the points.
+    std::optional<FitRange> fitRange_;
 
     // What the displays hold, as set by the last command that wrote them.
     std::string counter_ = "0";

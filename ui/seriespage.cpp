@@ -82,7 +82,13 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     clear_->setFont(pageFont(15, true));
     clear_->setAccessibleName(QStringLiteral("Löschen"));
     clear_->setAccessibleDescription(QStringLiteral("Alle Messungen der Messreihe löschen"));
-    for (QPushButton *b : {copy_, clear_})
+    analysis_ = new QPushButton(QStringLiteral("Auswertung"), this);
+    analysis_->setGeometry(266, 584, 130, 28);
+    analysis_->setFont(pageFont(15, true));
+    analysis_->setAccessibleName(QStringLiteral("Auswertung"));
+    analysis_->setAccessibleDescription(
+        QStringLiteral("Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
+    for (QPushButton *b : {copy_, clear_, analysis_})
         b->setAutoDefault(false);
 
     plot_ = new SeriesPlot(lab, this);
@@ -98,8 +104,13 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     };
     connect(copy_, &QPushButton::clicked, this, &SeriesPage::copyToClipboard);
     connect(clear_, &QPushButton::clicked, this, &SeriesPage::clearSeries);
+    connect(analysis_, &QPushButton::clicked, this, [this] {
+        if (openAnalysis)
+            openAnalysis();
+    });
     setTabOrder(table_, copy_);
     setTabOrder(copy_, clear_);
+    setTabOrder(clear_, analysis_);
     refresh();
 }
 
@@ -124,9 +135,18 @@ void SeriesPage::refresh()
 QString SeriesPage::copyText() const
 {
     const QLocale locale;
-    QString text = Headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const auto &r : lab_->series().rows())
-        text += cells(r, locale).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    const QString point = locale.decimalPoint();
+    const char decimal = point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+    // With the Kurie variable K and its error, for the analysis in a spreadsheet.
+    QStringList headings = Headings;
+    headings << QString::fromUtf8(lab::KurieHeading) << QString::fromUtf8(lab::KurieSigmaHeading);
+    QString text = headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const auto &r : lab_->series().rows()) {
+        const lab::KurieCells k = lab::kurieCells(r, decimal);
+        text += (cells(r, locale) << QString::fromStdString(k.k) << QString::fromStdString(k.sigmaK))
+                    .join(QLatin1Char('\t'))
+            + QLatin1Char('\n');
+    }
     return text;
 }
 
@@ -141,6 +161,8 @@ void SeriesPage::clearSeries()
         return;
     lab_->clearSeries();
     refresh();
+    if (seriesCleared)
+        seriesCleared();
 }
 
 SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)

@@ -32,10 +32,14 @@ public:
 
     // Asks before "Löschen" empties the series; tests replace it.
     std::function<bool()> confirmClear;
+    // "Auswertung" opens the analysis page; the window sets these.
+    std::function<void()> openAnalysis;
+    std::function<void()> seriesCleared;
 
     QTableWidget *table() const { return table_; }
     QPushButton *copyButton() const { return copy_; }
     QPushButton *clearButton() const { return clear_; }
+    QPushButton *analysisButton() const { return analysis_; }
     SeriesPlot *plot() const { return plot_; }
 
 private:
@@ -46,6 +50,7 @@ private:
     QTableWidget *table_;
     QPushButton *copy_;
     QPushButton *clear_;
+    QPushButton *analysis_;
     SeriesPlot *plot_;
 };
 

@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "analysispage.h"
 #include "pages.h"
 #include "pictures.h"
 #include "seriespage.h"
@@ -187,6 +188,7 @@ void TForm1::connectHandlers()
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     PaintBox1->onPaint = [this](QPainter &p) { PaintBox1Paint(p); };
 
@@ -331,8 +333,8 @@ void TForm1::Timer1Timer()
     QCoreApplication::processEvents();
     const bool recorded = Lab.tickEnd(token);
     showSnapshot();
-    if (recorded && SeriesPage1)
-        SeriesPage1->refresh();
+    if (recorded)
+        refreshSeriesPages();
 }
 
 void TForm1::Button7Click()
@@ -367,8 +369,15 @@ void TForm1::selectNuclide(int radioButton)
     // The plots show the chosen nuclide.
     if (Image10)
         Image10->update();
+    refreshSeriesPages();
+}
+
+void TForm1::refreshSeriesPages()
+{
     if (SeriesPage1)
         SeriesPage1->refresh();
+    if (AnalysisPage1)
+        AnalysisPage1->refresh();
 }
 
 // The page contents are built when first shown: start-up stays quick.
@@ -407,9 +416,29 @@ pages::SeriesPage *TForm1::seriesPage()
         setTabOrder(Button6, SeriesPage1->table());
         setTabOrder(SeriesPage1->table(), SeriesPage1->copyButton());
         setTabOrder(SeriesPage1->copyButton(), SeriesPage1->clearButton());
-        setTabOrder(SeriesPage1->clearButton(), Button9);
+        setTabOrder(SeriesPage1->clearButton(), SeriesPage1->analysisButton());
+        setTabOrder(SeriesPage1->analysisButton(), Button9);
+        SeriesPage1->openAnalysis = [this] { showAnalysis(); };
+        SeriesPage1->seriesCleared = [this] {
+            if (AnalysisPage1)
+                AnalysisPage1->refresh();
+        };
     }
     return SeriesPage1;
+}
+
+pages::AnalysisPage *TForm1::analysisPage()
+{
+    if (!AnalysisPage1) {
+        AnalysisPage1 = new pages::AnalysisPage(&Lab, Panel8);
+        AnalysisPage1->setObjectName(QStringLiteral("AnalysisPage1"));
+        AnalysisPage1->move(22, 0);
+        AnalysisPage1->lower();
+        AnalysisPage1->show();
+        setTabOrder(Button9, AnalysisPage1->firstFocusable());
+        setTabOrder(AnalysisPage1->lastFocusable(), Button10);
+    }
+    return AnalysisPage1;
 }
 
 void TForm1::Button2Click()
@@ -446,6 +475,24 @@ void TForm1::Button9Click()
 {
     Panel7->hide();
     setFocus();
+}
+
+void TForm1::showAnalysis()
+{
+    analysisPage()->refresh();
+    Panel8->show();
+    Panel8->raise();
+    AnalysisPage1->firstFocusable()->setFocus();
+}
+
+void TForm1::Button10Click()
+{
+    Panel8->hide();
+    // Back on the Messreihe page, where it was opened.
+    if (SeriesPage1 && Panel7->isVisible())
+        SeriesPage1->analysisButton()->setFocus();
+    else
+        setFocus();
 }
 
 void TForm1::Button3Click() { close(); }

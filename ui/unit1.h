@@ -12,6 +12,7 @@ namespace pages {
 class InfoPage;
 class DataPage;
 class SeriesPage;
+class AnalysisPage;
 }
 
 // The main window: a view of the experiment in lab/. Controls are created
@@ -77,6 +78,7 @@ public:
     Panel *Panel5 = nullptr;             // Panel5: the "Info" page
     Panel *Panel6 = nullptr;             // Panel6: the "Daten" page
     Panel *Panel7 = nullptr;             // Panel7: the "Messreihe" page
+    Panel *Panel8 = nullptr;             // Panel8: the "Auswertung" page, over Messreihe
     Edit *Edit1 = nullptr;               // Edit1: flux density in tesla
     Edit *Edit2 = nullptr;               // Edit2: count rate fixed at Start (hidden)
     Edit *Edit3 = nullptr;               // Edit3: energy at the tube, MeV (hidden)
@@ -90,7 +92,8 @@ public:
     Button *Button6 = nullptr;           // Button6: schließen
     Button *Button7 = nullptr;           // Button7: Reset
     Button *Button8 = nullptr;           // Button8: Messreihe
-    Button *Button9 = nullptr;           // Button9: schließen
+    Button *Button9 = nullptr;           // Button9: schließen (Messreihe)
+    Button *Button10 = nullptr;          // Button10: schließen (Auswertung)
     RadioButton *RadioButton1 = nullptr; // RadioButton1: 5s
     RadioButton *RadioButton2 = nullptr; // RadioButton2: 10s
     RadioButton *RadioButton3 = nullptr; // RadioButton3: 15s
@@ -114,9 +117,11 @@ public:
     pages::InfoPage *Image10 = nullptr;
     pages::DataPage *Image11 = nullptr;
     pages::SeriesPage *SeriesPage1 = nullptr;
+    pages::AnalysisPage *AnalysisPage1 = nullptr;
     pages::InfoPage *infoPage();
     pages::DataPage *dataPage();
     pages::SeriesPage *seriesPage();
+    pages::AnalysisPage *analysisPage();
 
     // Handlers
     void FormCreate();
@@ -147,6 +152,9 @@ public:
     void Button6Click();
     void Button8Click();
     void Button9Click();
+    void Button10Click();
+    // "Auswertung" on the Messreihe page.
+    void showAnalysis();
 
     // Routines
     void ApplyMeasuringTime();
@@ -169,6 +177,8 @@ private:
     void createControls();
     void connectHandlers();
     void selectNuclide(int radioButton);
+    // The pages that show the series follow a change of it.
+    void refreshSeriesPages();
 
     bool activated_ = false;
     const model::NuclideParameters *shownNuclide_ = nullptr;  // whose label shows
