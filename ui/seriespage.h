@@ -14,6 +14,7 @@ class Experiment;
 namespace pages {
 
 class SeriesPlot;
+class LabTools;
 
 // "Messreihe" page: every finished measurement of this run as a table, and
 // the measured rates N/t of the chosen nuclide against Ek with their
@@ -41,6 +42,7 @@ public:
     QPushButton *clearButton() const { return clear_; }
     QPushButton *analysisButton() const { return analysis_; }
     SeriesPlot *plot() const { return plot_; }
+    LabTools *tools() const { return tools_; }
 
 private:
     void copyToClipboard();
@@ -51,6 +53,7 @@ private:
     QPushButton *copy_;
     QPushButton *clear_;
     QPushButton *analysis_;
+    LabTools *tools_;
     SeriesPlot *plot_;
 };
 
