@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need,
-# when any is missing. Safe to run again.
+# Installs the Debian packages that building and running the program need,
+# when any is missing; with --test also those the tests need. Safe to run
+# again.
 set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev            # Qt 6 Widgets and Test
   fonts-liberation2                 # metric-close stand-in for the window's sans serif
-  libbenchmark-dev                  # bench/
-  xvfb xauth x11-utils imagemagick  # tests that need a display, screenshots
-  xdotool strace                    # driving and tracing the real program
-  openbox                           # a small window manager: the program maximised, as on a desktop
-  dpkg-dev                          # dpkg-shlibdeps: the Debian package's dependencies
-  desktop-file-utils appstream      # validating the desktop entry and the metainfo
 )
+if [ "${1:-}" = --test ]; then
+  packages+=(
+    libbenchmark-dev                  # bench/
+    xvfb xauth x11-utils imagemagick  # tests that need a display, screenshots
+    xdotool strace                    # driving and tracing the real program
+    openbox                           # a small window manager: the program maximised, as on a desktop
+    dpkg-dev                          # dpkg-shlibdeps: the Debian package's dependencies
+    desktop-file-utils appstream      # validating the desktop entry and the metainfo
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,12 +6,14 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 export LANG="${LANG:-C.UTF-8}"  # the window title and captions are UTF-8
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --test
 
 echo "== Release build and tests"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build" -j"$jobs"
-ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j"$jobs"
+ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j"$jobs" -LE system
+echo "== Installing the Debian package on this machine and removing it again"
+ctest --test-dir "$root/build" --output-on-failure --no-tests=error -L system
 
 echo "== Benchmarks, one small case each"
 "$root/build/bench/bench_redraw" --benchmark_filter='P-32/1000' --benchmark_min_time=0.05

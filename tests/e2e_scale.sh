@@ -21,7 +21,7 @@ for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:ba
   if [[ "$size" == *@* ]]; then factor="${size#*@}" size="${size%@*}"; fi
   dir="$work/$config"
   mkdir -p "$dir"
-  echo "== screen $size${factor:+, QT_SCALE_FACTOR=$factor}${wm:-, no window manager}"
+  echo "== screen $size${factor:+, QT_SCALE_FACTOR=$factor}$([ -n "$wm" ] || echo ", no window manager")"
   env -u QT_QPA_PLATFORM ${factor:+QT_SCALE_FACTOR=$factor} \
     xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
     prog="$0" check="$1" dir="$2" wmname="$3" wm=""

@@ -59,6 +59,24 @@ const ControlRow *rowNamed(const char *name)
     return nullptr;
 }
 
+const ControlRow *parentRow(const ControlRow &row)
+{
+    for (const ControlRow &c : TForm1Definition())
+        if (row.parent && std::holds_alternative<Panel *TForm1::*>(c.member)
+            && std::get<Panel *TForm1::*>(c.member) == row.parent)
+            return &c;
+    return nullptr;
+}
+
+// Shown at start: itself and every panel it lies on (the pages are hidden).
+bool shownAtStart(const ControlRow &row)
+{
+    for (const ControlRow *r = &row; r; r = parentRow(*r))
+        if (!r->visible)
+            return false;
+    return true;
+}
+
 // A control's place in the form, its panels' places added.
 QRect formRect(const ControlRow &row)
 {
@@ -148,8 +166,7 @@ void layout(const QImage &shot, const Window &win)
     // Every visible control on the screen; no caption touching its edge.
     int outside = 0, clipped = 0;
     for (const ControlRow &row : TForm1Definition()) {
-        if (!row.visible || row.parent == &TForm1::Panel5 || row.parent == &TForm1::Panel6
-            || row.parent == &TForm1::Panel7)
+        if (!shownAtStart(row))
             continue;
         const QRect r = win.map(formRect(row));
         if (!screen.contains(r)) {

@@ -1,9 +1,14 @@
 // The measurement series: which measurements it records, the page's table,
 // the copied text and the expected curve.
+#include "labtools.h"
 #include "seriespage.h"
 #include "unit1.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -121,7 +126,7 @@ private slots:
 
         const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[0].split(QLatin1Char('\t')).size(), 9);
+        QCOMPARE(lines[0].split(QLatin1Char('\t')).size(), 11);
         QVERIFY(lines[0].startsWith(QStringLiteral("Nr.\tPräparat\t")));
         for (int i = 1; i < lines.size(); ++i) {
             const QStringList f = lines[i].split(QLatin1Char('\t'));
@@ -142,6 +147,15 @@ private slots:
             QCOMPARE(f[6].toLong(), r.counts);
             QVERIFY(std::fabs(number(7) - r.rate()) < 5e-3);
             QVERIFY(std::fabs(number(8) - r.uncertainty()) < 5e-3);
+            // K and its error for usable rows, empty cells for the others.
+            const lab::KuriePoint k = lab::kuriePoint(r);
+            QCOMPARE(f.size(), 11);
+            if (k.usable()) {
+                QVERIFY(std::fabs(number(9) - k.k) <= 1e-5 * k.k);
+                QVERIFY(std::fabs(number(10) - k.sigmaK) <= 1e-5 * k.sigmaK);
+            } else {
+                QVERIFY(f[9].isEmpty() && f[10].isEmpty());
+            }
             QVERIFY(ok);
         }
         QCOMPARE(lines[3].split(QLatin1Char('\t'))[1], QStringLiteral("H-3"));
@@ -177,13 +191,19 @@ private slots:
         QTest::mouseClick(form.Button8, Qt::LeftButton);
         QVERIFY(form.Panel7->isVisible());
         form.seriesPage()->table()->setFocus();
+        pages::LabTools *t = form.seriesPage()->tools();
+        // The disabled ones (Beenden, Abbrechen, and the Nullrate measurement
+        // while the background is off) are skipped.
+        const QList<QWidget *> expected = {form.seriesPage()->table(), t->fromBox(), t->toBox(), t->stepBox(),
+                                           t->timeBox(), t->speedBox(), t->startButton(), t->backgroundBox(),
+                                           t->rateBox(), form.seriesPage()->copyButton(),
+                                           form.seriesPage()->clearButton(), form.seriesPage()->analysisButton(),
+                                           form.Button9};
         QList<QWidget *> visited;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < expected.size(); ++i) {
             visited.append(QApplication::focusWidget());
             QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
         }
-        const QList<QWidget *> expected = {form.seriesPage()->table(), form.seriesPage()->copyButton(),
-                                           form.seriesPage()->clearButton(), form.Button9};
         QCOMPARE(visited, expected);
         for (QWidget *w : expected)
             QVERIFY(!w->accessibleName().isEmpty());

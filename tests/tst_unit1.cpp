@@ -534,14 +534,24 @@ private slots:
         QTest::mouseClick(form->Button4, Qt::LeftButton);
         QCoreApplication::processEvents();
         const auto scaled = [&](int v) { return int(std::lround(v * s)); };
+        // Where the scale puts a widget: its design place in the form, scaled.
+        const auto expected = [&](const QWidget *w) {
+            QRect d = FormScale::designGeometry(w);
+            QPoint parentAt;
+            for (const QWidget *p = w->parentWidget(); p != form.get(); p = p->parentWidget())
+                parentAt += FormScale::designGeometry(p).topLeft();
+            d.translate(parentAt);
+            return QRect(QPoint(scaled(d.left()), scaled(d.top())) - QPoint(scaled(parentAt.x()), scaled(parentAt.y())),
+                         QPoint(scaled(d.right() + 1), scaled(d.bottom() + 1)) - QPoint(scaled(parentAt.x()), scaled(parentAt.y()))
+                             - QPoint(1, 1));
+        };
         QCOMPARE(form->Image10->size(), QSize(scaled(8 + 22 + 962) - scaled(8 + 22), scaled(8 + 689) - scaled(8)));
         QCOMPARE(form->Image11->pos(), QPoint(scaled(8 + 104) - scaled(8), scaled(8 + 24) - scaled(8)));
-        QCOMPARE(form->SeriesPage1->table()->geometry(),
-                 QRect(QPoint(scaled(8 + 22 + 26), scaled(8 + 100)) - QPoint(scaled(8 + 22), scaled(8)),
-                       QPoint(scaled(8 + 22 + 26 + 540), scaled(8 + 100 + 470)) - QPoint(scaled(8 + 22), scaled(8))
-                           - QPoint(1, 1)));
+        for (QWidget *w : {static_cast<QWidget *>(form->SeriesPage1->table()),
+                           static_cast<QWidget *>(form->SeriesPage1->copyButton()),
+                           static_cast<QWidget *>(form->SeriesPage1->clearButton())})
+            QCOMPARE(w->geometry(), expected(w));
         QCOMPARE(form->SeriesPage1->copyButton()->font().pixelSize(), 18);  // 15 px
-        QCOMPARE(FormScale::designGeometry(form->SeriesPage1->copyButton()), QRect(26, 584, 110, 28));
         for (QLabel *l : form->Image10->findChildren<QLabel *>())
             QVERIFY2(l->font().pixelSize() >= 19, qPrintable(l->text().left(20)));  // 16 px and more
 

@@ -78,3 +78,20 @@ picture::Raster makeFieldBackground(int size)
     p.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
     return r;
 }
+
+QImage makeUnknownLabelPicture(QSize pixels)
+{
+    QImage img(pixels, QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 0));
+    QPainter p(&img);
+    if (pixels != QSize(37, 40))
+        p.scale(pixels.width() / 37.0, pixels.height() / 40.0);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(22);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 37, 40), Qt::AlignCenter, QStringLiteral("X"));
+    return img;
+}

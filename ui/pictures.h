@@ -17,3 +17,6 @@ QImage makeLabelPicture(const model::NuclideParameters &n, QSize size = QSize(37
 // picture itself; at other sizes white with the lettering "Magnetfeld" and
 // the circled cross drawn at that size, in the same place.
 picture::Raster makeFieldBackground(int size);
+
+// The label of the unknown sample: a white "X" on red, same size.
+QImage makeUnknownLabelPicture(QSize size = QSize(37, 40));

@@ -2,6 +2,7 @@
 
 #include "experiment.h"
 #include "formscale.h"
+#include "labtools.h"
 #include "pagekit.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -28,12 +30,16 @@ const QStringList Headings = {
     QStringLiteral("N"),         QStringLiteral("N/t in 1/s"), QStringLiteral("√N/t in 1/s"),
 };
 
-// The cells of one row as text, numbers in the given locale.
-QStringList cells(const model::SeriesRow &r, const QLocale &l)
+const QStringList NetHeadings = {QStringLiteral("netto in 1/s"), QStringLiteral("Δnetto in 1/s")};
+
+// The cells of one row as text, numbers in the given locale; with a measured
+// background also the net rate and its error.
+QStringList cells(const lab::Experiment &lab, const model::SeriesRow &r, const QLocale &l,
+                  const model::BackgroundEstimate &b)
 {
-    return {
+    QStringList c = {
         QString::number(r.number),
-        QString::fromStdString(r.nuclide),
+        r.background ? QStringLiteral("Nullrate") : QString::fromStdString(lab.shownName(r)),
         QString::number(r.position),
         l.toString(r.tesla, 'f', 4),
         l.toString(r.energy, 'f', 4),
@@ -42,6 +48,18 @@ QStringList cells(const model::SeriesRow &r, const QLocale &l)
         l.toString(r.rate(), 'f', 2),
         l.toString(r.uncertainty(), 'f', 2),
     };
+    if (b.measured) {
+        if (r.background)
+            c << QString() << QString();
+        else
+            c << l.toString(model::netRate(r, b), 'f', 2) << l.toString(model::netUncertainty(r, b), 'f', 2);
+    }
+    return c;
+}
+
+QStringList headings(const model::BackgroundEstimate &b)
+{
+    return b.measured ? Headings + NetHeadings : Headings;
 }
 
 const QColor PointColour(190, 20, 20);
@@ -61,7 +79,7 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
              pageFont(14), 26, 52, 540, true);
 
     table_ = new QTableWidget(0, int(Headings.size()), this);
-    table_->setGeometry(26, 100, 540, 470);
+    table_->setGeometry(26, 100, 540, 360);
     table_->setHorizontalHeaderLabels(Headings);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,8 +101,17 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     clear_->setFont(pageFont(15, true));
     clear_->setAccessibleName(QStringLiteral("Löschen"));
     clear_->setAccessibleDescription(QStringLiteral("Alle Messungen der Messreihe löschen"));
-    for (QPushButton *b : {copy_, clear_})
+    analysis_ = new QPushButton(QStringLiteral("Auswertung"), this);
+    analysis_->setGeometry(266, 584, 130, 28);
+    analysis_->setFont(pageFont(15, true));
+    analysis_->setAccessibleName(QStringLiteral("Auswertung"));
+    analysis_->setAccessibleDescription(
+        QStringLiteral("Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
+    for (QPushButton *b : {copy_, clear_, analysis_})
         b->setAutoDefault(false);
+
+    tools_ = new LabTools(lab, this);
+    tools_->move(26, 468);
 
     plot_ = new SeriesPlot(lab, this);
     plot_->setGeometry(580, 40, 370, 580);
@@ -99,8 +126,15 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     };
     connect(copy_, &QPushButton::clicked, this, &SeriesPage::copyToClipboard);
     connect(clear_, &QPushButton::clicked, this, &SeriesPage::clearSeries);
-    setTabOrder(table_, copy_);
+    connect(analysis_, &QPushButton::clicked, this, [this] {
+        if (openAnalysis)
+            openAnalysis();
+    });
+    setTabOrder(table_, tools_->fromBox());
+    tools_->chainTabOrder();
+    setTabOrder(tools_->lastFocusable(), copy_);
     setTabOrder(copy_, clear_);
+    setTabOrder(clear_, analysis_);
     refresh();
 }
 
@@ -108,9 +142,15 @@ void SeriesPage::refresh()
 {
     const QLocale locale;
     const auto &rows = lab_->series().rows();
+    const model::BackgroundEstimate b = model::estimateBackground(rows);
+    const QStringList heads = headings(b);
+    if (table_->columnCount() != heads.size()) {
+        table_->setColumnCount(int(heads.size()));
+        table_->setHorizontalHeaderLabels(heads);
+    }
     table_->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
-        const QStringList texts = cells(rows[r], locale);
+        const QStringList texts = cells(*lab_, rows[r], locale, b);
         for (int c = 0; c < texts.size(); ++c) {
             auto *item = new QTableWidgetItem(texts[c]);
             item->setTextAlignment(c == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
@@ -119,15 +159,26 @@ void SeriesPage::refresh()
     }
     if (!rows.empty())
         table_->scrollToBottom();
+    tools_->refresh();
     plot_->update();
 }
 
 QString SeriesPage::copyText() const
 {
     const QLocale locale;
-    QString text = Headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const auto &r : lab_->series().rows())
-        text += cells(r, locale).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    const QString point = locale.decimalPoint();
+    const char decimal = point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+    // With the Kurie variable K and its error, for the analysis in a spreadsheet.
+    const model::BackgroundEstimate b = model::estimateBackground(lab_->series().rows());
+    QStringList heads = headings(b);
+    heads << QString::fromUtf8(lab::KurieHeading) << QString::fromUtf8(lab::KurieSigmaHeading);
+    QString text = heads.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const auto &r : lab_->series().rows()) {
+        const lab::KurieCells k = lab::kurieCells(r, decimal, b);
+        text += (cells(*lab_, r, locale, b) << QString::fromStdString(k.k) << QString::fromStdString(k.sigmaK))
+                    .join(QLatin1Char('\t'))
+            + QLatin1Char('\n');
+    }
     return text;
 }
 
@@ -142,6 +193,8 @@ void SeriesPage::clearSeries()
         return;
     lab_->clearSeries();
     refresh();
+    if (seriesCleared)
+        seriesCleared();
 }
 
 SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
@@ -163,12 +216,13 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const lab::PlotData d = lab_->plot();
     const model::NuclideParameters *nuclide = lab_->state().nuclide;
+    const bool hidden = lab_->state().options.hidden;
     const PlotFrame frame{QRectF(QPointF(56, 64), QPointF(p.width() - 30, p.height() - 130)), niceAxis(d.energyTop),
                           niceAxis(d.rateTop * 1.08)};
 
     p.setPen(HeadingInk);
     p.setFont(pageFont(16, true));
-    const QString caption = nuclide ? QString::fromUtf8(nuclide->caption) : QStringLiteral("Präparat");
+    const QString caption = hidden ? QStringLiteral("Präparat X") : QString::fromUtf8(nuclide->caption);
     p.drawText(QRectF(0, 0, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 
     frame.drawGrid(p);
@@ -201,7 +255,8 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     p.setPen(Ink);
     p.setFont(pageFont(15));
     const QPointF yEnd = frame.yArrowEnd();
-    p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4), QStringLiteral("Zählrate in 1/s"));
+    p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4),
+               d.net ? QStringLiteral("Zählrate ohne Nullrate in 1/s") : QStringLiteral("Zählrate in 1/s"));
     const QString unit = QStringLiteral(" in MeV");
     const double w = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("k"), unit, 15);
     drawIndexedLabel(p, QPointF(frame.xArrowEnd().x() - w, frame.area.bottom() + 46), QStringLiteral("E"),
@@ -210,17 +265,20 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     // Legend below the axis title.
     const double ly = frame.area.bottom() + 78;
     p.setFont(pageFont(14));
-    p.setPen(QPen(CurveColour, 2.2));
-    p.drawLine(QPointF(20, ly), QPointF(48, ly));
-    p.setPen(Ink);
-    p.drawText(QPointF(56, ly + 5), QStringLiteral("erwartet (Modell)"));
+    if (!d.curve.empty()) {
+        p.setPen(QPen(CurveColour, 2.2));
+        p.drawLine(QPointF(20, ly), QPointF(48, ly));
+        p.setPen(Ink);
+        p.drawText(QPointF(56, ly + 5), QStringLiteral("erwartet (Modell)"));
+    }
     p.setPen(QPen(PointColour, 2));
     p.setBrush(PointColour);
     p.drawEllipse(QPointF(34, ly + 26), 4.5, 4.5);
     p.drawLine(QPointF(34, ly + 17), QPointF(34, ly + 35));
     p.setBrush(Qt::NoBrush);
     p.setPen(Ink);
-    p.drawText(QPointF(56, ly + 31), QStringLiteral("gemessen, mit Fehler √N/t"));
+    p.drawText(QPointF(56, ly + 31), d.net ? QStringLiteral("gemessen minus Nullrate, mit Fehler")
+                                           : QStringLiteral("gemessen, mit Fehler √N/t"));
 }
 
 } // namespace pages

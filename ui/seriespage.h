@@ -14,6 +14,7 @@ class Experiment;
 namespace pages {
 
 class SeriesPlot;
+class LabTools;
 
 // "Messreihe" page: every finished measurement of this run as a table, and
 // the measured rates N/t of the chosen nuclide against Ek with their
@@ -32,11 +33,16 @@ public:
 
     // Asks before "Löschen" empties the series; tests replace it.
     std::function<bool()> confirmClear;
+    // "Auswertung" opens the analysis page; the window sets these.
+    std::function<void()> openAnalysis;
+    std::function<void()> seriesCleared;
 
     QTableWidget *table() const { return table_; }
     QPushButton *copyButton() const { return copy_; }
     QPushButton *clearButton() const { return clear_; }
+    QPushButton *analysisButton() const { return analysis_; }
     SeriesPlot *plot() const { return plot_; }
+    LabTools *tools() const { return tools_; }
 
 private:
     void copyToClipboard();
@@ -46,6 +52,8 @@ private:
     QTableWidget *table_;
     QPushButton *copy_;
     QPushButton *clear_;
+    QPushButton *analysis_;
+    LabTools *tools_;
     SeriesPlot *plot_;
 };
 

@@ -1,6 +1,8 @@
 #include "unit1.h"
 
+#include "analysispage.h"
 #include "formscale.h"
+#include "labtools.h"
 #include "pages.h"
 #include "pictures.h"
 #include "scaled.h"
@@ -8,6 +10,11 @@
 #include "unit1_controls.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLocale>
@@ -58,8 +65,7 @@ struct TForm1::ScaledView {
     picture::Raster background;
     picture::Raster picture;
     picture::ScaledTrajectories::Extent drawn;  // what the paths cover now
-    const model::NuclideParameters *nuclide = nullptr;  // what it shows
-    int position = 0;
+    std::optional<unsigned> version;            // Lab's picture version it shows
 };
 
 TForm1::TForm1(QWidget *parent)
@@ -205,6 +211,14 @@ void TForm1::createControls()
         img->setPicture(makeLabelPicture(n));
         img->setPictureSource([&n](QSize size) { return makeLabelPicture(n, size); });
     }
+    Image14->setPicture(makeUnknownLabelPicture());
+    Image14->setPictureSource([](QSize size) { return makeUnknownLabelPicture(size); });
+
+    fastTicks_ = new QTimer(this);
+    fastTicks_->setInterval(0);
+    connect(fastTicks_, &QTimer::timeout, this, &TForm1::runFastTicks);
+    auto *teacher = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), this);
+    connect(teacher, &QShortcut::activated, this, &TForm1::toggleUnknownSample);
 }
 
 void TForm1::createShortcuts()
@@ -281,6 +295,7 @@ void TForm1::connectHandlers()
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     PaintBox1->onPaint = [this](QPainter &p) { PaintBox1Paint(p); };
 
@@ -344,10 +359,11 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
     // the screen's pixels, so they stay as sharp as the screen.
     const qreal dpr = PaintBox1->devicePixelRatioF();
     const int size = int(std::lround(PaintBox1->width() * dpr));
-    const bool own = dpr == 1 && size == TrackBitmap.width();
+    const bool own = dpr == 1 && size == picture::PictureSize;
     if (!own)
         drawScaledPicture(size);
-    const picture::Raster &shown = own ? TrackBitmap : scaledView_->picture;
+    // Lab's picture is drawn now if a fast scan left it.
+    const picture::Raster &shown = own ? Lab.picture() : scaledView_->picture;
     QImage view(reinterpret_cast<const uchar *>(shown.constData()), shown.width(), shown.height(),
                 shown.bytesPerLine(), QImage::Format_RGB32);
     view.setDevicePixelRatio(dpr);
@@ -362,19 +378,18 @@ QRect TForm1::drawScaledPicture(int size)
         changed = QRect(0, 0, size, size);
     }
     ScaledView &v = *scaledView_;
-    const lab::ExperimentState &st = Lab.state();
-    if (v.nuclide == st.nuclide && v.position == st.field.position)
+    if (v.version && *v.version == Lab.pictureVersion())
         return changed;
     // Drawn over the last paths, which it clears on the way.
+    const lab::ExperimentState &st = Lab.state();
     picture::ScaledTrajectories::Extent e =
         v.tracks.render(picture::planTrajectories(st.loaded, st.field.position), v.picture, v.drawn);
     // The arc, like the tube and the counts, follows the 500 picture.
-    if (picture::detectorCovered(TrackBitmap))
+    if (picture::detectorCovered(Lab.picture()))
         e = e.merged(v.tracks.drawReferenceArc(v.picture));
     const picture::ScaledTrajectories::Extent both = e.merged(v.drawn);
     v.drawn = e;
-    v.nuclide = st.nuclide;
-    v.position = st.field.position;
+    v.version = Lab.pictureVersion();
     if (both.left <= both.right)
         changed |= QRect(QPoint(both.left, both.top), QPoint(both.right, size - 1));
     return changed;
@@ -384,7 +399,7 @@ void TForm1::repaintPaths()
 {
     const qreal dpr = PaintBox1->devicePixelRatioF();
     const int size = int(std::lround(PaintBox1->width() * dpr));
-    if (dpr == 1 && size == TrackBitmap.width()) {
+    if (dpr == 1 && size == picture::PictureSize) {
         PaintBox1->repaint();
         return;
     }
@@ -423,24 +438,127 @@ void TForm1::showSnapshot()
     Shape4->setBrushColor(colour);
     Shape4->setPenColor(colour);
 
-    if (v.nuclide != shownNuclide_) {
+    if (v.nuclide != shownNuclide_ || v.hidden != shownHidden_) {
         shownNuclide_ = v.nuclide;
+        shownHidden_ = v.hidden;
         Image *const labels[] = {Image3, Image2, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image13};
         for (Image *img : labels)
-            img->setVisible(img->objectName() == QStringLiteral("Image%1").arg(v.nuclide->labelImage));
+            img->setVisible(!v.hidden && img->objectName() == QStringLiteral("Image%1").arg(v.nuclide->labelImage));
+        Image14->setVisible(v.hidden);
         ScrollBar1->setSingleStep(v.nuclide->smallChange);
         ScrollBar1->setPageStep(v.nuclide->largeChange);
+        // The buttons show the chosen nuclide, or none for the unknown sample,
+        // which the students cannot change.
+        for (const auto &n : model::Nuclides) {
+            auto *b = findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton));
+            const QSignalBlocker quiet(b);
+            b->setAutoExclusive(false);
+            b->setChecked(!v.hidden && &n == v.nuclide);
+            b->setAutoExclusive(true);
+            b->setEnabled(!v.hidden);
+        }
     }
     if (ScrollBar1->value() != v.position) {
         const QSignalBlocker quiet(ScrollBar1);  // Lab has drawn the new field already
         ScrollBar1->setValue(v.position);
     }
 
-    // Enabling a running timer keeps its schedule.
-    if (v.running && !Timer1->isActive())
+    // The measuring time a scan or a loaded session set.
+    RadioButton *time = this->*MeasuringTimeButtons[Lab.state().measurement.timeOption];
+    if (!time->isChecked()) {
+        const QSignalBlocker quiet(time);
+        time->setChecked(true);
+    }
+
+    if (SeriesPage1 && Panel7->isVisible())
+        SeriesPage1->tools()->refresh();
+
+    if (Lab.pictureVersion() != shownPicture_) {
+        shownPicture_ = Lab.pictureVersion();
+        repaintPaths();
+    }
+
+    // Enabling a running timer keeps its schedule. A fast scan runs on its
+    // own timer.
+    const bool timed = v.running && !v.fastScan;
+    if (timed && !Timer1->isActive())
         Timer1->start();
-    else if (!v.running && Timer1->isActive())
+    else if (!timed && Timer1->isActive())
         Timer1->stop();
+    if (v.fastScan && !fastTicks_->isActive())
+        fastTicks_->start();
+    else if (!v.fastScan && fastTicks_->isActive())
+        fastTicks_->stop();
+}
+
+void TForm1::runFastTicks()
+{
+    // About one frame of ticks per batch, so the window stays responsive.
+    QElapsedTimer clock;
+    clock.start();
+    bool recorded = false;
+    while (Lab.state().scan.active && Lab.state().scan.settings.fast && clock.elapsed() < 15)
+        recorded = Lab.tick() || recorded;
+    showSnapshot();
+    if (recorded)
+        refreshSeriesPages();
+}
+
+void TForm1::startScan(const lab::ScanSettings &settings)
+{
+    if (!Lab.startScan(settings))
+        return;
+    (this->*MeasuringTimeButtons[settings.timeOption])->setChecked(true);
+    showSnapshot();
+}
+
+void TForm1::startBackgroundMeasurement(int seconds)
+{
+    if (Lab.startBackgroundMeasurement(seconds))
+        showSnapshot();
+}
+
+void TForm1::toggleUnknownSample()
+{
+    if (Lab.state().options.hidden) {
+        const bool reveal = confirmReveal ? confirmReveal()
+            : QMessageBox::question(this, QStringLiteral("Präparat aufdecken"),
+                                    QStringLiteral("Das unbekannte Präparat jetzt aufdecken?"))
+                == QMessageBox::Yes;
+        if (!reveal)
+            return;
+        Lab.revealSample();
+        QMessageBox::information(this, QStringLiteral("Präparat aufgedeckt"),
+                                 QStringLiteral("Das Präparat X ist %1.").arg(QString::fromUtf8(Lab.state().nuclide->caption)));
+    } else {
+        std::optional<std::string> id;
+        if (askUnknownSample) {
+            id = askUnknownSample();
+        } else {
+            QStringList choices{QStringLiteral("zufällig")};
+            for (const auto &n : model::Nuclides)
+                choices << QString::fromUtf8(n.caption);
+            bool ok = false;
+            const QString chosen = QInputDialog::getItem(
+                this, QStringLiteral("Unbekanntes Präparat"),
+                QStringLiteral("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
+                               "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."),
+                choices, 0, false, &ok);
+            if (ok) {
+                id = std::string();
+                for (const auto &n : model::Nuclides)
+                    if (chosen == QString::fromUtf8(n.caption))
+                        id = n.id;
+            }
+        }
+        if (!id || !Lab.hideSample(*id))
+            return;
+        ScrollBar1->setFocus();
+    }
+    showSnapshot();
+    if (Image10)
+        Image10->update();
+    refreshSeriesPages();
 }
 
 void TForm1::ApplyMeasuringTime()
@@ -454,14 +572,12 @@ void TForm1::ApplyMeasuringTime()
 void TForm1::DrawTrajectories()
 {
     Lab.redraw();
-    repaintPaths();
     showSnapshot();
 }
 
 void TForm1::ScrollBar1Change()
 {
     Lab.setField(ScrollBar1->value());
-    repaintPaths();
     showSnapshot();
 }
 
@@ -481,8 +597,8 @@ void TForm1::Timer1Timer()
     QCoreApplication::processEvents();
     const bool recorded = Lab.tickEnd(token);
     showSnapshot();
-    if (recorded && SeriesPage1)
-        SeriesPage1->refresh();
+    if (recorded)
+        refreshSeriesPages();
 }
 
 void TForm1::Button7Click()
@@ -513,12 +629,18 @@ void TForm1::selectNuclide(int radioButton)
     Lab.chooseNuclide(model::nuclideForRadioButton(radioButton)->id);
     showSnapshot();
     ScrollBar1->setFocus();
-    repaintPaths();
     // The plots show the chosen nuclide.
     if (Image10)
         Image10->update();
+    refreshSeriesPages();
+}
+
+void TForm1::refreshSeriesPages()
+{
     if (SeriesPage1)
         SeriesPage1->refresh();
+    if (AnalysisPage1)
+        AnalysisPage1->refresh();
 }
 
 // The page contents are built when first shown: start-up stays quick.
@@ -555,11 +677,49 @@ pages::SeriesPage *TForm1::seriesPage()
         SeriesPage1->lower();
         SeriesPage1->show();
         setTabOrder(Button6, SeriesPage1->table());
-        setTabOrder(SeriesPage1->table(), SeriesPage1->copyButton());
+        setTabOrder(SeriesPage1->table(), SeriesPage1->tools()->fromBox());
+        SeriesPage1->tools()->chainTabOrder();
+        setTabOrder(SeriesPage1->tools()->lastFocusable(), SeriesPage1->copyButton());
         setTabOrder(SeriesPage1->copyButton(), SeriesPage1->clearButton());
-        setTabOrder(SeriesPage1->clearButton(), Button9);
+        setTabOrder(SeriesPage1->clearButton(), SeriesPage1->analysisButton());
+        setTabOrder(SeriesPage1->analysisButton(), Button9);
+        SeriesPage1->openAnalysis = [this] { showAnalysis(); };
+        pages::LabTools *tools = SeriesPage1->tools();
+        tools->startScan = [this](const lab::ScanSettings &s) { startScan(s); };
+        tools->stopAfterPoint = [this] {
+            Lab.stopScanAfterPoint();
+            showSnapshot();
+        };
+        tools->cancelScan = [this] {
+            Lab.cancelScan();
+            showSnapshot();
+        };
+        tools->setBackground = [this](bool on, double rate) {
+            Lab.setBackground(on, rate);
+            showSnapshot();
+        };
+        tools->measureBackground = [this](int seconds) { startBackgroundMeasurement(seconds); };
+        SeriesPage1->seriesCleared = [this] {
+            if (AnalysisPage1)
+                AnalysisPage1->refresh();
+        };
     }
     return SeriesPage1;
+}
+
+pages::AnalysisPage *TForm1::analysisPage()
+{
+    if (!AnalysisPage1) {
+        AnalysisPage1 = new pages::AnalysisPage(&Lab, Panel8);
+        AnalysisPage1->setObjectName(QStringLiteral("AnalysisPage1"));
+        AnalysisPage1->move(22, 0);
+        AnalysisPage1->lower();
+        AnalysisPage1->show();
+        setTabOrder(Button9, AnalysisPage1->firstFocusable());
+        AnalysisPage1->chainTabOrder();
+        setTabOrder(AnalysisPage1->lastFocusable(), Button10);
+    }
+    return AnalysisPage1;
 }
 
 void TForm1::Button2Click()
@@ -596,6 +756,24 @@ void TForm1::Button9Click()
 {
     Panel7->hide();
     setFocus();
+}
+
+void TForm1::showAnalysis()
+{
+    analysisPage()->refresh();
+    Panel8->show();
+    Panel8->raise();
+    AnalysisPage1->firstFocusable()->setFocus();
+}
+
+void TForm1::Button10Click()
+{
+    Panel8->hide();
+    // Back on the Messreihe page, where it was opened.
+    if (SeriesPage1 && Panel7->isVisible())
+        SeriesPage1->analysisButton()->setFocus();
+    else
+        setFocus();
 }
 
 void TForm1::Button3Click() { close(); }

@@ -7,8 +7,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class FormScale;
 namespace picture {
@@ -19,6 +21,7 @@ namespace pages {
 class InfoPage;
 class DataPage;
 class SeriesPage;
+class AnalysisPage;
 }
 
 // The main window: a view of the experiment in lab/. Controls are created
@@ -77,6 +80,7 @@ public:
     Image *Image9 = nullptr;             // Image9: label Cs-137
     Image *Image12 = nullptr;            // Image12: label Y-90
     Image *Image13 = nullptr;            // Image13: label Pb-210
+    Image *Image14 = nullptr;            // Image14: label X of the unknown sample
     Panel *Panel1 = nullptr;             // Panel1: Präparate
     Panel *Panel2 = nullptr;             // Panel2: Zähler
     Panel *Panel3 = nullptr;             // Panel3: Messzeit
@@ -84,6 +88,7 @@ public:
     Panel *Panel5 = nullptr;             // Panel5: the "Info" page
     Panel *Panel6 = nullptr;             // Panel6: the "Daten" page
     Panel *Panel7 = nullptr;             // Panel7: the "Messreihe" page
+    Panel *Panel8 = nullptr;             // Panel8: the "Auswertung" page, over Messreihe
     Edit *Edit1 = nullptr;               // Edit1: flux density in tesla
     Edit *Edit2 = nullptr;               // Edit2: count rate fixed at Start (hidden)
     Edit *Edit3 = nullptr;               // Edit3: energy at the tube, MeV (hidden)
@@ -97,7 +102,8 @@ public:
     Button *Button6 = nullptr;           // Button6: schließen
     Button *Button7 = nullptr;           // Button7: Reset
     Button *Button8 = nullptr;           // Button8: Messreihe
-    Button *Button9 = nullptr;           // Button9: schließen
+    Button *Button9 = nullptr;           // Button9: schließen (Messreihe)
+    Button *Button10 = nullptr;          // Button10: schließen (Auswertung)
     RadioButton *RadioButton1 = nullptr; // RadioButton1: 5s
     RadioButton *RadioButton2 = nullptr; // RadioButton2: 10s
     RadioButton *RadioButton3 = nullptr; // RadioButton3: 15s
@@ -121,9 +127,11 @@ public:
     pages::InfoPage *Image10 = nullptr;
     pages::DataPage *Image11 = nullptr;
     pages::SeriesPage *SeriesPage1 = nullptr;
+    pages::AnalysisPage *AnalysisPage1 = nullptr;
     pages::InfoPage *infoPage();
     pages::DataPage *dataPage();
     pages::SeriesPage *seriesPage();
+    pages::AnalysisPage *analysisPage();
 
     // Handlers
     void FormCreate();
@@ -154,6 +162,9 @@ public:
     void Button6Click();
     void Button8Click();
     void Button9Click();
+    void Button10Click();
+    // "Auswertung" on the Messreihe page.
+    void showAnalysis();
 
     // Routines
     void ApplyMeasuringTime();
@@ -165,6 +176,18 @@ public:
     // The pulse trials draw from this generator; tests seed it to fix results.
     void seedRandom(std::uint32_t seed) { Lab.engine().seed(seed); }
     bool activated() const { return activated_; }
+
+    // Unknown sample (Ctrl+Shift+U): the teacher picks a nuclide, or chance
+    // does, and it shows as "X" until revealed. The questions are hooks so
+    // tests can answer them: the id to hide ("" for a random one, nothing to
+    // cancel), and whether to reveal.
+    void toggleUnknownSample();
+    std::function<std::optional<std::string>()> askUnknownSample;
+    std::function<bool()> confirmReveal;
+
+    // "Automatische Messreihe" and "Nullrate messen" from the Messreihe page.
+    void startScan(const lab::ScanSettings &settings);
+    void startBackgroundMeasurement(int seconds);
 
     // The colour of the counter tube when electrons reach it, and when not.
     static QColor tubeColour(bool hit);
@@ -199,7 +222,16 @@ private:
     void createControls();
     void connectHandlers();
     void selectNuclide(int radioButton);
+    // The pages that show the series follow a change of it.
+    void refreshSeriesPages();
+
+    // Zeitraffer: ticks in batches as fast as the machine allows, the window
+    // shown between batches.
+    void runFastTicks();
 
     bool activated_ = false;
     const model::NuclideParameters *shownNuclide_ = nullptr;  // whose label shows
+    bool shownHidden_ = false;
+    unsigned shownPicture_ = 0;  // Lab's picture version on the screen
+    QTimer *fastTicks_ = nullptr;
 };

@@ -66,6 +66,7 @@ const std::vector<ControlRow> &TForm1Definition()
         paintBox(C(PaintBox1), nullptr, {8, 8, 500, 500}).name("Elektronenbahnen im Magnetfeld"),
         image(C(Image12), nullptr, {130, 544, 37, 40}).hidden().name("Yttrium-90"),
         image(C(Image13), nullptr, {130, 544, 37, 40}).hidden().name("Blei-210"),
+        image(C(Image14), nullptr, {130, 544, 37, 40}).hidden().name("Unbekanntes Präparat X"),
 
         // Counter panel
         panel(C(Panel2), nullptr, {656, 32, 345, 177}).colour(Teal).font(Bold13White).name("Zähler"),
@@ -127,6 +128,8 @@ const std::vector<ControlRow> &TForm1Definition()
         button(C(Button6), &F::Panel6, {456, 644, 129, 25}, "schließen").font(Bold16Text),
         panel(C(Panel7), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name("Messreihe"),
         button(C(Button9), &F::Panel7, {456, 644, 129, 25}, "schließen").font(Bold16Text),
+        panel(C(Panel8), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name("Auswertung"),
+        button(C(Button10), &F::Panel8, {456, 644, 129, 25}, "schließen").font(Bold16Text),
     };
     return rows;
 }
@@ -145,7 +148,7 @@ const std::vector<const char *> &TForm1TabOrder()
         "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
         "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14",
         "Button2", "Button3", "Button4", "Button8",
-        "Button5", "Button6", "Button9",
+        "Button5", "Button6", "Button9", "Button10",
     };
     return order;
 }

@@ -1,0 +1,183 @@
+// The "Auswertung" page on the real window: opened from the Messreihe page,
+// the fit result in the locale's numbers, the fit range by keys, buttons and
+// mouse, and no number that is not one.
+#include "analysispage.h"
+#include "seriespage.h"
+#include "unit1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void measure(TForm1 &form, int position)
+{
+    form.ScrollBar1->setValue(position);
+    form.Button1->click();
+    for (int i = 0; i < 1000 && form.Timer1->isActive(); ++i)
+        form.Timer1Timer();
+}
+
+std::unique_ptr<TForm1> shownForm()
+{
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        return nullptr;
+    return form;
+}
+
+pages::AnalysisPage *open(TForm1 &form)
+{
+    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    QTest::mouseClick(form.seriesPage()->analysisButton(), Qt::LeftButton);
+    return form.AnalysisPage1;
+}
+
+// Every text the page shows, its labels' and its plot's.
+QStringList shownTexts(pages::AnalysisPage *page)
+{
+    QStringList texts;
+    for (const QLabel *l : page->findChildren<QLabel *>())
+        texts << l->text();
+    return texts;
+}
+
+} // namespace
+
+class TestAnalysisPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void tooFewPointsSaySoAndShowNoLine_data()
+    {
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addRow("no measurement") << QList<int>{};
+        QTest::addRow("one point") << QList<int>{1000};
+        QTest::addRow("only where the tube is not reached") << QList<int>{20, 3000};
+    }
+
+    void tooFewPointsSaySoAndShowNoLine()
+    {
+        QFETCH(QList<int>, positions);
+        auto form = shownForm();
+        QVERIFY(form);
+        for (int p : positions)
+            measure(*form, p);
+        pages::AnalysisPage *page = open(*form);
+        QVERIFY(page && form->Panel8->isVisible());
+        QVERIFY2(page->result()->text().startsWith(QStringLiteral("Emax: keine Anpassung")),
+                 qPrintable(page->result()->text()));
+        for (const QString &t : shownTexts(page))
+            QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !t.contains(QStringLiteral("inf")),
+                     qPrintable(t));
+        // The plot paints without a line and without trouble.
+        QVERIFY(!page->plot()->grab().isNull());
+    }
+
+    void scanGivesTheEndpoint_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("pattern");
+        QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << "^Emax = 1,\\d+ ± 0,\\d+ MeV$";
+        QTest::addRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << "^Emax = 1\\.\\d+ ± 0\\.\\d+ MeV$";
+    }
+
+    // P-32 measured across its spectrum: the fit finds an endpoint near
+    // 1.71 MeV, written in the locale's numbers, beside the table value.
+    void scanGivesTheEndpoint()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, pattern);
+        QLocale::setDefault(locale);
+        auto form = shownForm();
+        QVERIFY(form);
+        form->seedRandom(4);
+        form->RadioButton4->click();  // 20 s
+        for (int p = 300; p <= 2200; p += 100)
+            measure(*form, p);
+        pages::AnalysisPage *page = open(*form);
+        const QString result = page->result()->text();
+        QVERIFY2(QRegularExpression(pattern).match(result).hasMatch(), qPrintable(result));
+        const lab::Analysis a = form->Lab.analysis();
+        QVERIFY(a.fit.ok());
+        QVERIFY2(std::fabs(a.fit.eMax - 1.71) < 4 * a.fit.sigmaEMax + 0.02, qPrintable(result));
+        QVERIFY(page->tableValue()->text().contains(QStringLiteral("P-32")));
+        QVERIFY(page->quality()->text().startsWith(QStringLiteral("χ²/f = ")));
+
+        const QString dir = qEnvironmentVariable("BETA_SHOT_DIR");
+        if (!dir.isEmpty())
+            form->grab().save(dir + QStringLiteral("/analysis-%1.png").arg(QTest::currentDataTag()));
+    }
+
+    void rangeByKeysButtonsAndMouse()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        form->seedRandom(5);
+        for (int p = 400; p <= 2200; p += 150)
+            measure(*form, p);
+        pages::AnalysisPage *page = open(*form);
+        QCOMPARE(QApplication::focusWidget(), page->plot());
+        const lab::FitRange start = form->Lab.analysis().range;
+
+        QTest::keyClick(page->plot(), Qt::Key_Right);
+        QVERIFY(form->Lab.analysis().range.lo > start.lo);
+        QCOMPARE(form->Lab.analysis().range.hi, start.hi);
+        QTest::keyClick(page->plot(), Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(form->Lab.analysis().range.hi < start.hi);
+
+        page->defaultRangeButton()->click();
+        QCOMPARE(form->Lab.analysis().range.lo, start.lo);
+        page->rangeButton(0)->click();  // lower end down in energy
+        QVERIFY(form->Lab.analysis().range.lo < start.lo);
+        page->defaultRangeButton()->click();
+
+        // A click at the far right drags the upper end there.
+        QWidget *plot = page->plot();
+        QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(plot->width() - 40, plot->height() / 2));
+        QVERIFY(form->Lab.analysis().range.hi >= start.hi);
+        QVERIFY(page->result()->text().startsWith(QStringLiteral("Emax")));
+        for (QPushButton *b : page->findChildren<QPushButton *>())
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->text()));
+        // Tab runs from the plot through the range buttons to schließen.
+        page->plot()->setFocus();
+        const QList<QWidget *> expected = {page->plot(), page->rangeButton(0), page->rangeButton(1),
+                                           page->rangeButton(2), page->rangeButton(3), page->defaultRangeButton(),
+                                           form->Button10};
+        QList<QWidget *> visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            visited.append(QApplication::focusWidget());
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    // Closing goes back to the Messreihe page; a new nuclide starts afresh.
+    void closeAndNuclideChange()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        for (int p = 400; p <= 2200; p += 300)
+            measure(*form, p);
+        pages::AnalysisPage *page = open(*form);
+        QTest::keyClick(page->plot(), Qt::Key_Right);
+        form->Button10->click();
+        QVERIFY(!form->Panel8->isVisible() && form->Panel7->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->seriesPage()->analysisButton());
+        form->RadioButton8->click();  // Kr-85: none of its rows yet
+        QTest::mouseClick(form->seriesPage()->analysisButton(), Qt::LeftButton);
+        QVERIFY(page->result()->text().startsWith(QStringLiteral("Emax: keine Anpassung")));
+        QVERIFY(page->tableValue()->text().contains(QStringLiteral("Kr-85")));
+    }
+};
+
+QTEST_MAIN(TestAnalysisPage)
+#include "tst_analysispage.moc"

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace lab {
+class Experiment;
+}
+
+namespace pages {
+
+class KuriePlot;
+
+// "Auswertung" page: the Kurie plot of the chosen nuclide's measurements
+// with the fitted straight line and its range, the endpoint energy with its
+// uncertainty beside the table value, and what the plot means. 962x689,
+// white; the window places its own close button.
+class AnalysisPage : public QWidget {
+public:
+    AnalysisPage(lab::Experiment *lab, QWidget *parent = nullptr);
+
+    // Recomputes the fit and the texts from the series; call after it or
+    // the fit range changed.
+    void refresh();
+
+    QLabel *result() const { return result_; }
+    QLabel *tableValue() const { return table_; }
+    QLabel *quality() const { return quality_; }
+    KuriePlot *plot() const { return plot_; }
+    QPushButton *defaultRangeButton() const { return reset_; }
+    // The buttons that move the range's ends: lower left, lower right,
+    // upper left, upper right.
+    QPushButton *rangeButton(int i) const { return move_[i]; }
+    QWidget *lastFocusable() const;
+    // Keyboard order from firstFocusable() to lastFocusable(); again after
+    // the window has put the first in its place.
+    void chainTabOrder();
+    QWidget *firstFocusable() const;
+
+private:
+    lab::Experiment *lab_;
+    KuriePlot *plot_;
+    QLabel *result_, *table_, *quality_, *range_;
+    QPushButton *move_[4];
+    QPushButton *reset_;
+};
+
+// K against Ek with error bars, the fitted line and the fit range. The range's
+// ends can be dragged with the mouse; with the keyboard, Left/Right move the
+// lower end and Shift+Left/Right the upper end by one point.
+class KuriePlot : public QWidget {
+public:
+    KuriePlot(lab::Experiment *lab, QWidget *parent);
+    std::function<void()> changed;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    struct Frame;
+    Frame frame() const;
+    double energyAt(double x) const;
+
+    lab::Experiment *lab_;
+    int dragging_ = -1;  // 0 lower end, 1 upper end
+};
+
+} // namespace pages
