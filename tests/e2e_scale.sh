@@ -36,31 +36,47 @@ for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:ba
     trap "kill $pid $wm 2>/dev/null || true" EXIT
     title="Magnetfeldspektrometer für Betastrahlung"
     for i in $(seq 100); do xwininfo -name "$title" >/dev/null 2>&1 && break; sleep 0.1; done
-    sleep 2
-    geo="$(xwininfo -name "$title")"
+    # Until the window manager has placed it: the same geometry twice.
+    geo="" last=""
+    for i in $(seq 30); do
+      sleep 0.5
+      geo="$(xwininfo -name "$title" | grep -E "Absolute|Width|Height")"
+      [ "$geo" = "$last" ] && break
+      last="$geo"
+    done
+    sleep 1
     field() { printf "%s\n" "$geo" | awk -v k="$1" "index(\$0, k) {print \$NF}"; }
     x="$(field "Absolute upper-left X:")" y="$(field "Absolute upper-left Y:")"
     w="$(field "Width:")" h="$(field "Height:")"
     echo "window ${w}x${h}+${x}+${y}"
+    # Each check is retried on fresh screenshots for a while: a slow build
+    # (the sanitizers) may still be drawing.
+    retry() {
+      local shot="$1"; shift
+      for attempt in $(seq 12); do
+        import -window root "$shot"
+        if out="$("$check" "$@")"; then printf "%s\n" "$out"; return 0; fi
+        sleep 0.5
+      done
+      printf "%s\n" "$out"
+      return 1
+    }
     rc=0
-    import -window root "$dir/start.png"
-    out="$("$check" layout "$dir/start.png" "$x" "$y" "$w" "$h")" || rc=1
+    out="$(retry "$dir/start.png" layout "$dir/start.png" "$x" "$y" "$w" "$h")" || rc=1
     printf "%s\n" "$out" | grep -vE "^(start|thumb) "
     read -r sx sy < <(printf "%s\n" "$out" | awk "/^start / {print \$2, \$3}")
     read -r tx ty < <(printf "%s\n" "$out" | awk "/^thumb / {print \$2, \$3}")
 
     xdotool mousemove "$sx" "$sy" click 1
-    sleep 1.5
-    import -window root "$dir/running.png"
-    "$check" started "$dir/start.png" "$dir/running.png" "$x" "$y" "$w" "$h" || rc=1
+    sleep 1
+    retry "$dir/running.png" started "$dir/start.png" "$dir/running.png" "$x" "$y" "$w" "$h" || rc=1
 
     step=$(( w / 200 > 4 ? w / 200 : 4 ))
     xdotool mousemove "$tx" "$ty" mousedown 1
     for i in $(seq 20); do xdotool mousemove_relative -- "$step" 0; sleep 0.03; done
     xdotool mouseup 1
     sleep 1
-    import -window root "$dir/dragged.png"
-    "$check" dragged "$dir/running.png" "$dir/dragged.png" "$x" "$y" "$w" "$h" || rc=1
+    retry "$dir/dragged.png" dragged "$dir/running.png" "$dir/dragged.png" "$x" "$y" "$w" "$h" || rc=1
     exit $rc
   ' "$prog" "$check" "$dir" "$wm" || failed=1
 done
