@@ -312,7 +312,7 @@ void KuriePlot::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         p.setPen(QPen(HeadingInk, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        p.drawRect(p.rect().adjusted(1, 1, -2, -2));
     }
 }
 
