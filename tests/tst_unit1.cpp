@@ -287,6 +287,9 @@ private slots:
         form->setFocus();  // where closing a page leaves it
         const QImage before = form->grab().toImage();
         form->Button1->click();
+        // The test ticks by hand; building and painting a page can take
+        // longer than a tick (sanitizers), so the real timer must not add one.
+        form->Timer1->setInterval(24 * 3600 * 1000);
         for (int i = 0; i < 10; ++i)
             form->Timer1Timer();
 
