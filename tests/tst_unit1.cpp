@@ -283,13 +283,13 @@ private slots:
         QVERIFY(form);
         auto *page = form->findChild<Panel *>(panel);
         auto *closeButton = form->findChild<Button *>(close);
+        // Ticks come only from the test: on a busy machine the real 100 ms
+        // timer would add its own while a page is built.
+        form->Timer1->setInterval(24 * 3600 * 1000);
         form->ScrollBar1->setValue(1000);
         form->setFocus();  // where closing a page leaves it
         const QImage before = form->grab().toImage();
         form->Button1->click();
-        // The test ticks by hand; building and painting a page can take
-        // longer than a tick (sanitizers), so the real timer must not add one.
-        form->Timer1->setInterval(24 * 3600 * 1000);
         for (int i = 0; i < 10; ++i)
             form->Timer1Timer();
 
