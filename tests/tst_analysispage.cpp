@@ -71,8 +71,12 @@ private slots:
             measure(*form, p);
         pages::AnalysisPage *page = open(*form);
         QVERIFY(page && form->Panel8->isVisible());
-        QVERIFY2(page->result()->text().startsWith(QStringLiteral("Emax: keine Anpassung")),
-                 qPrintable(page->result()->text()));
+        QCOMPARE(page->result()->text(), QStringLiteral("Emax: keine Anpassung"));
+        // The reason in one sentence, on a line it fits.
+        const QString reason = page->quality()->text();
+        QVERIFY2(reason.endsWith(u'.') && reason.at(0).isUpper(), qPrintable(reason));
+        for (QLabel *l : {page->result(), page->quality()})
+            QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
         for (const QString &t : shownTexts(page))
             QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !t.contains(QStringLiteral("inf")),
                      qPrintable(t));

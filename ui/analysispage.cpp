@@ -151,13 +151,21 @@ void AnalysisPage::refresh()
     const char d = decimalChar();
     const lab::Analysis a = lab_->analysis();
     const model::NuclideParameters *n = lab_->state().nuclide;
-    result_->setText(text(lab::formatEMax(a.fit, d)));
+    // Without a fit the reason goes on the smaller line below: the result
+    // line has room for a number, not a sentence.
+    QString result = text(lab::formatEMax(a.fit, d)), reason;
+    if (const int open = result.indexOf(QStringLiteral(" (")); !a.fit.ok() && open > 0 && result.endsWith(u')')) {
+        reason = result.mid(open + 2, result.size() - open - 3);
+        reason = reason.left(1).toUpper() + reason.mid(1) + u'.';
+        result = result.left(open);
+    }
+    result_->setText(result);
     if (lab_->state().options.hidden)
         table_->setText(QStringLiteral("Präparat X: Bestimmen Sie es mit der Tabelle unter „Daten“."));
     else
         table_->setText(QStringLiteral("Tabellenwert für %1: Emax = %2 MeV (grüne Marke)")
                             .arg(QString::fromUtf8(n->id), QLocale().toString(n->EMax, 'g', 4)));
-    quality_->setText(text(lab::formatChi2(a.fit, d)));
+    quality_->setText(a.fit.ok() ? text(lab::formatChi2(a.fit, d)) : reason);
     const bool any = std::any_of(a.points.begin(), a.points.end(), [](const lab::KuriePoint &p) { return p.usable(); });
     if (!any)
         range_->setText(QStringLiteral("Anpassungsbereich: noch keine verwendbaren Messpunkte"));
