@@ -62,6 +62,9 @@ private slots:
             TForm1 form;
             form.show();
             form.seedRandom(42);
+            // Echtzeit ticks only from the test: a real tick on a slow
+            // (sanitizer) build would draw from the same random sequence.
+            form.Timer1->setInterval(24 * 3600 * 1000);
             pages::LabTools *t = openTools(form);
             setScan(t, 400, 1600, 300, 0, fast);
             t->startButton()->click();
