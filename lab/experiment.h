@@ -10,6 +10,7 @@
 #include "nuclides.h"
 #include "raster.h"
 #include "series.h"
+#include "session.h"
 #include "spectrum.h"
 
 #include <array>
@@ -119,6 +120,11 @@ public:
     void setFitRangeEnd(RangeEnd end, double energy);
     void stepFitRangeEnd(RangeEnd end, int steps);
     void resetFitRange();
+    // Replaces nuclide, field, measuring time, options and series with a
+    // checked session in one step (session.cpp): a running measurement
+    // stops, the fit range and the displays start afresh. A nuclide or
+    // measuring time the program does not have changes nothing: false.
+    bool restore(const Session &session);
 
     // One 100 ms tick of a running measurement, in two halves. The window
     // lets pending events run between them (Start, Reset, a field change);
@@ -142,6 +148,8 @@ public:
     PlotData plot() const;
     // The Kurie analysis of the chosen nuclide's rows over the fit range.
     Analysis analysis() const;
+    // What restore() takes back: the settings in force and every row.
+    Session session() const;
     // The expected displayed rate at a position for the chosen nuclide: 0
     // where the paths do not reach the tube.
     double expectedRateAt(int position) const;

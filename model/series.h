@@ -20,6 +20,8 @@ struct SeriesRow {
     // Count rate N/t and its counting uncertainty sqrt(N)/t, 1/s.
     double rate() const;
     double uncertainty() const;
+
+    bool operator==(const SeriesRow &) const = default;
 };
 
 // The measurements of one run of the program, numbered from 1.

@@ -109,6 +109,8 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
         lab_->resetFitRange();
         refresh();
     });
+    file_ = addFileMenu(this, &fileActions);
+    file_->setGeometry(reset_->geometry().right() + 1 + 24, y, 110, 26);
     y += 26 + 14;
 
     addLabel(this, QString::fromUtf8(lab::OffsetSaturationText), pageFont(13), Left, y, Width, true);
@@ -126,12 +128,13 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
     for (int i = 1; i < 4; ++i)
         setTabOrder(move_[i - 1], move_[i]);
     setTabOrder(move_[3], reset_);
+    setTabOrder(reset_, file_);
     refresh();
 }
 
 QWidget *AnalysisPage::lastFocusable() const
 {
-    return reset_;
+    return file_;
 }
 
 QWidget *AnalysisPage::firstFocusable() const

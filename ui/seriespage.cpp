@@ -90,6 +90,8 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
         QStringLiteral("Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
     for (QPushButton *b : {copy_, clear_, analysis_})
         b->setAutoDefault(false);
+    file_ = addFileMenu(this, &fileActions);
+    file_->setGeometry(406, 584, 110, 28);
 
     plot_ = new SeriesPlot(lab, this);
     plot_->setGeometry(580, 40, 370, 580);
@@ -111,6 +113,7 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     setTabOrder(table_, copy_);
     setTabOrder(copy_, clear_);
     setTabOrder(clear_, analysis_);
+    setTabOrder(analysis_, file_);
     refresh();
 }
 
@@ -132,21 +135,30 @@ void SeriesPage::refresh()
     plot_->update();
 }
 
-QString SeriesPage::copyText() const
+QList<QStringList> SeriesPage::tableLines(const std::vector<model::SeriesRow> &rows, const QLocale &locale,
+                                          bool withKurie)
 {
-    const QLocale locale;
     const QString point = locale.decimalPoint();
     const char decimal = point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+    QList<QStringList> lines{Headings};
     // With the Kurie variable K and its error, for the analysis in a spreadsheet.
-    QStringList headings = Headings;
-    headings << QString::fromUtf8(lab::KurieHeading) << QString::fromUtf8(lab::KurieSigmaHeading);
-    QString text = headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const auto &r : lab_->series().rows()) {
-        const lab::KurieCells k = lab::kurieCells(r, decimal);
-        text += (cells(r, locale) << QString::fromStdString(k.k) << QString::fromStdString(k.sigmaK))
-                    .join(QLatin1Char('\t'))
-            + QLatin1Char('\n');
+    if (withKurie)
+        lines.front() << QString::fromUtf8(lab::KurieHeading) << QString::fromUtf8(lab::KurieSigmaHeading);
+    for (const auto &r : rows) {
+        lines << cells(r, locale);
+        if (withKurie) {
+            const lab::KurieCells k = lab::kurieCells(r, decimal);
+            lines.back() << QString::fromStdString(k.k) << QString::fromStdString(k.sigmaK);
+        }
     }
+    return lines;
+}
+
+QString SeriesPage::copyText() const
+{
+    QString text;
+    for (const QStringList &line : tableLines(lab_->series().rows(), QLocale()))
+        text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
     return text;
 }
 

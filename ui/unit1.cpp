@@ -62,6 +62,7 @@ TForm1::TForm1(QWidget *parent)
 
     createControls();
     connectHandlers();
+    setUpFiles();
     FormCreate();
 }
 
@@ -417,7 +418,9 @@ pages::SeriesPage *TForm1::seriesPage()
         setTabOrder(SeriesPage1->table(), SeriesPage1->copyButton());
         setTabOrder(SeriesPage1->copyButton(), SeriesPage1->clearButton());
         setTabOrder(SeriesPage1->clearButton(), SeriesPage1->analysisButton());
-        setTabOrder(SeriesPage1->analysisButton(), Button9);
+        setTabOrder(SeriesPage1->analysisButton(), SeriesPage1->fileButton());
+        setTabOrder(SeriesPage1->fileButton(), Button9);
+        SeriesPage1->fileActions = fileActions(SeriesPage1->plot(), QStringLiteral("Messreihe"));
         SeriesPage1->openAnalysis = [this] { showAnalysis(); };
         SeriesPage1->seriesCleared = [this] {
             if (AnalysisPage1)
@@ -437,6 +440,7 @@ pages::AnalysisPage *TForm1::analysisPage()
         AnalysisPage1->show();
         setTabOrder(Button9, AnalysisPage1->firstFocusable());
         setTabOrder(AnalysisPage1->lastFocusable(), Button10);
+        AnalysisPage1->fileActions = fileActions(AnalysisPage1->plot(), QStringLiteral("Kurie-Diagramm"));
     }
     return AnalysisPage1;
 }
