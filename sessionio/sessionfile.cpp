@@ -252,7 +252,10 @@ QString syntaxProblem(const QByteArray &bytes, const QJsonParseError &e)
 {
     const qsizetype at = std::clamp<qsizetype>(e.offset, 0, bytes.size());
     const int line = int(bytes.left(at).count('\n')) + 1;
-    QString why;
+    // Text editors on Windows offer UTF-16 as "Unicode".
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QStringLiteral("Sie ist als UTF-16-Text gespeichert; das Programm liest nur UTF-8. Im Texteditor "
+                              "beim Speichern die Codierung UTF-8 wählen.");
     switch (e.error) {
     case QJsonParseError::IllegalUTF8String:
         return QStringLiteral("Sie ist keine Textdatei, wie sie das Programm speichert: in Zeile %1 stehen Zeichen, "
@@ -263,16 +266,24 @@ QString syntaxProblem(const QByteArray &bytes, const QJsonParseError &e)
                               "ineinander verschachtelt.");
     case QJsonParseError::DocumentTooLarge:
         return QStringLiteral("Sie enthält zu viele Einträge.");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("In Zeile %1 steht ein Wert, den das Programm nicht lesen kann. Zahlen stehen in "
+                              "Ziffern mit Dezimalpunkt (etwa 0.52) und in vernünftiger Größe, Texte in "
+                              "Anführungszeichen.")
+            .arg(line);
     default:
         break;
     }
+    const QByteArray text = bytes.trimmed();
+    if (!text.startsWith('{') && !text.startsWith('['))
+        return QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: ihr Inhalt ist kein JSON-Text.");
     // Truncated files end inside an object or a list.
-    if (at >= bytes.trimmed().size() && bytes.trimmed().size() > 0 && bytes.trimmed().front() == '{')
+    if (at >= text.size())
         return QStringLiteral("Sie endet mitten im Text (Zeile %1): vermutlich wurde sie nicht vollständig "
                               "gespeichert oder kopiert.")
             .arg(line);
-    return QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms oder sie ist beschädigt: ihr Text ist in "
-                          "Zeile %1 kein gültiges JSON.")
+    return QStringLiteral("In Zeile %1 ist ihr Text kein gültiges JSON. Zahlen stehen dort in Ziffern mit "
+                          "Dezimalpunkt (etwa 0.52), Texte in Anführungszeichen, Einträge durch Kommas getrennt.")
         .arg(line);
 }
 
