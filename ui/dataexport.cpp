@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #ifdef BETA_HAVE_SVG
 #include <QSvgGenerator>
 #endif
@@ -180,11 +181,20 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
     const bool kurie = std::any_of(analysis.points.begin(), analysis.points.end(),
                                    [](const lab::KuriePoint &k) { return k.usable(); });
     const double plotHeight = std::min(420.0, H * 0.32);
+    // Through a picture: a widget rendered straight onto a printer becomes a
+    // bitmap, a recorded picture stays lines and text.
     const auto draw = [&](QWidget &w, double x, double width) {
         w.resize(int(width), int(plotHeight));
+        QPicture picture;
+        QPainter recorder(&picture);
+        w.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+        recorder.end();
+        // A picture plays back scaled from its resolution to the device's.
+        const double k = double(picture.logicalDpiX()) / p.device()->logicalDpiX();
         p.save();
         p.translate(x, y);
-        w.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        p.scale(k, k);
+        p.drawPicture(QPointF(0, 0), picture);
         p.restore();
     };
     {
