@@ -187,13 +187,13 @@ private slots:
         QVERIFY(form.Panel7->isVisible());
         form.seriesPage()->table()->setFocus();
         QList<QWidget *> visited;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             visited.append(QApplication::focusWidget());
             QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
         }
         const QList<QWidget *> expected = {form.seriesPage()->table(), form.seriesPage()->copyButton(),
                                            form.seriesPage()->clearButton(), form.seriesPage()->analysisButton(),
-                                           form.Button9};
+                                           form.seriesPage()->fileButton(), form.Button9};
         QCOMPARE(visited, expected);
         for (QWidget *w : expected)
             QVERIFY(!w->accessibleName().isEmpty());
