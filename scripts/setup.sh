@@ -17,7 +17,7 @@ if [ "${1:-}" = --test ]; then
     xdotool strace                    # driving and tracing the real program
     dpkg-dev                          # dpkg-shlibdeps: the Debian package's dependencies
     desktop-file-utils appstream      # validating the desktop entry and the metainfo
-    shared-mime-info                  # the session file's MIME type
+    shared-mime-info libxml2-utils    # the session file's MIME type
     clang-14 libclang-rt-14-dev       # the session loader's fuzz target (libFuzzer)
     python3 poppler-utils             # reading back CSV files and the printed record
   )
