@@ -131,6 +131,7 @@ const char *statusText(PointStatus status)
     case PointStatus::ZeroCounts: return "keine Impulse (N = 0)";
     case PointStatus::AtOffset: return "nicht über dem Sockel von 0,1/s";
     case PointStatus::Saturated: return "übersteuert (ab 72/s)";
+    case PointStatus::Background: return "Nullrate";
     }
     return "";
 }
@@ -148,7 +149,8 @@ double countVariance(double counts, double seconds)
     return counts / 2 * (1 - q) + 1.0 / 8;
 }
 
-KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, double counts, bool reached)
+KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, double counts, bool reached,
+                      const model::BackgroundEstimate &background)
 {
     KuriePoint p;
     p.energy = finite(energy) ? energy : 0;
@@ -178,13 +180,16 @@ KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, d
         p.status = PointStatus::Saturated;
         return p;
     }
-    const double signal = counts - offset * seconds;
+    const double b = background.measured ? background.rate : 0;
+    const double signal = counts - (offset + b) * seconds;
     if (signal <= 0) {
         p.status = PointStatus::AtOffset;
         return p;
     }
+    const double sb = background.measured ? background.sigma * seconds : 0;
+    const double variance = countVariance(std::max(counts - b * seconds, 0.0), seconds) + b * seconds + sb * sb;
     p.k = std::sqrt(signal / seconds / p.denominator);
-    p.sigmaK = p.k * std::sqrt(countVariance(counts, seconds)) / (2 * signal);
+    p.sigmaK = p.k * std::sqrt(variance) / (2 * signal);
     if (!finite(p.k) || !finite(p.sigmaK) || p.sigmaK <= 0) {
         p.k = p.sigmaK = 0;
         p.status = PointStatus::NotFinite;
@@ -194,36 +199,43 @@ KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, d
     return p;
 }
 
-KuriePoint kuriePoint(const model::SeriesRow &row)
+KuriePoint kuriePoint(const model::SeriesRow &row, const model::BackgroundEstimate &background)
 {
+    if (row.background) {
+        KuriePoint p;
+        p.energy = finite(row.energy) ? row.energy : 0;
+        p.status = PointStatus::Background;
+        return p;
+    }
     bool reached = true;
     if (row.position > 0) {
         const auto m = modelAt(row.nuclide, row.position, row.energy);
         reached = m && m->reached;
     }
-    return kuriePoint(row.nuclide, row.energy, row.seconds, double(row.counts), reached);
+    return kuriePoint(row.nuclide, row.energy, row.seconds, double(row.counts), reached, background);
 }
 
 std::vector<KuriePoint> kuriePoints(const std::vector<model::SeriesRow> &rows, std::string_view nuclide)
 {
     std::vector<KuriePoint> points;
     points.reserve(rows.size());
+    const model::BackgroundEstimate background = model::estimateBackground(rows);
     for (const auto &row : rows) {
-        if (row.nuclide != nuclide) {
+        if (row.nuclide != nuclide && !row.background) {
             KuriePoint p;
             p.energy = finite(row.energy) ? row.energy : 0;
             p.status = PointStatus::OtherNuclide;
             points.push_back(p);
         } else {
-            points.push_back(kuriePoint(row));
+            points.push_back(kuriePoint(row, background));
         }
     }
     return points;
 }
 
-KurieCells kurieCells(const model::SeriesRow &row, char decimal)
+KurieCells kurieCells(const model::SeriesRow &row, char decimal, const model::BackgroundEstimate &background)
 {
-    const KuriePoint p = kuriePoint(row);
+    const KuriePoint p = kuriePoint(row, background);
     if (!p.usable())
         return {};
     const auto text = [decimal](double v) {

@@ -51,6 +51,7 @@ enum class PointStatus {
     ZeroCounts,     // N = 0: only an upper limit (kUpper)
     AtOffset,       // N/t ≤ 0.1/s: nothing left above the counter's offset
     Saturated,      // N/t ≥ 72/s: the counter is near its ceiling of 80/s
+    Background,     // a background-only row (Nullrate), subtracted from the others
 };
 
 // German text for a status, for a tooltip or a table cell (UTF-8).
@@ -79,16 +80,19 @@ double countVariance(double counts, double seconds);
 
 // The Kurie point of one measured value. nuclide as in model::Nuclides
 // ("P-32"); an unknown id gives NotFinite. Counts are a double so that
-// noise-free model values can be fed in.
+// noise-free model values can be fed in. With a measured background rate b
+// (sigma_b) it is subtracted like the offset, N' = N - (0.1/s + b)·t, and
+// its scatter adds to the count's: Var = Var(N - b·t) + b·t + (sigma_b·t)².
 KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, double counts,
-                      bool reached = true);
+                      bool reached = true, const model::BackgroundEstimate &background = {});
 
 // The Kurie point of a row, in the row's own nuclide (for the export of
 // K and σ(K) next to each row). The tube counts as reached unless the row's
-// slider position (> 0) says otherwise.
-KuriePoint kuriePoint(const model::SeriesRow &row);
+// slider position (> 0) says otherwise. Background rows are Background.
+KuriePoint kuriePoint(const model::SeriesRow &row, const model::BackgroundEstimate &background = {});
 
 // One point per row, in row order; rows of other nuclides are OtherNuclide.
+// The background rows' rate, when there are any, is subtracted from the others.
 std::vector<KuriePoint> kuriePoints(const std::vector<model::SeriesRow> &rows, std::string_view nuclide);
 
 // K and σ(K) of a row as text for the export ("4,3187", "0,16795": six
@@ -96,7 +100,7 @@ std::vector<KuriePoint> kuriePoints(const std::vector<model::SeriesRow> &rows, s
 struct KurieCells {
     std::string k, sigmaK;
 };
-KurieCells kurieCells(const model::SeriesRow &row, char decimal = ',');
+KurieCells kurieCells(const model::SeriesRow &row, char decimal = ',', const model::BackgroundEstimate &background = {});
 
 // Headings of the two export columns.
 extern const char *const KurieHeading;       // "K in 1/(MeV·√s)"

@@ -57,6 +57,18 @@ Experiment::Experiment(model::PulseEngine engine)
 void Experiment::drawPaths()
 {
     s_.field.FluxDensity = picture::DrawTrajectories(s_.loaded, picture_, s_.field.position);
+    pictureStale_ = false;
+    ++pictureVersion_;
+}
+
+const picture::Raster &Experiment::picture() const
+{
+    if (pictureStale_) {
+        picture_.copyFrom(background_);
+        picture::DrawTrajectories(s_.loaded, picture_, s_.field.position);
+        pictureStale_ = false;
+    }
+    return picture_;
 }
 
 void Experiment::setField(int position)
@@ -85,8 +97,17 @@ void Experiment::chooseMeasuringTime(int option)
 
 void Experiment::start()
 {
+    endScan();
+    beginMeasurement();
+}
+
+void Experiment::beginMeasurement()
+{
     ++measurement_;
     MeasurementState &m = s_.measurement;
+    m.MeasuringTicks = MeasuringTimes[std::size_t(m.timeOption)].ticks;
+    m.backgroundOnly = false;
+    m.BackgroundCount = 0;
     m.startPosition = s_.field.position;
     const double B = model::FluxDensity(s_.loaded, s_.field.position);
     s_.field.FluxDensity = B;
@@ -108,6 +129,7 @@ void Experiment::stopMeasurement()
 
 void Experiment::reset()
 {
+    endScan();
     stopMeasurement();
     progress_ = 0;
     counter_ = OutOfReach;
@@ -119,6 +141,8 @@ bool Experiment::chooseNuclide(const std::string &id)
     const model::NuclideParameters *row = model::nuclideById(id.c_str());
     if (!row)
         return false;
+    endScan();
+    s_.options.hidden = false;
     s_.nuclide = row;
     fitRange_.reset();
     if (s_.field.position != StartPosition)
@@ -153,15 +177,134 @@ bool Experiment::tickEnd(TickToken token)
     MeasurementState &m = s_.measurement;
     if (!token.counted)
         return false;
-    progress_ = std::min(m.TickCount, MeasuringTimes[std::size_t(m.timeOption)].barMax);
+    const int barMax = MeasuringTimes[std::size_t(m.timeOption)].barMax;
+    // A background run may be longer than the bar: it fills in proportion.
+    progress_ = m.backgroundOnly ? int(std::min<long>(long(m.TickCount) * barMax / std::max(m.MeasuringTicks, 1), barMax))
+                                 : std::min(m.TickCount, barMax);
     elapsed_ = std::to_string(model::roundEven(m.TickCount / 10.0)) + " s";
-    m.PulseCount += model::CountPulses(engine_, model::TrialRate(m.CountRate));
-    counter_ = s_.field.DetectorHit ? std::to_string(model::DisplayedCount(m.PulseCount)) : OutOfReach;
+    if (!m.backgroundOnly)
+        m.PulseCount += model::CountPulses(engine_, model::TrialRate(m.CountRate));
+    if (s_.options.background) {
+        std::poisson_distribution<int> pulses(s_.options.backgroundRate / model::TicksPerSecond);
+        m.BackgroundCount += pulses(engine_);
+    }
+    if (m.backgroundOnly)
+        counter_ = std::to_string(m.BackgroundCount);
+    else if (s_.field.DetectorHit)
+        counter_ = std::to_string(model::DisplayedCount(m.PulseCount) + m.BackgroundCount);
+    else
+        counter_ = s_.options.background ? std::to_string(m.BackgroundCount) : OutOfReach;
     if (token.finished && token.measurement == measurement_ && !m.running) {
         recordRow();
+        if (s_.scan.active)
+            advanceScan();
         return true;
     }
     return false;
+}
+
+void Experiment::advanceScan()
+{
+    ScanState &scan = s_.scan;
+    ++scan.done;
+    if (scan.stopAfterPoint || scan.current + 1 >= scan.positions.size()) {
+        endScan();
+        return;
+    }
+    ++scan.current;
+    const int position = scan.positions[scan.current];
+    if (scan.settings.fast) {
+        // Nobody sees the picture between points: decide the tube from the
+        // geometry (the same answer as the drawn pixel) and draw on demand.
+        s_.field.position = position;
+        s_.field.FluxDensity = model::FluxDensity(s_.loaded, position);
+        s_.field.DetectorHit = picture::detectorCoveredAt(s_.loaded, position);
+        pictureStale_ = true;
+        ++pictureVersion_;
+    } else {
+        setField(position);
+    }
+    beginMeasurement();
+}
+
+bool Experiment::startScan(const ScanSettings &settings)
+{
+    if (settings.step <= 0 || settings.from < FirstPosition || settings.from > LastPosition
+        || settings.to < FirstPosition || settings.to > LastPosition || settings.timeOption < 0
+        || settings.timeOption >= int(MeasuringTimes.size()))
+        return false;
+    ScanState scan;
+    scan.active = true;
+    scan.settings = settings;
+    const int direction = settings.to >= settings.from ? 1 : -1;
+    for (int p = settings.from; direction * (settings.to - p) >= 0; p += direction * settings.step)
+        scan.positions.push_back(p);
+    stopMeasurement();
+    chooseMeasuringTime(settings.timeOption);
+    s_.scan = scan;
+    if (s_.field.position != scan.positions.front())
+        setField(scan.positions.front());
+    beginMeasurement();
+    return true;
+}
+
+void Experiment::stopScanAfterPoint()
+{
+    if (s_.scan.active)
+        s_.scan.stopAfterPoint = true;
+}
+
+void Experiment::cancelScan()
+{
+    if (!s_.scan.active)
+        return;
+    endScan();
+    stopMeasurement();
+    progress_ = 0;
+    counter_ = OutOfReach;
+    elapsed_ = OutOfReach;
+}
+
+bool Experiment::setBackground(bool on, double rate)
+{
+    if (!(rate >= 0 && rate <= MaxBackgroundRate))
+        return false;
+    s_.options.background = on;
+    s_.options.backgroundRate = rate;
+    return true;
+}
+
+bool Experiment::startBackgroundMeasurement(int seconds)
+{
+    if (!s_.options.background || seconds < 1 || seconds > MaxBackgroundSeconds)
+        return false;
+    endScan();
+    beginMeasurement();
+    s_.measurement.backgroundOnly = true;
+    s_.measurement.MeasuringTicks = seconds * model::TicksPerSecond;
+    return true;
+}
+
+bool Experiment::hideSample(const std::string &id)
+{
+    const model::NuclideParameters *row = id.empty()
+        ? &model::Nuclides[std::uniform_int_distribution<std::size_t>(0, model::Nuclides.size() - 1)(engine_)]
+        : model::nuclideById(id.c_str());
+    if (!row)
+        return false;
+    chooseNuclide(row->id);
+    s_.options.hidden = true;
+    return true;
+}
+
+void Experiment::revealSample()
+{
+    s_.options.hidden = false;
+}
+
+std::string Experiment::shownName(const model::SeriesRow &row) const
+{
+    return s_.options.hidden && row.nuclide == s_.nuclide->id ? HiddenName : row.nuclide;
 }
 
 void Experiment::recordRow()
@@ -175,7 +318,10 @@ void Experiment::recordRow()
     row.tesla = model::FluxDensity(s_.loaded, m.startPosition);
     row.energy = m.DetectorEnergy;
     row.seconds = m.TickCount / 10.0;
-    row.counts = s_.field.DetectorHit ? model::DisplayedCount(m.PulseCount) : 0;
+    row.counts = m.backgroundOnly ? m.BackgroundCount
+        : s_.field.DetectorHit   ? model::DisplayedCount(m.PulseCount) + m.BackgroundCount
+                                 : (s_.options.background ? m.BackgroundCount : 0);
+    row.background = m.backgroundOnly;
     series_.add(row);
 }
 
@@ -195,6 +341,13 @@ Snapshot Experiment::snapshot(const std::string &decimalPoint) const
     v.tubeReached = s_.field.DetectorHit;
     v.position = s_.field.position;
     v.nuclide = s_.nuclide;
+    v.hidden = s_.options.hidden;
+    v.nuclideName = v.hidden ? HiddenName : s_.nuclide->id;
+    v.scanning = s_.scan.active;
+    v.fastScan = s_.scan.active && s_.scan.settings.fast;
+    v.scanDone = s_.scan.done;
+    v.scanTotal = int(s_.scan.positions.size());
+    v.backgroundOnly = s_.measurement.backgroundOnly && s_.measurement.running;
     return v;
 }
 
@@ -236,11 +389,19 @@ double Experiment::expectedRateAt(int position) const
 PlotData Experiment::plot() const
 {
     PlotData d;
+    // With a measured background, net rates over the signal the model expects.
+    const model::BackgroundEstimate b = model::estimateBackground(series_.rows());
+    d.net = b.measured;
     for (const auto &r : series_.rows())
-        if (r.nuclide == s_.nuclide->id)
-            d.points.push_back({r.energy, r.rate(), r.uncertainty()});
-    // Energies up to a little past EMax, or further where measured.
-    d.energyTop = s_.loaded.EMax * 1.15;
+        if (r.nuclide == s_.nuclide->id && !r.background) {
+            if (d.net)
+                d.points.push_back({r.energy, model::netRate(r, b), model::netUncertainty(r, b)});
+            else
+                d.points.push_back({r.energy, r.rate(), r.uncertainty()});
+        }
+    // Energies up to a little past EMax, or further where measured; for the
+    // unknown sample only what was measured, as EMax would give it away.
+    d.energyTop = s_.options.hidden ? 0.1 : s_.loaded.EMax * 1.15;
     d.rateTop = 10;
     for (const auto &p : d.points) {
         d.energyTop = std::max(d.energyTop, p.energy * 1.05);
@@ -250,10 +411,13 @@ PlotData Experiment::plot() const
         const double e = model::DetectorEnergy(model::FluxDensity(s_.loaded, position));
         if (e > d.energyTop)
             break;
-        const double y = expectedRateAt(position);
+        const double y = expectedRateAt(position) + (s_.options.background && !d.net ? s_.options.backgroundRate : 0);
         d.curve.emplace_back(e, y);
         d.rateTop = std::max(d.rateTop, y);
     }
+    // The unknown sample's spectrum would give it away.
+    if (s_.options.hidden)
+        d.curve.clear();
     return d;
 }
 

@@ -10,7 +10,6 @@
 #include "nuclides.h"
 #include "raster.h"
 #include "series.h"
-#include "session.h"
 #include "spectrum.h"
 
 #include <array>
@@ -19,6 +18,8 @@
 #include <vector>
 
 namespace lab {
+
+struct Session;  // session.h
 
 // One of the measuring times the counter panel offers.
 struct MeasuringTime {
@@ -50,6 +51,36 @@ struct MeasurementState {
     double DetectorEnergy = 0; // MeV, fixed at Start
     double CountRate = 0;      // fixed at Start
     int startPosition = 0;     // field of the Start, recorded with the row
+    bool backgroundOnly = false;  // a Nullrate measurement: no source, no trials
+    int BackgroundCount = 0;      // background pulses since Start
+};
+
+// What a teacher can turn on; with everything off the experiment behaves as
+// it always did.
+struct Options {
+    bool background = false;      // background pulses (Nullrate) in every measurement
+    double backgroundRate = 0.5;  // 1/s
+    bool hidden = false;          // unknown sample: the nuclide shows as "X"
+    bool operator==(const Options &) const = default;
+};
+inline const std::string HiddenName = "X";
+constexpr double MaxBackgroundRate = 100;  // 1/s
+constexpr int MaxBackgroundSeconds = 3600;
+
+// An automatic series of measurements across the field.
+struct ScanSettings {
+    int from = 100, to = 3200, step = 100;  // slider positions; from > to scans downwards
+    int timeOption = 1;                     // measuring time of each point
+    bool fast = false;                      // "Zeitraffer": ticks as fast as the machine allows
+};
+
+struct ScanState {
+    bool active = false;
+    ScanSettings settings;
+    std::vector<int> positions;
+    std::size_t current = 0;     // index of the point being measured
+    int done = 0;                // points recorded
+    bool stopAfterPoint = false;
 };
 
 struct ExperimentState {
@@ -57,6 +88,8 @@ struct ExperimentState {
     model::LoadedNuclide loaded;                         // its model numbers
     FieldState field;
     MeasurementState measurement;
+    Options options;
+    ScanState scan;
 };
 
 // The counter and clock texts that are not numbers of the state.
@@ -76,6 +109,12 @@ struct Snapshot {
     bool tubeReached = false;
     int position = StartPosition;
     const model::NuclideParameters *nuclide = nullptr;  // its label picture shows
+    bool hidden = false;      // unknown sample: show "X" instead of the nuclide
+    std::string nuclideName;  // "P-32", or "X" when hidden
+    bool scanning = false;
+    bool fastScan = false;
+    int scanDone = 0, scanTotal = 0;
+    bool backgroundOnly = false;  // the running measurement counts background only
 };
 
 // The measured points and the model curve of the series plot.
@@ -87,6 +126,7 @@ struct PlotData {
     std::vector<std::pair<double, double>> curve;  // Ek, expected displayed rate
     double energyTop = 0;                          // largest energy to show
     double rateTop = 0;                            // largest rate to show
+    bool net = false;  // background rows measured: points are net rates N/t - b
 };
 
 class Experiment {
@@ -114,6 +154,28 @@ public:
     // a measurement stops, then the nuclide's numbers load and the paths are
     // drawn anew. Unknown ids change nothing and give false.
     bool chooseNuclide(const std::string &id);
+
+    // Background pulses in every measurement, Poisson with mean rate·t; a
+    // rate that is not a number in 0..100/s changes nothing and gives false.
+    bool setBackground(bool on, double rate);
+    // A background-only measurement of the given seconds (1..3600), recorded
+    // as a background row. Only with the background on; else false.
+    bool startBackgroundMeasurement(int seconds);
+
+    // Measures at each position from..to by step, each point through the
+    // same Start as by hand, and records a row per point. Start, Reset and a
+    // nuclide change end it. Invalid settings change nothing and give false.
+    bool startScan(const ScanSettings &settings);
+    void stopScanAfterPoint();
+    // Ends the scan at once; the unfinished point is dropped.
+    void cancelScan();
+
+    // Unknown sample: the nuclide with the given id, or a random one for an
+    // empty id, shown as "X" until revealed. Unknown ids give false.
+    bool hideSample(const std::string &id);
+    void revealSample();
+    // The name a row's nuclide shows: "X" for the hidden sample's rows.
+    std::string shownName(const model::SeriesRow &row) const;
     void clearSeries();
     // The energy range of the Kurie fit: set by the user (snapped to the
     // measured points), moved point by point, or back to the default range.
@@ -121,9 +183,10 @@ public:
     void stepFitRangeEnd(RangeEnd end, int steps);
     void resetFitRange();
     // Replaces nuclide, field, measuring time, options and series with a
-    // checked session in one step (session.cpp): a running measurement
-    // stops, the fit range and the displays start afresh. A nuclide or
-    // measuring time the program does not have changes nothing: false.
+    // checked session in one step (session.cpp): a running measurement or
+    // scan stops, the fit range and the displays start afresh. A nuclide,
+    // measuring time or background rate the program does not have changes
+    // nothing: false.
     bool restore(const Session &session);
 
     // One 100 ms tick of a running measurement, in two halves. The window
@@ -153,7 +216,10 @@ public:
     // The expected displayed rate at a position for the chosen nuclide: 0
     // where the paths do not reach the tube.
     double expectedRateAt(int position) const;
-    const picture::Raster &picture() const { return picture_; }
+    // Drawn when first asked for after a fast scan moved the field.
+    const picture::Raster &picture() const;
+    // Changes whenever the picture does, so a view knows when to repaint.
+    unsigned pictureVersion() const { return pictureVersion_; }
     const picture::Raster &background() const { return background_; }
 
     model::PulseEngine &engine() { return engine_; }
@@ -161,13 +227,18 @@ public:
 private:
     void drawPaths();
     void stopMeasurement();
+    void beginMeasurement();
     void recordRow();
+    void advanceScan();
+    void endScan() { s_.scan.active = false; }
 
     ExperimentState s_;
     model::MeasurementSeries series_;
     model::PulseEngine engine_;
     picture::Raster background_;
-    picture::Raster picture_;
+    mutable picture::Raster picture_;
+    mutable bool pictureStale_ = false;
+    unsigned pictureVersion_ = 0;
     // Start, Reset and a nuclide change each begin or end a measurement; a
     // tick records its measurement only if none of them ran meanwhile.
     unsigned measurement_ = 0;

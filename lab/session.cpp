@@ -4,13 +4,14 @@
 
 namespace lab {
 
-model::SeriesRow sessionRow(const std::string &nuclide, int position, double seconds, long counts)
+model::SeriesRow sessionRow(const std::string &nuclide, int position, double seconds, long counts, bool background)
 {
     model::SeriesRow row;
     row.nuclide = nuclide;
     row.position = position;
     row.seconds = seconds;
     row.counts = counts;
+    row.background = background;
     if (const model::NuclideParameters *n = model::nuclideById(nuclide.c_str())) {
         model::LoadedNuclide loaded;
         model::LoadNuclideParameters(loaded, *n);
@@ -34,6 +35,7 @@ Session Experiment::session() const
     s.nuclide = s_.nuclide->id;
     s.position = s_.field.position;
     s.measuringSeconds = MeasuringTimes[std::size_t(s_.measurement.timeOption)].seconds;
+    s.options = s_.options;
     s.rows = series_.rows();
     return s;
 }
@@ -42,9 +44,12 @@ bool Experiment::restore(const Session &session)
 {
     const model::NuclideParameters *row = model::nuclideById(session.nuclide.c_str());
     const int option = measuringTimeOption(session.measuringSeconds);
-    if (!row || option < 0)
+    const double rate = session.options.backgroundRate;
+    if (!row || option < 0 || !(rate >= 0 && rate <= MaxBackgroundRate))
         return false;
+    endScan();
     stopMeasurement();
+    s_.options = session.options;
     s_.nuclide = row;
     model::LoadNuclideParameters(s_.loaded, *row);
     fitRange_.reset();

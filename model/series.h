@@ -16,6 +16,7 @@ struct SeriesRow {
     double energy = 0;     // detector energy Ek, MeV
     double seconds = 0;    // measuring time
     long counts = 0;       // final counter value N
+    bool background = false;  // a background-only measurement (Nullrate)
 
     // Count rate N/t and its counting uncertainty sqrt(N)/t, 1/s.
     double rate() const;
@@ -23,6 +24,19 @@ struct SeriesRow {
 
     bool operator==(const SeriesRow &) const = default;
 };
+
+// The background rate estimated from the background rows: their counts over
+// their time, b = sum N0 / sum t0, with sigma_b = sqrt(sum N0) / sum t0.
+struct BackgroundEstimate {
+    bool measured = false;  // any background row at all
+    double rate = 0;        // 1/s
+    double sigma = 0;       // 1/s
+};
+BackgroundEstimate estimateBackground(const std::vector<SeriesRow> &rows);
+
+// Net rate of a row, N/t - b, and its error sqrt(N/t^2 + sigma_b^2).
+double netRate(const SeriesRow &row, const BackgroundEstimate &b);
+double netUncertainty(const SeriesRow &row, const BackgroundEstimate &b);
 
 // The measurements of one run of the program, numbered from 1.
 class MeasurementSeries {

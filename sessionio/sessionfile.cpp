@@ -127,6 +127,18 @@ public:
         return true;
     }
 
+    // true or false; absent keeps out as it is.
+    bool flag(Place at, const QJsonObject &o, Key key, bool &out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key.name));
+        if (v.isUndefined())
+            return true;
+        if (!v.isBool())
+            return wrong(at, key, QStringLiteral("muss true oder false sein"), v);
+        out = v.toBool();
+        return true;
+    }
+
     bool nuclide(Place at, const QJsonObject &o, Key key, std::string &out)
     {
         QJsonValue v;
@@ -175,9 +187,11 @@ public:
         if (!t.isDouble() || !std::isfinite(seconds) || seconds <= 0 || seconds > MaxRowSeconds)
             return wrong(at, secondsKey,
                          QStringLiteral("muss eine Zahl über 0 und höchstens %1 sein").arg(number(MaxRowSeconds)), t);
-        if (!whole(at, o, {"counts", "die Zahl der Impulse N"}, 0, MaxRowCounts, counts))
+        bool background = false;
+        if (!whole(at, o, {"counts", "die Zahl der Impulse N"}, 0, MaxRowCounts, counts)
+            || !flag(at, o, {"background", "die Kennzeichnung als Nullratenmessung"}, background))
             return false;
-        out = lab::sessionRow(id, int(position), seconds, long(counts));
+        out = lab::sessionRow(id, int(position), seconds, long(counts), background);
         return agrees(at, o, {"tesla", "die Flussdichte B in Tesla"}, out.tesla, QStringLiteral("T"))
             && agrees(at, o, {"energy", "die Energie Ek in MeV"}, out.energy, QStringLiteral("MeV"));
     }
@@ -215,6 +229,21 @@ public:
         if (!options.isUndefined() && !options.isObject())
             return wrong(file, {"options", "die Liste der Einstellungen"}, QStringLiteral("muss ein JSON-Objekt sein"),
                          options);
+        const QJsonObject opts = options.toObject();
+        const Key rateKey{"backgroundRate", "die Nullrate in 1/s"};
+        const QJsonValue rate = opts.value(QLatin1String(rateKey.name));
+        if (!rate.isUndefined()) {
+            const double r = rate.toDouble(std::nan(""));
+            if (!rate.isDouble() || !(r >= 0 && r <= lab::MaxBackgroundRate))
+                return wrong(file, rateKey,
+                             QStringLiteral("muss eine Zahl von 0 bis %1 sein").arg(number(lab::MaxBackgroundRate)),
+                             rate);
+            s.options.backgroundRate = r;
+        }
+        if (!flag(file, opts, {"background", "der Schalter für die Nullrate"}, s.options.background)
+            || !flag(file, opts, {"hidden", "der Schalter für die unbekannte Probe X"},
+                     s.options.hidden))
+            return false;
 
         const Key rowsKey{"rows", "die Messreihe"};
         QJsonValue rows;
@@ -303,7 +332,7 @@ QByteArray toJson(const lab::Session &s)
 {
     QJsonArray rows;
     for (const model::SeriesRow &r : s.rows) {
-        rows.append(QJsonObject{
+        QJsonObject row{
             {QStringLiteral("nuclide"), QString::fromStdString(r.nuclide)},
             {QStringLiteral("position"), r.position},
             {QStringLiteral("seconds"), r.seconds},
@@ -311,7 +340,10 @@ QByteArray toJson(const lab::Session &s)
             // For the reader of the file; the program computes them again.
             {QStringLiteral("tesla"), std::nearbyint(r.tesla * 1e6) / 1e6},
             {QStringLiteral("energy"), std::nearbyint(r.energy * 1e6) / 1e6},
-        });
+        };
+        if (r.background)
+            row.insert(QStringLiteral("background"), true);
+        rows.append(row);
     }
     const QJsonObject o{
         {QStringLiteral("format"), QString::fromLatin1(FormatName)},
@@ -319,7 +351,9 @@ QByteArray toJson(const lab::Session &s)
         {QStringLiteral("nuclide"), QString::fromStdString(s.nuclide)},
         {QStringLiteral("position"), s.position},
         {QStringLiteral("measuringTime"), s.measuringSeconds},
-        {QStringLiteral("options"), QJsonObject()},
+        {QStringLiteral("options"), QJsonObject{{QStringLiteral("background"), s.options.background},
+                                                {QStringLiteral("backgroundRate"), s.options.backgroundRate},
+                                                {QStringLiteral("hidden"), s.options.hidden}}},
         {QStringLiteral("rows"), rows},
     };
     return QJsonDocument(o).toJson(QJsonDocument::Indented);

@@ -10,9 +10,12 @@
 //     "nuclide": "P-32",                       chosen nuclide, id as in the table
 //     "position": 1000,                        slider, 1..3200
 //     "measuringTime": 10,                     seconds: 5, 10, 15 or 20
-//     "options": {},                           settings in force (none yet); may be left out
+//     "options": { "background": false,        background pulses (Nullrate) on or off,
+//                  "backgroundRate": 0.5,      their rate in 1/s, 0..100,
+//                  "hidden": false },          unknown sample "X"; each may be left out
 //     "rows": [ { "nuclide": "P-32", "position": 1000, "seconds": 10,
-//                 "counts": 123, "tesla": 0.1, "energy": 0.523876 }, ... ]
+//                 "counts": 123, "tesla": 0.1, "energy": 0.523948 },
+//               { ..., "background": true }, ... ]   a background-only row (Nullrate)
 //   }
 //
 // Key order and white space are free; keys this version does not know are
@@ -38,7 +41,7 @@ inline constexpr char FileSuffix[] = "betaspek";
 inline constexpr char MimeType[] = "application/x-betaspektrometer-sitzung";
 
 // Files above this size are refused before they are read. A session of
-// MaxSessionRows rows as this program writes it takes about 4 MB.
+// MaxSessionRows rows as this program writes it takes about 10 MB.
 constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
 // Limits of a row's values: an hour of measuring and a billion counts lie far

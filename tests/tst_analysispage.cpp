@@ -147,6 +147,17 @@ private slots:
         QVERIFY(page->result()->text().startsWith(QStringLiteral("Emax")));
         for (QPushButton *b : page->findChildren<QPushButton *>())
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->text()));
+        // Tab runs from the plot through the range buttons and "Datei" to schließen.
+        page->plot()->setFocus();
+        const QList<QWidget *> expected = {page->plot(), page->rangeButton(0), page->rangeButton(1),
+                                           page->rangeButton(2), page->rangeButton(3), page->defaultRangeButton(),
+                                           page->fileButton(), form->Button10};
+        QList<QWidget *> visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            visited.append(QApplication::focusWidget());
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, expected);
     }
 
     // Closing goes back to the Messreihe page; a new nuclide starts afresh.

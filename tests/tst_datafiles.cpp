@@ -384,6 +384,50 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
         QVERIFY(!QString::fromUtf8(dataexport::csv(form.Lab, s, QLocale(QLocale::German))).contains("Nullrate"));
     }
 
+    // An unknown sample stays "X" in every file a student may see, and the
+    // background rate in force is named; the session file keeps both.
+    void unknownSampleStaysHidden()
+    {
+        QTemporaryDir dir;
+        auto form = measuredForm();
+        form->Lab.setBackground(true, 0.8);
+        form->Lab.hideSample("Cs-137");
+        measure(*form, 700);
+        QVERIFY(form->Lab.state().options.hidden);
+        Answers answers;
+        answers.attach(*form);
+        answers.saveTo = dir.filePath("x.csv");
+        form->SaveCsvClick();
+        const QString csv = [&] {
+            QFile f(answers.saveTo);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        }();
+        QVERIFY(csv.contains("\r\nPräparat;X\r\n"));
+        QVERIFY(csv.contains("\r\nNullrate in 1/s;0,80\r\n"));
+        QVERIFY(!csv.contains("Cs-137") && !csv.contains("Cäsium"));
+        QVERIFY(csv.contains(";X;700;"));
+
+        const QString pdf = dir.filePath("x.pdf");
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(dataexport::recordPdf(form->Lab, dataexport::settingsOf(form->Lab)));
+        f.close();
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains("Präparat: Präparat X"));
+        QVERIFY(text.contains("Nullrate: 0,80 1/s"));
+        QVERIFY2(!text.contains("Cs-137") && !text.contains("Cäsium") && !text.contains("Tabellenwert"),
+                 qPrintable(text));
+
+        answers.saveTo = dir.filePath("x.betaspek");
+        form->SaveClick();
+        TForm1 after;
+        answers.attach(after);
+        QVERIFY(after.openSessionFile(answers.saveTo));
+        QVERIFY(after.Lab.session() == form->Lab.session());
+        QCOMPARE(after.Lab.snapshot(",").nuclideName, std::string("X"));
+        QVERIFY(!after.RadioButton12->isChecked() && !after.RadioButton12->isEnabled());
+    }
+
     // Each page saves its own plot, as PNG, SVG or PDF by the file's suffix.
     void plotPictures_data()
     {

@@ -424,6 +424,273 @@ private slots:
         QCOMPARE(e.series().rows().front().number, 1);
     }
 
+    // A scan over 100..1000 by 300 records one row per point, at exactly
+    // those positions and fields, each measured like a manual Start.
+    void scanRecordsEachPoint_data()
+    {
+        QTest::addColumn<bool>("fast");
+        QTest::addRow("Echtzeit") << false;
+        QTest::addRow("Zeitraffer") << true;
+    }
+
+    void scanRecordsEachPoint()
+    {
+        QFETCH(bool, fast);
+        Experiment e(model::PulseEngine(21));
+        QVERIFY(e.startScan({100, 1000, 300, 0, fast}));
+        QVERIFY(e.snapshot(Comma).scanning);
+        QCOMPARE(e.snapshot(Comma).scanTotal, 4);
+        QCOMPARE(runToEnd(e), 4 * 50);
+        QVERIFY(!e.snapshot(Comma).scanning);
+        const auto &rows = e.series().rows();
+        QCOMPARE(rows.size(), size_t(4));
+        const int positions[] = {100, 400, 700, 1000};
+        for (size_t i = 0; i < 4; ++i) {
+            QCOMPARE(rows[i].position, positions[i]);
+            QCOMPARE(rows[i].tesla, positions[i] / 10000.0);
+            QCOMPARE(rows[i].energy, model::DetectorEnergy(positions[i] / 10000.0));
+            QCOMPARE(rows[i].seconds, 5.0);
+        }
+        // The field is left at the last point, its picture drawn when asked for.
+        picture::Raster expected = picture::fieldBackground();
+        picture::DrawTrajectories(e.state().loaded, expected, 1000);
+        QVERIFY(e.picture() == expected);
+        QCOMPARE(e.snapshot(Comma).tubeReached, picture::detectorCovered(expected));
+    }
+
+    void scanDownwardsAndInvalidSettings()
+    {
+        Experiment e;
+        QVERIFY(e.startScan({3000, 2500, 250, 1, true}));
+        runToEnd(e);
+        QCOMPARE(e.series().rows().size(), size_t(3));
+        QCOMPARE(e.series().rows()[2].position, 2500);
+        for (const lab::ScanSettings bad : {lab::ScanSettings{0, 100, 10, 1, false}, {1, 3201, 10, 1, false},
+                                            {1, 100, 0, 1, false}, {1, 100, -5, 1, false}, {1, 100, 1, 4, false}})
+            QVERIFY(!e.startScan(bad));
+        QVERIFY(!e.snapshot(Comma).scanning);
+    }
+
+    // The same seed gives the same rows at both speeds.
+    void scanSpeedsGiveTheSameRows()
+    {
+        auto rows = [](bool fast) {
+            Experiment e(model::PulseEngine(77));
+            e.startScan({200, 2600, 200, 0, fast});
+            runToEnd(e);
+            return e.series().rows();
+        };
+        const auto slow = rows(false), quick = rows(true);
+        QCOMPARE(slow.size(), quick.size());
+        for (size_t i = 0; i < slow.size(); ++i) {
+            QCOMPARE(slow[i].position, quick[i].position);
+            QCOMPARE(slow[i].counts, quick[i].counts);
+        }
+    }
+
+    void scanInterruptions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addRow("Beenden: after the current point") << "after point";
+        QTest::addRow("Abbrechen: at once") << "cancel";
+        QTest::addRow("Start") << "start";
+        QTest::addRow("Reset") << "reset";
+        QTest::addRow("nuclide change") << "nuclide";
+    }
+
+    // Mid-way through the second point: no half row, no scan left running.
+    void scanInterruptions()
+    {
+        QFETCH(QString, action);
+        Experiment e;
+        e.startScan({500, 2500, 500, 1, true});
+        ticks(e, 100 + 40);
+        QCOMPARE(e.series().rows().size(), size_t(1));
+        if (action == "after point")
+            e.stopScanAfterPoint();
+        else if (action == "cancel")
+            e.cancelScan();
+        else if (action == "start")
+            e.start();
+        else if (action == "reset")
+            e.reset();
+        else
+            e.chooseNuclide("Kr-85");
+        const int ran = runToEnd(e);
+        const auto &rows = e.series().rows();
+        QVERIFY(!e.snapshot(Comma).scanning);
+        if (action == "after point") {
+            QCOMPARE(ran, 60);
+            QCOMPARE(rows.size(), size_t(2));
+            QCOMPARE(rows[1].position, 1000);
+            QCOMPARE(rows[1].seconds, 10.0);
+        } else if (action == "start") {
+            // A manual measurement at the scan's current field.
+            QCOMPARE(rows.size(), size_t(2));
+            QCOMPARE(rows[1].seconds, 10.0);
+        } else {
+            QCOMPARE(ran, 0);
+            QCOMPARE(rows.size(), size_t(1));
+            QVERIFY(!e.snapshot(Comma).running);
+        }
+        ticks(e, 300);
+        QCOMPARE(e.series().rows().size(), rows.size());
+    }
+
+    // Over fixed seeds, each point's count scatters around the displayed
+    // rate the counter is expected to show: mean pull near 0, spread near 1.
+    void scanCountsAgreeWithTheExpectedRate()
+    {
+        double sum = 0, sumSq = 0;
+        int n = 0;
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            Experiment e{model::PulseEngine(seed)};
+            e.startScan({300, 2400, 150, 1, true});
+            runToEnd(e);
+            for (const auto &r : e.series().rows()) {
+                const double expected = e.expectedRateAt(r.position) * r.seconds;
+                if (expected < 5)
+                    continue;
+                // The displayed count is half the fired trials: variance about N/2.
+                const double pull = (double(r.counts) - expected) / std::sqrt(expected / 2);
+                sum += pull;
+                sumSq += pull * pull;
+                ++n;
+            }
+        }
+        QVERIFY(n > 50);
+        const double mean = sum / n, spread = std::sqrt(sumSq / n - mean * mean);
+        QVERIFY2(std::fabs(mean) < 0.35 && spread > 0.7 && spread < 1.3,
+                 qPrintable(QStringLiteral("mean %1, spread %2 over %3").arg(mean).arg(spread).arg(n)));
+    }
+
+    // Background-only measurements: counts with mean and variance rate·t.
+    void backgroundCountsArePoisson()
+    {
+        Experiment e{model::PulseEngine(5)};
+        QVERIFY(!e.startBackgroundMeasurement(10));  // off: nothing to measure
+        QVERIFY(e.setBackground(true, 2.0));
+        double sum = 0, sumSq = 0;
+        constexpr int Runs = 300;
+        for (int i = 0; i < Runs; ++i) {
+            QVERIFY(e.startBackgroundMeasurement(10));
+            QVERIFY(e.snapshot(Comma).backgroundOnly);
+            runToEnd(e);
+            const double c = double(e.series().rows().back().counts);
+            QCOMPARE(std::to_string(long(c)), e.snapshot(Comma).counter);
+            sum += c;
+            sumSq += c * c;
+        }
+        QVERIFY(e.series().rows().back().background);
+        QCOMPARE(e.series().rows().back().seconds, 10.0);
+        const double mean = sum / Runs, variance = sumSq / Runs - mean * mean;
+        // rate·t = 20; standard error of the mean about 0.26.
+        QVERIFY2(std::fabs(mean - 20) < 1.3, qPrintable(QString::number(mean)));
+        QVERIFY2(std::fabs(variance - 20) < 6, qPrintable(QString::number(variance)));
+        const model::BackgroundEstimate b = model::estimateBackground(e.series().rows());
+        QVERIFY(b.measured);
+        QCOMPARE(b.rate, sum / (Runs * 10.0));
+        QCOMPARE(b.sigma, std::sqrt(sum) / (Runs * 10.0));
+    }
+
+    void badBackgroundSettingsChangeNothing()
+    {
+        Experiment e;
+        for (double rate : {-0.1, 1000.0, std::nan(""), double(INFINITY)})
+            QVERIFY(!e.setBackground(true, rate));
+        QVERIFY(!e.state().options.background);
+        QVERIFY(e.setBackground(true, 0.5));
+        for (int seconds : {0, -3, 100000})
+            QVERIFY(!e.startBackgroundMeasurement(seconds));
+        QVERIFY(!e.snapshot(Comma).running);
+    }
+
+    // With the background on, the counter shows background counts where the
+    // tube is not reached, and the row adds them to the signal.
+    void backgroundAddsToTheCounter()
+    {
+        Experiment e{model::PulseEngine(8)};
+        e.setBackground(true, 5.0);
+        e.setField(3000);
+        e.start();
+        runToEnd(e);
+        const auto &r = e.series().rows().back();
+        QVERIFY(!r.background);
+        QCOMPARE(r.counts, long(e.state().measurement.BackgroundCount));
+        QVERIFY(r.counts > 20 && r.counts < 90);  // mean 50
+        QCOMPARE(e.snapshot(Comma).counter, std::to_string(r.counts));
+        e.setField(1000);
+        e.start();
+        runToEnd(e);
+        QCOMPARE(e.series().rows().back().counts,
+                 model::DisplayedCount(m(e).PulseCount) + e.state().measurement.BackgroundCount);
+    }
+
+    // The net rate N/t - b and its error sqrt(N/t² + sigma_b²).
+    void netRateAndItsError()
+    {
+        std::vector<model::SeriesRow> rows(3);
+        rows[0].background = true, rows[0].counts = 40, rows[0].seconds = 100;
+        rows[1].background = true, rows[1].counts = 24, rows[1].seconds = 60;
+        rows[2].counts = 390, rows[2].seconds = 10;
+        const model::BackgroundEstimate b = model::estimateBackground(rows);
+        QCOMPARE(b.rate, 64 / 160.0);
+        QCOMPARE(b.sigma, 8 / 160.0);
+        QCOMPARE(model::netRate(rows[2], b), 39 - 0.4);
+        QVERIFY(std::fabs(model::netUncertainty(rows[2], b) - std::sqrt(390 / 100.0 + 0.05 * 0.05)) < 1e-12);
+        QVERIFY(!model::estimateBackground({rows[2]}).measured);
+    }
+
+    // Off, the background leaves everything as it was: same seed, same counts.
+    void backgroundOffChangesNothing()
+    {
+        auto run = [](bool touch) {
+            Experiment e{model::PulseEngine(31)};
+            if (touch)
+                e.setBackground(false, 3.0);
+            e.setField(1000);
+            e.start();
+            runToEnd(e);
+            e.setField(3000);
+            e.start();
+            runToEnd(e);
+            return std::make_pair(e.series().rows()[0].counts, e.snapshot(Comma).counter);
+        };
+        QCOMPARE(run(true), run(false));
+        QCOMPARE(run(false).second, lab::OutOfReach);
+    }
+
+    void unknownSample()
+    {
+        Experiment e{model::PulseEngine(3)};
+        e.setField(1000);
+        e.start();
+        runToEnd(e);  // a P-32 row from before
+        QVERIFY(!e.hideSample("Q-1"));
+        QVERIFY(!e.snapshot(Comma).hidden);
+        QVERIFY(e.hideSample("P-32"));
+        const lab::Snapshot v = e.snapshot(Comma);
+        QVERIFY(v.hidden);
+        QCOMPARE(v.nuclideName, lab::HiddenName);
+        QCOMPARE(v.position, 20);
+        e.setField(1000);
+        e.start();
+        runToEnd(e);
+        for (const auto &r : e.series().rows())
+            QCOMPARE(e.shownName(r), lab::HiddenName);
+        QVERIFY(e.plot().curve.empty());
+        QCOMPARE(e.plot().points.size(), size_t(2));
+        e.revealSample();
+        QCOMPARE(e.shownName(e.series().rows()[1]), std::string("P-32"));
+        QVERIFY(!e.plot().curve.empty());
+
+        // A random pick is one of the ten; choosing a nuclide ends the mode.
+        QVERIFY(e.hideSample(""));
+        QVERIFY(model::nuclideById(e.state().nuclide->id));
+        QVERIFY(e.chooseNuclide("C-14"));
+        QVERIFY(!e.snapshot(Comma).hidden);
+    }
+
     void numberTexts_data()
     {
         QTest::addColumn<double>("value");

@@ -1,9 +1,14 @@
 // The measurement series: which measurements it records, the page's table,
 // the copied text and the expected curve.
+#include "labtools.h"
 #include "seriespage.h"
 #include "unit1.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -186,14 +191,19 @@ private slots:
         QTest::mouseClick(form.Button8, Qt::LeftButton);
         QVERIFY(form.Panel7->isVisible());
         form.seriesPage()->table()->setFocus();
+        pages::LabTools *t = form.seriesPage()->tools();
+        // The disabled ones (Beenden, Abbrechen, and the Nullrate measurement
+        // while the background is off) are skipped.
+        const QList<QWidget *> expected = {form.seriesPage()->table(), t->fromBox(), t->toBox(), t->stepBox(),
+                                           t->timeBox(), t->speedBox(), t->startButton(), t->backgroundBox(),
+                                           t->rateBox(), form.seriesPage()->copyButton(),
+                                           form.seriesPage()->clearButton(), form.seriesPage()->analysisButton(),
+                                           form.seriesPage()->fileButton(), form.Button9};
         QList<QWidget *> visited;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < expected.size(); ++i) {
             visited.append(QApplication::focusWidget());
             QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
         }
-        const QList<QWidget *> expected = {form.seriesPage()->table(), form.seriesPage()->copyButton(),
-                                           form.seriesPage()->clearButton(), form.seriesPage()->analysisButton(),
-                                           form.seriesPage()->fileButton(), form.Button9};
         QCOMPARE(visited, expected);
         for (QWidget *w : expected)
             QVERIFY(!w->accessibleName().isEmpty());

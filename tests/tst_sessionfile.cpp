@@ -15,7 +15,8 @@
 
 namespace {
 
-// An experiment with rows of two nuclides, left on a third with other settings.
+// An experiment with rows of two nuclides and a background row, left on a
+// third as the unknown sample, with other settings.
 lab::Experiment measuredExperiment()
 {
     lab::Experiment e(model::PulseEngine(5));
@@ -29,7 +30,11 @@ lab::Experiment measuredExperiment()
                 e.tick();
         }
     }
-    e.chooseNuclide("Cs-137");
+    e.setBackground(true, 0.8);
+    e.startBackgroundMeasurement(5);
+    while (e.state().measurement.running)
+        e.tick();
+    e.hideSample("Cs-137");
     e.chooseMeasuringTime(3);
     e.setField(777);
     return e;
@@ -47,7 +52,10 @@ private slots:
     {
         const lab::Experiment before = measuredExperiment();
         const lab::Session saved = before.session();
-        QCOMPARE(saved.rows.size(), std::size_t(5));
+        QCOMPARE(saved.rows.size(), std::size_t(6));
+        QVERIFY(saved.rows.back().background);
+        QVERIFY(saved.options.background && saved.options.hidden);
+        QCOMPARE(saved.options.backgroundRate, 0.8);
         const sessionio::Loaded loaded = sessionio::fromJson(sessionio::toJson(saved));
         QVERIFY2(loaded.session, qPrintable(loaded.problem));
         QVERIFY(*loaded.session == saved);
@@ -58,6 +66,8 @@ private slots:
         QCOMPARE(after.state().nuclide->id, "Cs-137");
         QCOMPARE(after.state().field.position, 777);
         QCOMPARE(after.state().measurement.timeOption, 3);
+        QVERIFY(after.state().options == before.state().options);
+        QCOMPARE(after.snapshot(",").nuclideName, std::string("X"));
         QCOMPARE(after.state().loaded.EMax, 0.511);
         QCOMPARE(after.snapshot(",").fluxDensity, before.snapshot(",").fluxDensity);
         QCOMPARE(after.state().field.DetectorHit, before.state().field.DetectorHit);
@@ -127,13 +137,14 @@ private slots:
         QCOMPARE(loaded.session->rows.back().number, lab::MaxSessionRows);
     }
 
-    // The largest series the program opens fits the size limit many times.
+    // The largest series the program opens, as it writes it with its longest
+    // values, stays within the size limit.
     void largestSessionFitsTheSizeLimit()
     {
         lab::Session s;
         for (int i = 0; i < lab::MaxSessionRows; ++i)
-            s.rows.push_back(lab::sessionRow("Y-90", 3200, 15.1, 1234567));
-        QVERIFY(sessionio::toJson(s).size() * 3 < sessionio::MaxFileBytes);
+            s.rows.push_back(lab::sessionRow("Pb-210", 3199, 3599.9, 999999999, true));
+        QVERIFY(sessionio::toJson(s).size() < sessionio::MaxFileBytes);
     }
 
     // A restore with a session the program cannot have changes nothing.

@@ -294,10 +294,13 @@ private slots:
             QVERIFY(covered->isEnabled());
         }
         QCOMPARE(form->childAt(closeButton->mapTo(form.get(), closeButton->rect().center())), closeButton);
-        // Still counting behind the page.
+        // Still counting behind the page. The real timer may add a tick while
+        // the page is built on a busy machine.
+        const int ticksBefore = form->Lab.state().measurement.TickCount;
         for (int i = 0; i < 10; ++i)
             form->Timer1Timer();
-        QCOMPARE(form->Lab.state().measurement.TickCount, 20);
+        QVERIFY(ticksBefore >= 10);
+        QCOMPARE(form->Lab.state().measurement.TickCount, ticksBefore + 10);
         QVERIFY(form->Timer1->isActive());
 
         QTest::mouseClick(closeButton, Qt::LeftButton);

@@ -124,12 +124,17 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
         y += l->height() + 8;
     }
 
+    chainTabOrder();
+    refresh();
+}
+
+void AnalysisPage::chainTabOrder()
+{
     setTabOrder(plot_, move_[0]);
     for (int i = 1; i < 4; ++i)
         setTabOrder(move_[i - 1], move_[i]);
     setTabOrder(move_[3], reset_);
     setTabOrder(reset_, file_);
-    refresh();
 }
 
 QWidget *AnalysisPage::lastFocusable() const
@@ -148,8 +153,11 @@ void AnalysisPage::refresh()
     const lab::Analysis a = lab_->analysis();
     const model::NuclideParameters *n = lab_->state().nuclide;
     result_->setText(text(lab::formatEMax(a.fit, d)));
-    table_->setText(QStringLiteral("Tabellenwert für %1: Emax = %2 MeV (grüne Marke)")
-                        .arg(QString::fromUtf8(n->id), QLocale().toString(n->EMax, 'g', 4)));
+    if (lab_->state().options.hidden)
+        table_->setText(QStringLiteral("Präparat X: Bestimmen Sie es mit der Tabelle unter „Daten“."));
+    else
+        table_->setText(QStringLiteral("Tabellenwert für %1: Emax = %2 MeV (grüne Marke)")
+                            .arg(QString::fromUtf8(n->id), QLocale().toString(n->EMax, 'g', 4)));
     quality_->setText(text(lab::formatChi2(a.fit, d)));
     const bool any = std::any_of(a.points.begin(), a.points.end(), [](const lab::KuriePoint &p) { return p.usable(); });
     if (!any)
@@ -184,7 +192,9 @@ KuriePlot::Frame KuriePlot::frame() const
 {
     Frame f{PlotFrame{}, lab_->analysis()};
     const lab::Analysis &a = f.analysis;
-    double eTop = lab_->state().loaded.EMax * 1.1, kTop = 0;
+    // For the unknown sample only what was measured sets the axis.
+    const bool hidden = lab_->state().options.hidden;
+    double eTop = hidden ? 0.1 : lab_->state().loaded.EMax * 1.1, kTop = 0;
     for (const lab::KuriePoint &p : a.points) {
         if (p.status == lab::PointStatus::OtherNuclide || p.status == lab::PointStatus::NotFinite)
             continue;
@@ -219,7 +229,9 @@ void KuriePlot::paintEvent(QPaintEvent *)
     p.setPen(HeadingInk);
     p.setFont(pageFont(16, true));
     p.drawText(QRectF(0, 0, width(), 24), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Kurie-Diagramm: %1").arg(QString::fromUtf8(lab_->state().nuclide->caption)));
+               QStringLiteral("Kurie-Diagramm: %1")
+                   .arg(lab_->state().options.hidden ? QStringLiteral("Präparat X")
+                                                     : QString::fromUtf8(lab_->state().nuclide->caption)));
 
     const bool any = std::any_of(a.points.begin(), a.points.end(), [](const lab::KuriePoint &k) { return k.usable(); });
     if (any) {
@@ -281,7 +293,7 @@ void KuriePlot::paintEvent(QPaintEvent *)
 
     // The table value of the endpoint on the axis.
     const double table = lab_->state().loaded.EMax;
-    if (table <= plot.x.max) {
+    if (!lab_->state().options.hidden && table <= plot.x.max) {
         const QPointF at = plot.toPixel(table, 0);
         p.setPen(QPen(QColor(0, 130, 60), 2));
         p.drawLine(at + QPointF(0, -12), at);

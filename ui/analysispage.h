@@ -41,6 +41,9 @@ public:
     // upper left, upper right.
     QPushButton *rangeButton(int i) const { return move_[i]; }
     QWidget *lastFocusable() const;
+    // Keyboard order from firstFocusable() to lastFocusable(); again after
+    // the window has put the first in its place.
+    void chainTabOrder();
     QWidget *firstFocusable() const;
 
 private:

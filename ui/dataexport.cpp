@@ -51,8 +51,11 @@ Settings settingsOf(const lab::Experiment &lab, const QDateTime &when)
 {
     const lab::ExperimentState &state = lab.state();
     Settings s;
-    s.nuclide = QString::fromUtf8(state.nuclide->id);
-    s.nuclideCaption = QString::fromUtf8(state.nuclide->caption);
+    const bool hidden = state.options.hidden;
+    s.nuclide = hidden ? QString::fromStdString(lab::HiddenName) : QString::fromUtf8(state.nuclide->id);
+    s.nuclideCaption = hidden ? QStringLiteral("Präparat X") : QString::fromUtf8(state.nuclide->caption);
+    if (state.options.background)
+        s.backgroundRate = state.options.backgroundRate;
     s.measuringSeconds = lab::MeasuringTimes[std::size_t(state.measurement.timeOption)].seconds;
     s.when = when;
     return s;
@@ -67,7 +70,7 @@ QByteArray csv(const lab::Experiment &lab, const Settings &settings, const QLoca
                              {QStringLiteral("Gespeichert"), locale.toString(settings.when, QLocale::ShortFormat)}};
     lines << settingLines(settings, plain, int(rows.size()));
     lines << QStringList{};
-    lines << pages::SeriesPage::tableLines(rows, plain);
+    lines << pages::SeriesPage::tableLines(lab, plain);
     return sessionio::csvBytes(lines, locale);
 }
 
@@ -215,22 +218,25 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
         const QString table = QStringLiteral("Tabellenwert %1 MeV")
                                   .arg(locale.toString(lab.state().nuclide->EMax, 'g', 4));
         const QString quality = QString::fromStdString(lab::formatChi2(analysis.fit, decimal));
+        const QStringList details = lab.state().options.hidden ? QStringList{quality} : QStringList{table, quality};
         const QString range =
             QStringLiteral("Anpassung von %1 bis %2 MeV")
                 .arg(localNumber(locale, analysis.range.lo, 3), localNumber(locale, analysis.range.hi, 3));
         p.drawText(QRectF(W / 2 + 10, y, W / 2 - 10, 26), Qt::AlignLeft | Qt::AlignVCenter, result);
         p.setFont(pages::pageFont(14));
         p.drawText(QRectF(W / 2 + 10, y + 26, W / 2 - 10, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringList{table, quality}.join(QStringLiteral(", ")));
+                   details.join(QStringLiteral(", ")));
         p.drawText(QRectF(W / 2 + 10, y + 48, W / 2 - 10, 22), Qt::AlignLeft | Qt::AlignVCenter, range);
         y += 76;
     }
     y += 8;
 
     // The table: smaller lines when there are many, then as many as fit.
-    const QList<QStringList> lines = pages::SeriesPage::tableLines(rows, locale, false);
-    const double widths[] = {50, 90, 90, 110, 120, 80, 90, 120, 130};
-    const double tableWidth = std::accumulate(std::begin(widths), std::end(widths), 0.0);
+    const QList<QStringList> lines = pages::SeriesPage::tableLines(lab, locale, false);
+    // With a measured background two columns of net rates follow.
+    const double widths[] = {45, 80, 75, 85, 95, 65, 70, 95, 105, 95, 105};
+    const qsizetype columns = std::min<qsizetype>(lines.front().size(), qsizetype(std::size(widths)));
+    const double tableWidth = std::accumulate(std::begin(widths), std::begin(widths) + columns, 0.0);
     const double left = (W - tableWidth) / 2;
     const double room = H - y;
     double lineHeight = std::clamp(room / std::max<qsizetype>(lines.size(), 1), 12.0, 24.0);
@@ -243,7 +249,7 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
         p.setFont(pages::pageFont(fontSize, i == 0));
         p.setPen(pages::Ink);
         double x = left;
-        for (qsizetype c = 0; c < lines[i].size() && c < qsizetype(std::size(widths)); ++c) {
+        for (qsizetype c = 0; c < lines[i].size() && c < columns; ++c) {
             const Qt::Alignment align = c == 1 ? Qt::AlignLeft : Qt::AlignRight;
             p.drawText(QRectF(x + 4, y, widths[c] - 10, lineHeight), align | Qt::AlignVCenter, lines[i][c]);
             x += widths[c];

@@ -30,8 +30,8 @@ struct Settings {
     QDateTime when;
 };
 
-// The settings in force in the experiment. The unknown-sample mode ("X")
-// and the background rate are set here from the session's options.
+// The settings in force in the experiment: the unknown sample shows as "X",
+// a background rate is named while it is on.
 Settings settingsOf(const lab::Experiment &lab, const QDateTime &when = QDateTime::currentDateTime());
 
 // The CSV file: a few lines naming the settings, an empty line, then the

@@ -46,3 +46,18 @@ QImage makeLabelPicture(const model::NuclideParameters &n)
                       fs.descent() + 1);
     return img;
 }
+
+QImage makeUnknownLabelPicture()
+{
+    QImage img(37, 40, QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 0));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(22);
+    p.setFont(f);
+    p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("X"));
+    return img;
+}

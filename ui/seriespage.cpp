@@ -1,6 +1,7 @@
 #include "seriespage.h"
 
 #include "experiment.h"
+#include "labtools.h"
 #include "pagekit.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -27,12 +29,16 @@ const QStringList Headings = {
     QStringLiteral("N"),         QStringLiteral("N/t in 1/s"), QStringLiteral("√N/t in 1/s"),
 };
 
-// The cells of one row as text, numbers in the given locale.
-QStringList cells(const model::SeriesRow &r, const QLocale &l)
+const QStringList NetHeadings = {QStringLiteral("netto in 1/s"), QStringLiteral("Δnetto in 1/s")};
+
+// The cells of one row as text, numbers in the given locale; with a measured
+// background also the net rate and its error.
+QStringList cells(const lab::Experiment &lab, const model::SeriesRow &r, const QLocale &l,
+                  const model::BackgroundEstimate &b)
 {
-    return {
+    QStringList c = {
         QString::number(r.number),
-        QString::fromStdString(r.nuclide),
+        r.background ? QStringLiteral("Nullrate") : QString::fromStdString(lab.shownName(r)),
         QString::number(r.position),
         l.toString(r.tesla, 'f', 4),
         l.toString(r.energy, 'f', 4),
@@ -41,6 +47,18 @@ QStringList cells(const model::SeriesRow &r, const QLocale &l)
         l.toString(r.rate(), 'f', 2),
         l.toString(r.uncertainty(), 'f', 2),
     };
+    if (b.measured) {
+        if (r.background)
+            c << QString() << QString();
+        else
+            c << l.toString(model::netRate(r, b), 'f', 2) << l.toString(model::netUncertainty(r, b), 'f', 2);
+    }
+    return c;
+}
+
+QStringList headings(const model::BackgroundEstimate &b)
+{
+    return b.measured ? Headings + NetHeadings : Headings;
 }
 
 const QColor PointColour(190, 20, 20);
@@ -60,7 +78,7 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
              pageFont(14), 26, 52, 540, true);
 
     table_ = new QTableWidget(0, int(Headings.size()), this);
-    table_->setGeometry(26, 100, 540, 470);
+    table_->setGeometry(26, 100, 540, 360);
     table_->setHorizontalHeaderLabels(Headings);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -93,6 +111,9 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     file_ = addFileMenu(this, &fileActions);
     file_->setGeometry(406, 584, 110, 28);
 
+    tools_ = new LabTools(lab, this);
+    tools_->move(26, 468);
+
     plot_ = new SeriesPlot(lab, this);
     plot_->setGeometry(580, 40, 370, 580);
 
@@ -110,7 +131,9 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
         if (openAnalysis)
             openAnalysis();
     });
-    setTabOrder(table_, copy_);
+    setTabOrder(table_, tools_->fromBox());
+    tools_->chainTabOrder();
+    setTabOrder(tools_->lastFocusable(), copy_);
     setTabOrder(copy_, clear_);
     setTabOrder(clear_, analysis_);
     setTabOrder(analysis_, file_);
@@ -121,9 +144,15 @@ void SeriesPage::refresh()
 {
     const QLocale locale;
     const auto &rows = lab_->series().rows();
+    const model::BackgroundEstimate b = model::estimateBackground(rows);
+    const QStringList heads = headings(b);
+    if (table_->columnCount() != heads.size()) {
+        table_->setColumnCount(int(heads.size()));
+        table_->setHorizontalHeaderLabels(heads);
+    }
     table_->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
-        const QStringList texts = cells(rows[r], locale);
+        const QStringList texts = cells(*lab_, rows[r], locale, b);
         for (int c = 0; c < texts.size(); ++c) {
             auto *item = new QTableWidgetItem(texts[c]);
             item->setTextAlignment(c == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
@@ -132,22 +161,23 @@ void SeriesPage::refresh()
     }
     if (!rows.empty())
         table_->scrollToBottom();
+    tools_->refresh();
     plot_->update();
 }
 
-QList<QStringList> SeriesPage::tableLines(const std::vector<model::SeriesRow> &rows, const QLocale &locale,
-                                          bool withKurie)
+QList<QStringList> SeriesPage::tableLines(const lab::Experiment &lab, const QLocale &locale, bool withKurie)
 {
     const QString point = locale.decimalPoint();
     const char decimal = point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
-    QList<QStringList> lines{Headings};
+    const model::BackgroundEstimate b = model::estimateBackground(lab.series().rows());
+    QList<QStringList> lines{headings(b)};
     // With the Kurie variable K and its error, for the analysis in a spreadsheet.
     if (withKurie)
         lines.front() << QString::fromUtf8(lab::KurieHeading) << QString::fromUtf8(lab::KurieSigmaHeading);
-    for (const auto &r : rows) {
-        lines << cells(r, locale);
+    for (const auto &r : lab.series().rows()) {
+        lines << cells(lab, r, locale, b);
         if (withKurie) {
-            const lab::KurieCells k = lab::kurieCells(r, decimal);
+            const lab::KurieCells k = lab::kurieCells(r, decimal, b);
             lines.back() << QString::fromStdString(k.k) << QString::fromStdString(k.sigmaK);
         }
     }
@@ -157,7 +187,7 @@ QList<QStringList> SeriesPage::tableLines(const std::vector<model::SeriesRow> &r
 QString SeriesPage::copyText() const
 {
     QString text;
-    for (const QStringList &line : tableLines(lab_->series().rows(), QLocale()))
+    for (const QStringList &line : tableLines(*lab_, QLocale()))
         text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
     return text;
 }
@@ -196,12 +226,13 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const lab::PlotData d = lab_->plot();
     const model::NuclideParameters *nuclide = lab_->state().nuclide;
+    const bool hidden = lab_->state().options.hidden;
     const PlotFrame frame{QRectF(QPointF(56, 64), QPointF(width() - 30, height() - 130)), niceAxis(d.energyTop),
                           niceAxis(d.rateTop * 1.08)};
 
     p.setPen(HeadingInk);
     p.setFont(pageFont(16, true));
-    const QString caption = nuclide ? QString::fromUtf8(nuclide->caption) : QStringLiteral("Präparat");
+    const QString caption = hidden ? QStringLiteral("Präparat X") : QString::fromUtf8(nuclide->caption);
     p.drawText(QRectF(0, 0, width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 
     frame.drawGrid(p);
@@ -234,7 +265,8 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     p.setPen(Ink);
     p.setFont(pageFont(15));
     const QPointF yEnd = frame.yArrowEnd();
-    p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4), QStringLiteral("Zählrate in 1/s"));
+    p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4),
+               d.net ? QStringLiteral("Zählrate ohne Nullrate in 1/s") : QStringLiteral("Zählrate in 1/s"));
     const QString unit = QStringLiteral(" in MeV");
     const double w = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("k"), unit, 15);
     drawIndexedLabel(p, QPointF(frame.xArrowEnd().x() - w, frame.area.bottom() + 46), QStringLiteral("E"),
@@ -243,17 +275,20 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     // Legend below the axis title.
     const double ly = frame.area.bottom() + 78;
     p.setFont(pageFont(14));
-    p.setPen(QPen(CurveColour, 2.2));
-    p.drawLine(QPointF(20, ly), QPointF(48, ly));
-    p.setPen(Ink);
-    p.drawText(QPointF(56, ly + 5), QStringLiteral("erwartet (Modell)"));
+    if (!d.curve.empty()) {
+        p.setPen(QPen(CurveColour, 2.2));
+        p.drawLine(QPointF(20, ly), QPointF(48, ly));
+        p.setPen(Ink);
+        p.drawText(QPointF(56, ly + 5), QStringLiteral("erwartet (Modell)"));
+    }
     p.setPen(QPen(PointColour, 2));
     p.setBrush(PointColour);
     p.drawEllipse(QPointF(34, ly + 26), 4.5, 4.5);
     p.drawLine(QPointF(34, ly + 17), QPointF(34, ly + 35));
     p.setBrush(Qt::NoBrush);
     p.setPen(Ink);
-    p.drawText(QPointF(56, ly + 31), QStringLiteral("gemessen, mit Fehler √N/t"));
+    p.drawText(QPointF(56, ly + 31), d.net ? QStringLiteral("gemessen minus Nullrate, mit Fehler")
+                                           : QStringLiteral("gemessen, mit Fehler √N/t"));
 }
 
 } // namespace pages

@@ -21,6 +21,7 @@ struct SeriesRow;
 namespace pages {
 
 class SeriesPlot;
+class LabTools;
 
 // "Messreihe" page: every finished measurement of this run as a table, and
 // the measured rates N/t of the chosen nuclide against Ek with their
@@ -38,8 +39,7 @@ public:
     QString copyText() const;
     // The same table as lines of cells, heading first, with or without the
     // Kurie columns K and its error; also for CSV and the printed record.
-    static QList<QStringList> tableLines(const std::vector<model::SeriesRow> &rows, const QLocale &locale,
-                                         bool withKurie = true);
+    static QList<QStringList> tableLines(const lab::Experiment &lab, const QLocale &locale, bool withKurie = true);
 
     // Asks before "Löschen" empties the series; tests replace it.
     std::function<bool()> confirmClear;
@@ -55,6 +55,7 @@ public:
     QPushButton *analysisButton() const { return analysis_; }
     QPushButton *fileButton() const { return file_; }
     SeriesPlot *plot() const { return plot_; }
+    LabTools *tools() const { return tools_; }
 
 private:
     void copyToClipboard();
@@ -66,6 +67,7 @@ private:
     QPushButton *clear_;
     QPushButton *analysis_;
     QPushButton *file_;
+    LabTools *tools_;
     SeriesPlot *plot_;
 };
 

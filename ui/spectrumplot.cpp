@@ -27,6 +27,19 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const model::LoadedNuclide &s = state_->loaded;
     const model::NuclideParameters *nuclide = state_->nuclide;
+    if (state_->options.hidden) {
+        // Its spectrum would give the unknown sample away.
+        p.setPen(HeadingInk);
+        p.setFont(pageFont(15, true));
+        p.drawText(QRectF(0, 4, width(), 24), Qt::AlignHCenter | Qt::AlignVCenter,
+                   QStringLiteral("Spektrum des Präparats X"));
+        p.setPen(Ink);
+        p.setFont(pageFont(15));
+        p.drawText(rect().adjusted(30, 40, -30, -40), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("Das Präparat ist unbekannt: Sein Spektrum wird hier nicht gezeigt. "
+                                  "Nehmen Sie es mit der Messreihe auf."));
+        return;
+    }
 
     // Curve first, to know the height of the N axis.
     constexpr int Samples = 400;

@@ -1,12 +1,18 @@
 #include "unit1.h"
 
 #include "analysispage.h"
+#include "labtools.h"
 #include "pages.h"
 #include "pictures.h"
 #include "seriespage.h"
 #include "unit1_controls.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLocale>
@@ -175,6 +181,13 @@ void TForm1::createControls()
         Image *img = findChild<Image *>(QStringLiteral("Image%1").arg(n.labelImage));
         img->setPicture(makeLabelPicture(n));
     }
+    Image14->setPicture(makeUnknownLabelPicture());
+
+    fastTicks_ = new QTimer(this);
+    fastTicks_->setInterval(0);
+    connect(fastTicks_, &QTimer::timeout, this, &TForm1::runFastTicks);
+    auto *teacher = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), this);
+    connect(teacher, &QShortcut::activated, this, &TForm1::toggleUnknownSample);
 }
 
 void TForm1::connectHandlers()
@@ -245,8 +258,9 @@ void TForm1::FormActivate()
 
 void TForm1::PaintBox1Paint(QPainter &canvas)
 {
-    const QImage view(reinterpret_cast<const uchar *>(TrackBitmap.constData()), TrackBitmap.width(),
-                      TrackBitmap.height(), TrackBitmap.bytesPerLine(), QImage::Format_RGB32);
+    const picture::Raster &picture = Lab.picture();  // drawn now if a fast scan left it
+    const QImage view(reinterpret_cast<const uchar *>(picture.constData()), picture.width(), picture.height(),
+                      picture.bytesPerLine(), QImage::Format_RGB32);
     canvas.drawImage(0, 0, view);
 }
 
@@ -276,24 +290,127 @@ void TForm1::showSnapshot()
     Shape4->setBrushColor(colour);
     Shape4->setPenColor(colour);
 
-    if (v.nuclide != shownNuclide_) {
+    if (v.nuclide != shownNuclide_ || v.hidden != shownHidden_) {
         shownNuclide_ = v.nuclide;
+        shownHidden_ = v.hidden;
         Image *const labels[] = {Image3, Image2, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image13};
         for (Image *img : labels)
-            img->setVisible(img->objectName() == QStringLiteral("Image%1").arg(v.nuclide->labelImage));
+            img->setVisible(!v.hidden && img->objectName() == QStringLiteral("Image%1").arg(v.nuclide->labelImage));
+        Image14->setVisible(v.hidden);
         ScrollBar1->setSingleStep(v.nuclide->smallChange);
         ScrollBar1->setPageStep(v.nuclide->largeChange);
+        // The buttons show the chosen nuclide, or none for the unknown sample,
+        // which the students cannot change.
+        for (const auto &n : model::Nuclides) {
+            auto *b = findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton));
+            const QSignalBlocker quiet(b);
+            b->setAutoExclusive(false);
+            b->setChecked(!v.hidden && &n == v.nuclide);
+            b->setAutoExclusive(true);
+            b->setEnabled(!v.hidden);
+        }
     }
     if (ScrollBar1->value() != v.position) {
         const QSignalBlocker quiet(ScrollBar1);  // Lab has drawn the new field already
         ScrollBar1->setValue(v.position);
     }
 
-    // Enabling a running timer keeps its schedule.
-    if (v.running && !Timer1->isActive())
+    // The measuring time a scan or a loaded session set.
+    RadioButton *time = this->*MeasuringTimeButtons[Lab.state().measurement.timeOption];
+    if (!time->isChecked()) {
+        const QSignalBlocker quiet(time);
+        time->setChecked(true);
+    }
+
+    if (SeriesPage1 && Panel7->isVisible())
+        SeriesPage1->tools()->refresh();
+
+    if (Lab.pictureVersion() != shownPicture_) {
+        shownPicture_ = Lab.pictureVersion();
+        PaintBox1->repaint();
+    }
+
+    // Enabling a running timer keeps its schedule. A fast scan runs on its
+    // own timer.
+    const bool timed = v.running && !v.fastScan;
+    if (timed && !Timer1->isActive())
         Timer1->start();
-    else if (!v.running && Timer1->isActive())
+    else if (!timed && Timer1->isActive())
         Timer1->stop();
+    if (v.fastScan && !fastTicks_->isActive())
+        fastTicks_->start();
+    else if (!v.fastScan && fastTicks_->isActive())
+        fastTicks_->stop();
+}
+
+void TForm1::runFastTicks()
+{
+    // About one frame of ticks per batch, so the window stays responsive.
+    QElapsedTimer clock;
+    clock.start();
+    bool recorded = false;
+    while (Lab.state().scan.active && Lab.state().scan.settings.fast && clock.elapsed() < 15)
+        recorded = Lab.tick() || recorded;
+    showSnapshot();
+    if (recorded)
+        refreshSeriesPages();
+}
+
+void TForm1::startScan(const lab::ScanSettings &settings)
+{
+    if (!Lab.startScan(settings))
+        return;
+    (this->*MeasuringTimeButtons[settings.timeOption])->setChecked(true);
+    showSnapshot();
+}
+
+void TForm1::startBackgroundMeasurement(int seconds)
+{
+    if (Lab.startBackgroundMeasurement(seconds))
+        showSnapshot();
+}
+
+void TForm1::toggleUnknownSample()
+{
+    if (Lab.state().options.hidden) {
+        const bool reveal = confirmReveal ? confirmReveal()
+            : QMessageBox::question(this, QStringLiteral("Präparat aufdecken"),
+                                    QStringLiteral("Das unbekannte Präparat jetzt aufdecken?"))
+                == QMessageBox::Yes;
+        if (!reveal)
+            return;
+        Lab.revealSample();
+        QMessageBox::information(this, QStringLiteral("Präparat aufgedeckt"),
+                                 QStringLiteral("Das Präparat X ist %1.").arg(QString::fromUtf8(Lab.state().nuclide->caption)));
+    } else {
+        std::optional<std::string> id;
+        if (askUnknownSample) {
+            id = askUnknownSample();
+        } else {
+            QStringList choices{QStringLiteral("zufällig")};
+            for (const auto &n : model::Nuclides)
+                choices << QString::fromUtf8(n.caption);
+            bool ok = false;
+            const QString chosen = QInputDialog::getItem(
+                this, QStringLiteral("Unbekanntes Präparat"),
+                QStringLiteral("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
+                               "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."),
+                choices, 0, false, &ok);
+            if (ok) {
+                id = std::string();
+                for (const auto &n : model::Nuclides)
+                    if (chosen == QString::fromUtf8(n.caption))
+                        id = n.id;
+            }
+        }
+        if (!id || !Lab.hideSample(*id))
+            return;
+        ScrollBar1->setFocus();
+    }
+    showSnapshot();
+    if (Image10)
+        Image10->update();
+    refreshSeriesPages();
 }
 
 void TForm1::ApplyMeasuringTime()
@@ -307,14 +424,12 @@ void TForm1::ApplyMeasuringTime()
 void TForm1::DrawTrajectories()
 {
     Lab.redraw();
-    PaintBox1->repaint();
     showSnapshot();
 }
 
 void TForm1::ScrollBar1Change()
 {
     Lab.setField(ScrollBar1->value());
-    PaintBox1->repaint();
     showSnapshot();
 }
 
@@ -366,7 +481,6 @@ void TForm1::selectNuclide(int radioButton)
     Lab.chooseNuclide(model::nuclideForRadioButton(radioButton)->id);
     showSnapshot();
     ScrollBar1->setFocus();
-    PaintBox1->repaint();
     // The plots show the chosen nuclide.
     if (Image10)
         Image10->update();
@@ -415,13 +529,30 @@ pages::SeriesPage *TForm1::seriesPage()
         SeriesPage1->lower();
         SeriesPage1->show();
         setTabOrder(Button6, SeriesPage1->table());
-        setTabOrder(SeriesPage1->table(), SeriesPage1->copyButton());
+        setTabOrder(SeriesPage1->table(), SeriesPage1->tools()->fromBox());
+        SeriesPage1->tools()->chainTabOrder();
+        setTabOrder(SeriesPage1->tools()->lastFocusable(), SeriesPage1->copyButton());
         setTabOrder(SeriesPage1->copyButton(), SeriesPage1->clearButton());
         setTabOrder(SeriesPage1->clearButton(), SeriesPage1->analysisButton());
         setTabOrder(SeriesPage1->analysisButton(), SeriesPage1->fileButton());
         setTabOrder(SeriesPage1->fileButton(), Button9);
         SeriesPage1->fileActions = fileActions(SeriesPage1->plot(), QStringLiteral("Messreihe"));
         SeriesPage1->openAnalysis = [this] { showAnalysis(); };
+        pages::LabTools *tools = SeriesPage1->tools();
+        tools->startScan = [this](const lab::ScanSettings &s) { startScan(s); };
+        tools->stopAfterPoint = [this] {
+            Lab.stopScanAfterPoint();
+            showSnapshot();
+        };
+        tools->cancelScan = [this] {
+            Lab.cancelScan();
+            showSnapshot();
+        };
+        tools->setBackground = [this](bool on, double rate) {
+            Lab.setBackground(on, rate);
+            showSnapshot();
+        };
+        tools->measureBackground = [this](int seconds) { startBackgroundMeasurement(seconds); };
         SeriesPage1->seriesCleared = [this] {
             if (AnalysisPage1)
                 AnalysisPage1->refresh();
@@ -439,6 +570,7 @@ pages::AnalysisPage *TForm1::analysisPage()
         AnalysisPage1->lower();
         AnalysisPage1->show();
         setTabOrder(Button9, AnalysisPage1->firstFocusable());
+        AnalysisPage1->chainTabOrder();
         setTabOrder(AnalysisPage1->lastFocusable(), Button10);
         AnalysisPage1->fileActions = fileActions(AnalysisPage1->plot(), QStringLiteral("Kurie-Diagramm"));
     }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QPrinter;
 
@@ -76,6 +78,7 @@ public:
     Image *Image9 = nullptr;             // Image9: label Cs-137
     Image *Image12 = nullptr;            // Image12: label Y-90
     Image *Image13 = nullptr;            // Image13: label Pb-210
+    Image *Image14 = nullptr;            // Image14: label X of the unknown sample
     Panel *Panel1 = nullptr;             // Panel1: Präparate
     Panel *Panel2 = nullptr;             // Panel2: Zähler
     Panel *Panel3 = nullptr;             // Panel3: Messzeit
@@ -196,6 +199,18 @@ public:
     void seedRandom(std::uint32_t seed) { Lab.engine().seed(seed); }
     bool activated() const { return activated_; }
 
+    // Unknown sample (Ctrl+Shift+U): the teacher picks a nuclide, or chance
+    // does, and it shows as "X" until revealed. The questions are hooks so
+    // tests can answer them: the id to hide ("" for a random one, nothing to
+    // cancel), and whether to reveal.
+    void toggleUnknownSample();
+    std::function<std::optional<std::string>()> askUnknownSample;
+    std::function<bool()> confirmReveal;
+
+    // "Automatische Messreihe" and "Nullrate messen" from the Messreihe page.
+    void startScan(const lab::ScanSettings &settings);
+    void startBackgroundMeasurement(int seconds);
+
     // The colour of the counter tube when electrons reach it, and when not.
     static QColor tubeColour(bool hit);
 
@@ -217,6 +232,13 @@ private:
     QString folder_;       // where the last file was opened or saved
     QString sessionName_;  // the session file's name, suggested when saving
 
+    // Zeitraffer: ticks in batches as fast as the machine allows, the window
+    // shown between batches.
+    void runFastTicks();
+
     bool activated_ = false;
     const model::NuclideParameters *shownNuclide_ = nullptr;  // whose label shows
+    bool shownHidden_ = false;
+    unsigned shownPicture_ = 0;  // Lab's picture version on the screen
+    QTimer *fastTicks_ = nullptr;
 };

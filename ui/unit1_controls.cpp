@@ -66,6 +66,7 @@ const std::vector<ControlRow> &TForm1Definition()
         paintBox(C(PaintBox1), nullptr, {8, 8, 500, 500}).name("Elektronenbahnen im Magnetfeld"),
         image(C(Image12), nullptr, {130, 544, 37, 40}).hidden().name("Yttrium-90"),
         image(C(Image13), nullptr, {130, 544, 37, 40}).hidden().name("Blei-210"),
+        image(C(Image14), nullptr, {130, 544, 37, 40}).hidden().name("Unbekanntes Präparat X"),
 
         // Counter panel
         panel(C(Panel2), nullptr, {656, 32, 345, 177}).colour(Teal).font(Bold13White).name("Zähler"),

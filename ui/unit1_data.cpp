@@ -127,18 +127,11 @@ bool TForm1::openSession(const QString &fileName, const sessionio::Loaded &loade
     return true;
 }
 
-// The controls follow what Lab holds now, without running their handlers.
+// The controls follow what Lab holds now (showSnapshot sets the radio
+// buttons without running their handlers), and so do the pages.
 void TForm1::showSession()
 {
-    const lab::ExperimentState &s = Lab.state();
-    RadioButton *const times[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
-    const QSignalBlocker quietTime(times[s.measurement.timeOption]);
-    times[s.measurement.timeOption]->setChecked(true);
-    RadioButton *nuclide = findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(s.nuclide->radioButton));
-    const QSignalBlocker quietNuclide(nuclide);
-    nuclide->setChecked(true);
     showSnapshot();
-    PaintBox1->repaint();
     if (Image10)
         Image10->update();
     refreshSeriesPages();

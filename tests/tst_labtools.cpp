@@ -1,0 +1,259 @@
+// The lesson tools on the real window: the automatic scan at both speeds
+// and its interruptions, the background rate, and the unknown sample that
+// no text on the screen or the clipboard may give away.
+#include "analysispage.h"
+#include "labtools.h"
+#include "pages.h"
+#include "seriespage.h"
+#include "unit1.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+pages::LabTools *openTools(TForm1 &form)
+{
+    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    return form.seriesPage()->tools();
+}
+
+void setScan(pages::LabTools *t, int from, int to, int step, int time, bool fast)
+{
+    t->fromBox()->setValue(from);
+    t->toBox()->setValue(to);
+    t->stepBox()->setValue(step);
+    t->timeBox()->setCurrentIndex(time);
+    t->speedBox()->setCurrentIndex(fast ? 1 : 0);
+}
+
+// Echtzeit: the window's own tick handler, as the timer would call it.
+void runTimed(TForm1 &form)
+{
+    for (int i = 0; i < 100000 && form.Timer1->isActive(); ++i)
+        form.Timer1Timer();
+}
+
+bool scanDone(TForm1 &form) { return !form.Lab.state().scan.active; }
+
+} // namespace
+
+class TestLabTools : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    // The same seed gives the same rows at both speeds; the slider and the
+    // picture follow each point.
+    void scanAtBothSpeeds()
+    {
+        std::vector<model::SeriesRow> rows[2];
+        for (bool fast : {false, true}) {
+            TForm1 form;
+            form.show();
+            form.seedRandom(42);
+            pages::LabTools *t = openTools(form);
+            setScan(t, 400, 1600, 300, 0, fast);
+            t->startButton()->click();
+            QVERIFY(!t->startButton()->isEnabled() && t->cancelButton()->isEnabled());
+            QCOMPARE(form.Timer1->isActive(), !fast);
+            if (fast)
+                QTRY_VERIFY_WITH_TIMEOUT(scanDone(form), 20000);
+            else
+                runTimed(form);
+            QVERIFY(scanDone(form));
+            QVERIFY(!form.Timer1->isActive());
+            QCOMPARE(form.ScrollBar1->value(), 1600);
+            QCOMPARE(form.Edit1->text(), QStringLiteral("0,1600"));
+            QCOMPARE(form.seriesPage()->table()->rowCount(), 5);
+            QVERIFY(form.RadioButton1->isChecked());  // 5 s per point
+            rows[fast] = form.Lab.series().rows();
+            QCOMPARE(t->status()->text(), QStringLiteral("5 Punkte gemessen"));
+        }
+        QCOMPARE(rows[0].size(), size_t(5));
+        for (size_t i = 0; i < 5; ++i) {
+            QCOMPARE(rows[1][i].position, 400 + 300 * int(i));
+            QCOMPARE(rows[1][i].position, rows[0][i].position);
+            QCOMPARE(rows[1][i].counts, rows[0][i].counts);
+        }
+    }
+
+    void scanInterruptions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addRow("Abbrechen") << "cancel";
+        QTest::addRow("Beenden") << "stop";
+        QTest::addRow("Start") << "start";
+        QTest::addRow("Reset") << "reset";
+        QTest::addRow("nuclide change") << "nuclide";
+    }
+
+    // In the middle of a fast scan: the scan ends, no half row, the window
+    // consistent with the experiment.
+    void scanInterruptions()
+    {
+        QFETCH(QString, action);
+        TForm1 form;
+        form.show();
+        pages::LabTools *t = openTools(form);
+        setScan(t, 200, 3000, 200, 3, true);
+        t->startButton()->click();
+        QTRY_VERIFY(form.Lab.series().rows().size() >= 2);
+        if (action == "cancel")
+            t->cancelButton()->click();
+        else if (action == "stop")
+            t->stopButton()->click();
+        else if (action == "start")
+            form.Button1->click();
+        else if (action == "reset")
+            form.Button7->click();
+        else
+            form.RadioButton6->click();
+        if (action == "stop")
+            QTRY_VERIFY(scanDone(form) && !form.Lab.state().measurement.running);
+        QVERIFY(scanDone(form));
+        const size_t rows = form.Lab.series().rows().size();
+        QTest::qWait(50);
+        if (action == "start") {
+            QVERIFY(form.Timer1->isActive());  // a manual measurement, on the window's timer
+            runTimed(form);
+            QCOMPARE(form.Lab.series().rows().size(), rows + 1);
+            QCOMPARE(form.Lab.series().rows().back().seconds, 20.0);
+        } else {
+            QVERIFY(!form.Timer1->isActive());
+            QCOMPARE(form.Lab.series().rows().size(), rows);
+        }
+        for (const auto &r : form.Lab.series().rows())
+            QCOMPARE(r.seconds, 20.0);  // whole points only
+        QCOMPARE(form.seriesPage()->table()->rowCount(), int(form.Lab.series().rows().size()));
+        QCOMPARE(form.ScrollBar1->value(), form.Lab.state().field.position);
+        QVERIFY(t->startButton()->isEnabled() && !t->cancelButton()->isEnabled());
+    }
+
+    void backgroundOnThePage()
+    {
+        TForm1 form;
+        form.show();
+        form.seedRandom(3);
+        pages::LabTools *t = openTools(form);
+        QVERIFY(!t->measureBackgroundButton()->isEnabled());
+        t->backgroundBox()->click();
+        QVERIFY(form.Lab.state().options.background);
+        QCOMPARE(form.Lab.state().options.backgroundRate, 0.5);
+        QVERIFY(t->measureBackgroundButton()->isEnabled());
+        t->rateBox()->setValue(3.0);
+        QCOMPARE(form.Lab.state().options.backgroundRate, 3.0);
+        t->backgroundSecondsBox()->setValue(20);
+        t->measureBackgroundButton()->click();
+        runTimed(form);
+        QCOMPARE(form.Lab.series().rows().size(), size_t(1));
+        QVERIFY(form.Lab.series().rows()[0].background);
+        QCOMPARE(form.Lab.series().rows()[0].seconds, 20.0);
+        QTableWidget *table = form.seriesPage()->table();
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Nullrate"));
+        // A measurement now shows its net rate beside the gross one.
+        form.ScrollBar1->setValue(1000);
+        form.Button1->click();
+        runTimed(form);
+        QCOMPARE(table->columnCount(), 11);
+        QCOMPARE(table->horizontalHeaderItem(9)->text(), QStringLiteral("netto in 1/s"));
+        const auto &rows = form.Lab.series().rows();
+        const model::BackgroundEstimate b = model::estimateBackground(rows);
+        QCOMPARE(table->item(1, 9)->text(), QLocale().toString(model::netRate(rows[1], b), 'f', 2));
+        QVERIFY(form.Lab.plot().net);
+    }
+
+    void unknownSampleGivesNothingAway_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("Cs-137") << "Cs-137" << "Cäsium";
+        QTest::addRow("Y-90") << "Y-90" << "Yttrium";
+        QTest::addRow("Kr-85") << "Kr-85" << "Krypton";
+    }
+
+    void unknownSampleGivesNothingAway()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // Rows of the nuclide from before the test, and one during it.
+        form.findChild<RadioButton *>(QStringLiteral("RadioButton%1")
+                                          .arg(model::nuclideById(id.toUtf8().constData())->radioButton))
+            ->click();
+        form.ScrollBar1->setValue(600);
+        form.Button1->click();
+        runTimed(form);
+        form.askUnknownSample = [&] { return std::optional<std::string>(id.toStdString()); };
+        QTest::keyClick(&form, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(form.Lab.state().options.hidden);
+        form.ScrollBar1->setValue(900);
+        form.Button1->click();
+        runTimed(form);
+        form.Button2->click();  // Info
+        form.Button5->click();
+        QTest::mouseClick(form.Button8, Qt::LeftButton);
+        QTest::mouseClick(form.seriesPage()->analysisButton(), Qt::LeftButton);
+        form.seriesPage()->copyButton()->click();
+
+        const auto gives = [&](const QString &t) { return t.contains(id) || t.contains(name); };
+        QVERIFY(!gives(QGuiApplication::clipboard()->text()));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\tX\t")));
+        QVERIFY(form.Image14->isVisible());
+        int looked = 0;
+        for (QWidget *w : form.findChildren<QWidget *>()) {
+            // The nuclide buttons offer all ten, and the data page lists all ten.
+            if (qobject_cast<RadioButton *>(w) || !w->isVisibleTo(&form))
+                continue;
+            QStringList texts = {w->accessibleName(), w->accessibleDescription(), w->toolTip()};
+            if (auto *l = qobject_cast<QLabel *>(w))
+                texts << l->text();
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                texts << e->text();
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                texts << b->text();
+            if (auto *t = qobject_cast<QTableWidget *>(w))
+                for (int r = 0; r < t->rowCount(); ++r)
+                    for (int c = 0; c < t->columnCount(); ++c)
+                        texts << t->item(r, c)->text();
+            for (const QString &t : texts)
+                QVERIFY2(!gives(t), qPrintable(w->objectName() + QStringLiteral(": ") + t));
+            ++looked;
+        }
+        QVERIFY(looked > 80);
+        for (const auto &n : model::Nuclides) {
+            auto *b = form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton));
+            QVERIFY(!b->isChecked() && !b->isEnabled());
+        }
+        QVERIFY(form.Lab.plot().curve.empty());
+
+        // The teacher reveals it.
+        form.confirmReveal = [] { return true; };
+        QTimer::singleShot(0, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        form.toggleUnknownSample();
+        QVERIFY(!form.Lab.state().options.hidden);
+        QVERIFY(form.seriesPage()->table()->item(1, 1)->text() == id);
+        auto *own = form.findChild<RadioButton *>(
+            QStringLiteral("RadioButton%1").arg(model::nuclideById(id.toUtf8().constData())->radioButton));
+        QVERIFY(own->isChecked() && own->isEnabled());
+        QVERIFY(!form.Image14->isVisible());
+    }
+};
+
+QTEST_MAIN(TestLabTools)
+#include "tst_labtools.moc"

@@ -1,0 +1,198 @@
+#include "labtools.h"
+
+#include "experiment.h"
+#include "pagekit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace pages {
+
+namespace {
+
+// Places w at x,y with its preferred size (at least width w) and gives the x after it.
+int place(QWidget *w, int x, int y, int width = 0)
+{
+    if (!qobject_cast<QLabel *>(w))  // labels bring their own font
+        w->setFont(pageFont(13));
+    const QSize s = w->sizeHint();
+    w->setGeometry(x, y, std::max(width, s.width()), 24);
+    return x + w->width() + 6;
+}
+
+QLabel *text(QWidget *parent, const QString &t, bool bold = false)
+{
+    auto *l = new QLabel(t, parent);
+    l->setFont(pageFont(13, bold));
+    return l;
+}
+
+QSpinBox *spin(QWidget *parent, int lo, int hi, int value, const QString &name)
+{
+    auto *b = new QSpinBox(parent);
+    b->setRange(lo, hi);
+    b->setValue(value);
+    b->setAccessibleName(name);
+    return b;
+}
+
+QPushButton *button(QWidget *parent, const QString &caption, const QString &description)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setAccessibleName(caption);
+    b->setAccessibleDescription(description);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+LabTools::LabTools(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
+{
+    setAccessibleName(QStringLiteral("Automatische Messreihe und Nullrate"));
+    int x = place(text(this, QStringLiteral("Automatische Messreihe:"), true), 0, 0);
+    x = place(text(this, QStringLiteral("Stellung von")), x, 0);
+    from_ = spin(this, lab::FirstPosition, lab::LastPosition, 100, QStringLiteral("Messreihe ab Stellung"));
+    x = place(from_, x, 0, 64);
+    x = place(text(this, QStringLiteral("bis")), x, 0);
+    to_ = spin(this, lab::FirstPosition, lab::LastPosition, 3000, QStringLiteral("Messreihe bis Stellung"));
+    x = place(to_, x, 0, 64);
+    x = place(text(this, QStringLiteral("Schritt")), x, 0);
+    step_ = spin(this, 1, lab::LastPosition, 100, QStringLiteral("Schrittweite der Stellung"));
+    place(step_, x, 0, 56);
+
+    fieldRange_ = text(this, QString());
+    fieldRange_->setGeometry(0, 28, 540, 18);
+
+    time_ = new QComboBox(this);
+    for (const auto &t : lab::MeasuringTimes)
+        time_->addItem(QStringLiteral("%1 s je Punkt").arg(t.seconds));
+    time_->setCurrentIndex(1);
+    time_->setAccessibleName(QStringLiteral("Messzeit je Punkt"));
+    x = place(time_, 0, 50);
+    speed_ = new QComboBox(this);
+    speed_->addItems({QStringLiteral("Echtzeit"), QStringLiteral("Zeitraffer")});
+    speed_->setAccessibleName(QStringLiteral("Tempo der Messreihe"));
+    x = place(speed_, x, 50);
+    start_ = button(this, QStringLiteral("Starten"), QStringLiteral("Automatische Messreihe starten"));
+    x = place(start_, x, 50);
+    stop_ = button(this, QStringLiteral("Beenden"), QStringLiteral("Nach dem laufenden Punkt aufhören"));
+    x = place(stop_, x, 50);
+    cancel_ = button(this, QStringLiteral("Abbrechen"),
+                     QStringLiteral("Sofort aufhören; der angefangene Punkt wird verworfen"));
+    x = place(cancel_, x, 50);
+    status_ = text(this, QString());
+    status_->setGeometry(x, 50, 540 - x, 24);
+
+    background_ = new QCheckBox(QStringLiteral("Nullrate"), this);
+    background_->setAccessibleName(QStringLiteral("Nullrate einschalten"));
+    x = place(background_, 0, 82);
+    rate_ = new QDoubleSpinBox(this);
+    rate_->setRange(0, lab::MaxBackgroundRate);
+    rate_->setDecimals(2);
+    rate_->setSingleStep(0.1);
+    rate_->setValue(0.5);
+    rate_->setSuffix(QStringLiteral(" 1/s"));
+    rate_->setAccessibleName(QStringLiteral("Nullrate in 1/s"));
+    x = place(rate_, x, 82, 86);
+    measure_ = button(this, QStringLiteral("Nullrate messen"),
+                      QStringLiteral("Ohne Präparat messen: nur die Nullrate, als eigene Zeile"));
+    x = place(measure_, x + 8, 82);
+    x = place(text(this, QStringLiteral("für")), x, 82);
+    seconds_ = spin(this, 1, lab::MaxBackgroundSeconds, 60, QStringLiteral("Dauer der Nullratenmessung in s"));
+    seconds_->setSuffix(QStringLiteral(" s"));
+    place(seconds_, x, 82, 70);
+    setFixedSize(540, 108);
+
+    connect(start_, &QPushButton::clicked, this, [this] {
+        if (startScan)
+            startScan(settings());
+    });
+    connect(stop_, &QPushButton::clicked, this, [this] {
+        if (stopAfterPoint)
+            stopAfterPoint();
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        if (cancelScan)
+            cancelScan();
+    });
+    const auto backgroundChanged = [this] {
+        if (setBackground)
+            setBackground(background_->isChecked(), rate_->value());
+    };
+    connect(background_, &QCheckBox::toggled, this, backgroundChanged);
+    connect(rate_, &QDoubleSpinBox::valueChanged, this, backgroundChanged);
+    connect(measure_, &QPushButton::clicked, this, [this] {
+        if (measureBackground)
+            measureBackground(seconds_->value());
+    });
+    for (QSpinBox *b : {from_, to_})
+        connect(b, &QSpinBox::valueChanged, this, &LabTools::showFieldRange);
+
+    chainTabOrder();
+    refresh();
+}
+
+void LabTools::chainTabOrder()
+{
+    QWidget *order[] = {from_, to_, step_, time_, speed_, start_, stop_, cancel_, background_, rate_, measure_, seconds_};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget *LabTools::lastFocusable() const
+{
+    return seconds_;
+}
+
+lab::ScanSettings LabTools::settings() const
+{
+    lab::ScanSettings s;
+    s.from = from_->value();
+    s.to = to_->value();
+    s.step = step_->value();
+    s.timeOption = time_->currentIndex();
+    s.fast = speed_->currentIndex() == 1;
+    return s;
+}
+
+void LabTools::showFieldRange()
+{
+    const double divisor = lab_->state().loaded.FieldDivisor;
+    fieldRange_->setText(QStringLiteral("Flussdichte B von %1 T bis %2 T")
+                             .arg(QLocale().toString(from_->value() / divisor, 'f', 4),
+                                  QLocale().toString(to_->value() / divisor, 'f', 4)));
+}
+
+void LabTools::refresh()
+{
+    const lab::ExperimentState &s = lab_->state();
+    const bool scanning = s.scan.active;
+    start_->setEnabled(!scanning);
+    stop_->setEnabled(scanning && !s.scan.stopAfterPoint);
+    cancel_->setEnabled(scanning);
+    if (scanning)
+        status_->setText(QStringLiteral("Punkt %1 von %2").arg(s.scan.done + 1).arg(s.scan.positions.size()));
+    else if (!s.scan.positions.empty())
+        status_->setText(QStringLiteral("%1 Punkte gemessen").arg(s.scan.done));
+    else
+        status_->clear();
+    if (background_->isChecked() != s.options.background) {
+        const QSignalBlocker quiet(background_);
+        background_->setChecked(s.options.background);
+    }
+    if (rate_->value() != s.options.backgroundRate) {
+        const QSignalBlocker quiet(rate_);
+        rate_->setValue(s.options.backgroundRate);
+    }
+    measure_->setEnabled(s.options.background && !scanning);
+    seconds_->setEnabled(s.options.background);
+    showFieldRange();
+}
+
+} // namespace pages
