@@ -54,8 +54,10 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   click 863 672       # Daten
   click 528 664       # schließen
   click 679 672       # Messreihe
-  click 491 606 0.8   # Datei: its menu opens
-  xdotool key Down Down Return; sleep 1.5     # Speichern…: the file dialog
+  click 491 606 1.5   # Datei: its menu opens
+  xdotool key Down Down Return                # Speichern…: the file dialog
+  for i in $(seq 200); do xwininfo -name "Sitzung speichern" >/dev/null 2>&1 && break; sleep 0.1; done
+  sleep 1
   xdotool key ctrl+a; xdotool type --delay 15 "$SAVE_TO"; xdotool key Return
   for i in $(seq 50); do [ -s "$SAVE_TO" ] && break; sleep 0.1; done
   sleep 0.5
