@@ -189,6 +189,24 @@ private slots:
         QCOMPARE(v.position, 412);
     }
 
+    void restoreEndsAScan()
+    {
+        lab::Experiment e(model::PulseEngine(3));
+        lab::ScanSettings scan;
+        scan.from = 500;
+        scan.to = 1500;
+        scan.fast = true;
+        QVERIFY(e.startScan(scan));
+        for (int i = 0; i < 250; ++i)
+            e.tick();
+        QVERIFY(e.state().scan.active && !e.series().rows().empty());
+        QVERIFY(e.restore(cases::handWrittenSession()));
+        QVERIFY(!e.state().scan.active && !e.state().measurement.running);
+        for (int i = 0; i < 500; ++i)
+            e.tick();
+        QVERIFY(e.session() == cases::handWrittenSession());
+    }
+
     // --- files on disk ------------------------------------------------------
 
     void fileRoundTrip()
