@@ -81,6 +81,7 @@ private slots:
         auto form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Timer1->setInterval(24 * 3600 * 1000);  // ticks only from the test, even on a busy machine
         form->ScrollBar1->setValue(1000);
         form->Button1->click();
         ticks(*form, 40);

@@ -275,6 +275,9 @@ private slots:
         QVERIFY(form);
         auto *page = form->findChild<Panel *>(panel);
         auto *closeButton = form->findChild<Button *>(close);
+        // Ticks come only from the test: on a busy machine the real 100 ms
+        // timer would add its own while a page is built.
+        form->Timer1->setInterval(24 * 3600 * 1000);
         form->ScrollBar1->setValue(1000);
         form->setFocus();  // where closing a page leaves it
         const QImage before = form->grab().toImage();
@@ -294,13 +297,10 @@ private slots:
             QVERIFY(covered->isEnabled());
         }
         QCOMPARE(form->childAt(closeButton->mapTo(form.get(), closeButton->rect().center())), closeButton);
-        // Still counting behind the page. The real timer may add a tick while
-        // the page is built on a busy machine.
-        const int ticksBefore = form->Lab.state().measurement.TickCount;
+        // Still counting behind the page.
         for (int i = 0; i < 10; ++i)
             form->Timer1Timer();
-        QVERIFY(ticksBefore >= 10);
-        QCOMPARE(form->Lab.state().measurement.TickCount, ticksBefore + 10);
+        QCOMPARE(form->Lab.state().measurement.TickCount, 20);
         QVERIFY(form->Timer1->isActive());
 
         QTest::mouseClick(closeButton, Qt::LeftButton);
