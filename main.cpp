@@ -2,6 +2,9 @@
 #include "unit1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -23,7 +26,21 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(BETA_APP_ID));
 #endif
     QApplication::setWindowIcon(appIcon());
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("Datei"), QStringLiteral("Eine gespeicherte Sitzung (.betaspek) öffnen."),
+                                 QStringLiteral("[Datei]"));
+    parser.process(app);
     TForm1 Form1;
     Form1.showMaximized();
+    // A file that does not open: the window starts as always, with a message
+    // over it that names the file and the problem (a double-click shows no
+    // terminal); the same in one line on stderr.
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
+        QTimer::singleShot(0, &Form1, [&Form1, path = files.first()] {
+            const sessionio::Loaded loaded = sessionio::loadFile(path);
+            if (!loaded.session)
+                std::fprintf(stderr, "%s\n", qPrintable(sessionio::openProblem(path, loaded.problem)));
+            Form1.openSession(QFileInfo(path).fileName(), loaded);
+        });
     return app.exec();
 }

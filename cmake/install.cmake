@@ -47,6 +47,9 @@ add_custom_target(app_icons ALL DEPENDS ${_beta_icon_pngs})
 install(TARGETS betaspektrometer RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "data/${BETA_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "data/${BETA_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+# The session files' MIME type (*.betaspek); the desktop entry opens them.
+install(FILES "data/${BETA_APP_ID}.mime.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
+        RENAME "${BETA_APP_ID}.xml")
 install(FILES "data/${BETA_APP_ID}.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 foreach(size IN LISTS BETA_ICON_SIZES)
   install(FILES "${BETA_ICON_DIR}/${size}x${size}/apps/${BETA_APP_ID}.png"

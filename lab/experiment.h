@@ -19,6 +19,8 @@
 
 namespace lab {
 
+struct Session;  // session.h
+
 // One of the measuring times the counter panel offers.
 struct MeasuringTime {
     int seconds;
@@ -59,6 +61,7 @@ struct Options {
     bool background = false;      // background pulses (Nullrate) in every measurement
     double backgroundRate = 0.5;  // 1/s
     bool hidden = false;          // unknown sample: the nuclide shows as "X"
+    bool operator==(const Options &) const = default;
 };
 inline const std::string HiddenName = "X";
 constexpr double MaxBackgroundRate = 100;  // 1/s
@@ -179,6 +182,12 @@ public:
     void setFitRangeEnd(RangeEnd end, double energy);
     void stepFitRangeEnd(RangeEnd end, int steps);
     void resetFitRange();
+    // Replaces nuclide, field, measuring time, options and series with a
+    // checked session in one step (session.cpp): a running measurement or
+    // scan stops, the fit range and the displays start afresh. A nuclide,
+    // measuring time or background rate the program does not have changes
+    // nothing: false.
+    bool restore(const Session &session);
 
     // One 100 ms tick of a running measurement, in two halves. The window
     // lets pending events run between them (Start, Reset, a field change);
@@ -202,6 +211,8 @@ public:
     PlotData plot() const;
     // The Kurie analysis of the chosen nuclide's rows over the fit range.
     Analysis analysis() const;
+    // What restore() takes back: the settings in force and every row.
+    Session session() const;
     // The expected displayed rate at a position for the chosen nuclide: 0
     // where the paths do not reach the tube.
     double expectedRateAt(int position) const;

@@ -21,6 +21,8 @@ struct SeriesRow {
     // Count rate N/t and its counting uncertainty sqrt(N)/t, 1/s.
     double rate() const;
     double uncertainty() const;
+
+    bool operator==(const SeriesRow &) const = default;
 };
 
 // The background rate estimated from the background rows: their counts over

@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev libgl-dev            # Qt 6 Widgets and Test
+  qt6-base-dev libgl-dev            # Qt 6 Widgets, Test and PrintSupport
+  qt6-svg-dev                       # plots saved as SVG
   fonts-liberation2                 # metric-close stand-in for the window's sans serif
 )
 if [ "${1:-}" = --test ]; then
@@ -17,6 +18,9 @@ if [ "${1:-}" = --test ]; then
     openbox                           # a small window manager: the program maximised, as on a desktop
     dpkg-dev                          # dpkg-shlibdeps: the Debian package's dependencies
     desktop-file-utils appstream      # validating the desktop entry and the metainfo
+    shared-mime-info libxml2-utils    # the session file's MIME type
+    clang-14 libclang-rt-14-dev       # the session loader's fuzz target (libFuzzer)
+    python3 poppler-utils             # reading back CSV files and the printed record
   )
 fi
 

@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
-# A whole session with the real program under a virtual X server: Start,
-# Info, Schließen, Daten, schließen, Ende. The program must exit with 0 (under
-# the sanitizers that includes the leak check at exit). With "strace" as the
-# second argument the run is traced: the program must open no file for
-# writing and no network socket; it talks only to the X server (and, where a
-# desktop has one, the session bus).
+# A whole session with the real program under a virtual X server: started
+# with a session file on its command line, then Start, Info, Schließen,
+# Daten, schließen, Messreihe, "Datei" > "Speichern…" (the path typed into
+# Qt's file dialog), schließen, Ende. The program must exit with 0 (under
+# the sanitizers that includes the leak check at exit), and the file it saved
+# must hold the session it opened. With "strace" as the second argument the
+# run is traced: the program must write no file but the one the test chose
+# (and the file dialog's own settings, kept in the test's folder), and open
+# no network socket; it talks only to the X server (and, where a desktop has
+# one, the session bus).
 # Usage: e2e_session.sh PROGRAM [strace] [WORKDIR]
 set -euo pipefail
 prog="$1" mode="${2:-}" work="${3:-$(mktemp -d)}"
 mkdir -p "$work"
+work="$(cd "$work" && pwd)"
 trace="$work/session.trace"
+input="$work/eingabe.betaspek"
+export SAVE_TO="$work/gespeichert.betaspek"
+rm -f "$SAVE_TO"
+# Qt's file dialog remembers its folder in the user's settings: kept here.
+export XDG_CONFIG_HOME="$work/config"
+cat >"$input" <<'EOF'
+{
+  "format": "betaspektrometer-sitzung", "version": 1,
+  "nuclide": "Kr-85", "position": 412, "measuringTime": 15,
+  "rows": [
+    {"nuclide": "Kr-85", "position": 412, "seconds": 15, "counts": 301},
+    {"nuclide": "P-32", "position": 1000, "seconds": 10, "counts": 123}
+  ]
+}
+EOF
 
-run=("$prog")
+run=("$prog" "$input")
 if [ "$mode" = strace ]; then
-  run=(strace -f -qq -e trace=open,openat,creat,socket,connect -o "$trace" "$prog")
+  run=(strace -f -qq -e trace=open,openat,creat,socket,connect -o "$trace" "$prog" "$input")
 fi
 
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
@@ -33,6 +53,15 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   click 772 660       # Schließen
   click 863 672       # Daten
   click 528 664       # schließen
+  click 679 672       # Messreihe
+  click 491 606 1.5   # Datei: its menu opens
+  xdotool key Down Down Return                # Speichern…: the file dialog
+  for i in $(seq 200); do xwininfo -name "Sitzung speichern" >/dev/null 2>&1 && break; sleep 0.1; done
+  sleep 1
+  xdotool key ctrl+a; xdotool type --delay 15 "$SAVE_TO"; xdotool key Return
+  for i in $(seq 50); do [ -s "$SAVE_TO" ] && break; sleep 0.1; done
+  sleep 0.5
+  click 528 664       # schließen (Messreihe)
   click 955 672 0     # Ende
   for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then echo "FAIL: still running after Ende"; kill -9 "$pid"; exit 1; fi
@@ -46,12 +75,56 @@ else
   echo "FAIL: exit code $rc"; cat "$work/stderr.txt"; failed=$((failed + 1))
 fi
 
+# The saved file holds the opened session: its settings and rows (a
+# measurement that finished meanwhile may have added one).
+check_saved='
+import json, sys
+a, b = (json.load(open(f, encoding="utf-8")) for f in sys.argv[1:3])
+keys = ("nuclide", "position", "seconds", "counts")
+assert b["format"] == a["format"], "format"
+assert all(a[k] == b[k] for k in ("nuclide", "position", "measuringTime")), "settings"
+rows = [[r[k] for k in keys] for r in b["rows"]]
+assert rows[:2] == [[r[k] for k in keys] for r in a["rows"]], rows
+'
+if [ -s "$SAVE_TO" ] && python3 -c "$check_saved" "$input" "$SAVE_TO"; then
+  echo "ok:   the session opened from the command line was saved through the menu"; passed=$((passed + 1))
+else
+  echo "FAIL: $SAVE_TO does not hold the opened session"; failed=$((failed + 1))
+fi
+
+# A bad file on the command line: the window starts as always, a message box
+# over it names the file, and stderr has the same in one line.
+bad="$work/kaputt.betaspek"
+printf '{"format": "betaspektrometer-sitzung", "version": 1, "nuclide": "P-32", "position": 99999' >"$bad"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  "$1" "$2" 2>"$3" & pid=$!
+  for i in $(seq 300); do xwininfo -name "Sitzung öffnen" >/dev/null 2>&1 && break; sleep 0.1; done
+  xwininfo -name "Sitzung öffnen" >/dev/null 2>&1 || { echo "FAIL: no message box"; kill "$pid"; exit 1; }
+  xwininfo -name "Magnetfeldspektrometer für Betastrahlung" >/dev/null 2>&1 || { echo "FAIL: no window"; kill "$pid"; exit 1; }
+  xdotool search --name "Sitzung öffnen" windowactivate --sync key Return 2>/dev/null || xdotool key Return
+  sleep 0.5
+  kill "$pid"; wait "$pid" || true
+' _ "$prog" "$bad" "$work/bad-stderr.txt" && rc=0 || rc=$?
+expected="Die Datei „$bad“ lässt sich nicht öffnen. Sie endet mitten im Text (Zeile 1): vermutlich wurde sie nicht vollständig gespeichert oder kopiert."
+if [ "$rc" -eq 0 ] && [ "$(grep -cv '^QStandardPaths' "$work/bad-stderr.txt")" -eq 1 ] && grep -qxF "$expected" "$work/bad-stderr.txt"; then
+  echo "ok:   a bad file on the command line: window, message box, one line on stderr"; passed=$((passed + 1))
+else
+  echo "FAIL: a bad file on the command line"; cat "$work/bad-stderr.txt"; failed=$((failed + 1))
+fi
+
 if [ "$mode" = strace ]; then
-  # Successful opens for writing, other than /dev/null.
-  writes="$(grep -E '(open|openat|creat)\(' "$trace" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(' \
+  # Successful opens for writing, other than /dev/null, the chosen file (or
+  # a temporary file beside it that becomes it) and the dialog's settings.
+  quote() { printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g'; }
+  saved_re="\"$(quote "$SAVE_TO")(\.[A-Za-z0-9]+)?\"|\"$(quote "$work")\", [^)]*O_TMPFILE"
+  settings_re="\"$(quote "$XDG_CONFIG_HOME")/QtProject\.conf[^\"]*\"|\"$(quote "$XDG_CONFIG_HOME")\", [^)]*O_TMPFILE"
+  opened="$(grep -E '(open|openat|creat)\(' "$trace" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(' \
             | grep -vE '= -1 ' | grep -v '"/dev/null"' || true)"
-  if [ -z "$writes" ]; then echo "ok:   no file opened for writing"; passed=$((passed + 1))
+  writes="$(printf '%s\n' "$opened" | grep -vE "$saved_re|$settings_re" | grep . || true)"
+  if [ -z "$writes" ]; then echo "ok:   no file opened for writing but the chosen one"; passed=$((passed + 1))
   else echo "FAIL: files opened for writing:"; echo "$writes"; failed=$((failed + 1)); fi
+  if grep -qE "$saved_re" <<<"$opened"; then echo "ok:   the trace shows the chosen file written"; passed=$((passed + 1))
+  else echo "FAIL: the trace shows no write of $SAVE_TO"; failed=$((failed + 1)); fi
 
   inet="$(grep -E 'socket\(AF_INET6?' "$trace" || true)"
   if [ -z "$inet" ]; then echo "ok:   no network socket"; passed=$((passed + 1))

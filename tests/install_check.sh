@@ -48,8 +48,23 @@ else
 fi
 [ -n "$out" ] && printf '%s\n' "$out"
 key() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
-check "desktop entry names the installed program and the icon" \
-  test "$(key Exec)" = betaspektrometer -a "$(key Icon)" = "$id" -a "$(key Terminal)" = false
+check "desktop entry names the installed program (with a file to open) and the icon" \
+  test "$(key Exec)" = "betaspektrometer %f" -a "$(key Icon)" = "$id" -a "$(key Terminal)" = false
+
+# The session files' MIME type: a valid shared-mime-info package whose type
+# the desktop entry opens, and a database built from it that maps *.betaspek.
+mime="$root/usr/share/mime/packages/$id.xml"
+mimetype=application/x-betaspektrometer-sitzung
+check "MIME package is well-formed XML" xmllint --noout "$mime"
+check "desktop entry opens the session type" test "$(key MimeType)" = "$mimetype;"
+check "MIME package defines the session type" grep -q "<mime-type type=\"$mimetype\">" "$mime"
+if out="$(update-mime-database -V "$root/usr/share/mime" 2>&1)" && ! grep -qiE 'warning|error' <<<"$out"; then
+  pass "update-mime-database reads the MIME package"
+else
+  fail "update-mime-database reads the MIME package"; printf '%s\n' "$out"
+fi
+check "the MIME database maps *.betaspek to the session type" \
+  grep -qE "^[0-9]+:$mimetype:\*\.betaspek$" "$root/usr/share/mime/globs2"
 
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 if out="$(appstreamcli validate --no-net "$metainfo" 2>&1)" && ! grep -qE '^[EW]:' <<<"$out"; then
@@ -131,6 +146,8 @@ else
       [ -n "$wid" ]
     ' "$title")"
     check "installed program shows its window \"$title\"" test -n "$wmclass"
+    check "the installed system knows *.betaspek as a session file" \
+      grep -qE "^[0-9]+:$mimetype:\\*\\.betaspek$" /usr/share/mime/globs2
     check "window class matches StartupWMClass ($wmclass)" \
       grep -q "\"$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/$id.desktop)\"" <<<"$wmclass"
 

@@ -151,11 +151,11 @@ private slots:
         QVERIFY(page->result()->text().startsWith(QStringLiteral("Emax")));
         for (QPushButton *b : page->findChildren<QPushButton *>())
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->text()));
-        // Tab runs from the plot through the range buttons to schließen.
+        // Tab runs from the plot through the range buttons and "Datei" to schließen.
         page->plot()->setFocus();
         const QList<QWidget *> expected = {page->plot(), page->rangeButton(0), page->rangeButton(1),
                                            page->rangeButton(2), page->rangeButton(3), page->defaultRangeButton(),
-                                           form->Button10};
+                                           page->fileButton(), form->Button10};
         QList<QWidget *> visited;
         for (int i = 0; i < expected.size(); ++i) {
             visited.append(QApplication::focusWidget());

@@ -198,7 +198,7 @@ private slots:
                                            t->timeBox(), t->speedBox(), t->startButton(), t->backgroundBox(),
                                            t->rateBox(), form.seriesPage()->copyButton(),
                                            form.seriesPage()->clearButton(), form.seriesPage()->analysisButton(),
-                                           form.Button9};
+                                           form.seriesPage()->fileButton(), form.Button9};
         QList<QWidget *> visited;
         for (int i = 0; i < expected.size(); ++i) {
             visited.append(QApplication::focusWidget());

@@ -111,6 +111,8 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
         lab_->resetFitRange();
         refresh();
     });
+    file_ = addFileMenu(this, &fileActions);
+    file_->setGeometry(reset_->geometry().right() + 1 + 24, y, 110, 26);
     y += 26 + 14;
 
     addLabel(this, QString::fromUtf8(lab::OffsetSaturationText), pageFont(13), Left, y, Width, true);
@@ -134,11 +136,12 @@ void AnalysisPage::chainTabOrder()
     for (int i = 1; i < 4; ++i)
         setTabOrder(move_[i - 1], move_[i]);
     setTabOrder(move_[3], reset_);
+    setTabOrder(reset_, file_);
 }
 
 QWidget *AnalysisPage::lastFocusable() const
 {
-    return reset_;
+    return file_;
 }
 
 QWidget *AnalysisPage::firstFocusable() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filemenu.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -32,6 +34,9 @@ public:
     QLabel *quality() const { return quality_; }
     KuriePlot *plot() const { return plot_; }
     QPushButton *defaultRangeButton() const { return reset_; }
+    QPushButton *fileButton() const { return file_; }
+    // The "Datei" menu's entries; the window sets these.
+    FileActions fileActions;
     // The buttons that move the range's ends: lower left, lower right,
     // upper left, upper right.
     QPushButton *rangeButton(int i) const { return move_[i]; }
@@ -47,6 +52,7 @@ private:
     QLabel *result_, *table_, *quality_, *range_;
     QPushButton *move_[4];
     QPushButton *reset_;
+    QPushButton *file_;
 };
 
 // K against Ek with error bars, the fitted line and the fit range. The range's

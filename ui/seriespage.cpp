@@ -109,6 +109,8 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
         QStringLiteral("Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
     for (QPushButton *b : {copy_, clear_, analysis_})
         b->setAutoDefault(false);
+    file_ = addFileMenu(this, &fileActions);
+    file_->setGeometry(406, 584, 110, 28);
 
     tools_ = new LabTools(lab, this);
     tools_->move(26, 468);
@@ -135,6 +137,7 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     setTabOrder(tools_->lastFocusable(), copy_);
     setTabOrder(copy_, clear_);
     setTabOrder(clear_, analysis_);
+    setTabOrder(analysis_, file_);
     refresh();
 }
 
@@ -163,22 +166,30 @@ void SeriesPage::refresh()
     plot_->update();
 }
 
-QString SeriesPage::copyText() const
+QList<QStringList> SeriesPage::tableLines(const lab::Experiment &lab, const QLocale &locale, bool withKurie)
 {
-    const QLocale locale;
     const QString point = locale.decimalPoint();
     const char decimal = point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+    const model::BackgroundEstimate b = model::estimateBackground(lab.series().rows());
+    QList<QStringList> lines{headings(b)};
     // With the Kurie variable K and its error, for the analysis in a spreadsheet.
-    const model::BackgroundEstimate b = model::estimateBackground(lab_->series().rows());
-    QStringList heads = headings(b);
-    heads << QString::fromUtf8(lab::KurieHeading) << QString::fromUtf8(lab::KurieSigmaHeading);
-    QString text = heads.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const auto &r : lab_->series().rows()) {
-        const lab::KurieCells k = lab::kurieCells(r, decimal, b);
-        text += (cells(*lab_, r, locale, b) << QString::fromStdString(k.k) << QString::fromStdString(k.sigmaK))
-                    .join(QLatin1Char('\t'))
-            + QLatin1Char('\n');
+    if (withKurie)
+        lines.front() << QString::fromUtf8(lab::KurieHeading) << QString::fromUtf8(lab::KurieSigmaHeading);
+    for (const auto &r : lab.series().rows()) {
+        lines << cells(lab, r, locale, b);
+        if (withKurie) {
+            const lab::KurieCells k = lab::kurieCells(r, decimal, b);
+            lines.back() << QString::fromStdString(k.k) << QString::fromStdString(k.sigmaK);
+        }
     }
+    return lines;
+}
+
+QString SeriesPage::copyText() const
+{
+    QString text;
+    for (const QStringList &line : tableLines(*lab_, QLocale()))
+        text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
     return text;
 }
 

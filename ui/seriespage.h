@@ -1,8 +1,12 @@
 #pragma once
 
+#include "filemenu.h"
+
+#include <QLocale>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QPushButton;
 class QTableWidget;
@@ -10,6 +14,9 @@ class QTableWidget;
 namespace lab {
 class Experiment;
 } // namespace lab
+namespace model {
+struct SeriesRow;
+} // namespace model
 
 namespace pages {
 
@@ -30,17 +37,23 @@ public:
     // The series as tab-separated text with a heading row, numbers in the
     // user's locale, for pasting into a spreadsheet.
     QString copyText() const;
+    // The same table as lines of cells, heading first, with or without the
+    // Kurie columns K and its error; also for CSV and the printed record.
+    static QList<QStringList> tableLines(const lab::Experiment &lab, const QLocale &locale, bool withKurie = true);
 
     // Asks before "Löschen" empties the series; tests replace it.
     std::function<bool()> confirmClear;
     // "Auswertung" opens the analysis page; the window sets these.
     std::function<void()> openAnalysis;
     std::function<void()> seriesCleared;
+    // The "Datei" menu's entries; the window sets these.
+    FileActions fileActions;
 
     QTableWidget *table() const { return table_; }
     QPushButton *copyButton() const { return copy_; }
     QPushButton *clearButton() const { return clear_; }
     QPushButton *analysisButton() const { return analysis_; }
+    QPushButton *fileButton() const { return file_; }
     SeriesPlot *plot() const { return plot_; }
     LabTools *tools() const { return tools_; }
 
@@ -53,6 +66,7 @@ private:
     QPushButton *copy_;
     QPushButton *clear_;
     QPushButton *analysis_;
+    QPushButton *file_;
     LabTools *tools_;
     SeriesPlot *plot_;
 };

@@ -92,6 +92,7 @@ TForm1::TForm1(QWidget *parent)
     scaling_ = new FormScale(this, DesignSize);
     setMinimumSize(DesignSize * FormScale::MinimumScale);
     createShortcuts();
+    setUpFiles();
     FormCreate();
 }
 
@@ -682,7 +683,9 @@ pages::SeriesPage *TForm1::seriesPage()
         setTabOrder(SeriesPage1->tools()->lastFocusable(), SeriesPage1->copyButton());
         setTabOrder(SeriesPage1->copyButton(), SeriesPage1->clearButton());
         setTabOrder(SeriesPage1->clearButton(), SeriesPage1->analysisButton());
-        setTabOrder(SeriesPage1->analysisButton(), Button9);
+        setTabOrder(SeriesPage1->analysisButton(), SeriesPage1->fileButton());
+        setTabOrder(SeriesPage1->fileButton(), Button9);
+        SeriesPage1->fileActions = fileActions(SeriesPage1->plot(), QStringLiteral("Messreihe"));
         SeriesPage1->openAnalysis = [this] { showAnalysis(); };
         pages::LabTools *tools = SeriesPage1->tools();
         tools->startScan = [this](const lab::ScanSettings &s) { startScan(s); };
@@ -718,6 +721,7 @@ pages::AnalysisPage *TForm1::analysisPage()
         setTabOrder(Button9, AnalysisPage1->firstFocusable());
         AnalysisPage1->chainTabOrder();
         setTabOrder(AnalysisPage1->lastFocusable(), Button10);
+        AnalysisPage1->fileActions = fileActions(AnalysisPage1->plot(), QStringLiteral("Kurie-Diagramm"));
     }
     return AnalysisPage1;
 }

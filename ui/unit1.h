@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "experiment.h"
+#include "sessionfile.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -16,8 +17,10 @@ class FormScale;
 namespace picture {
 class ScaledTrajectories;
 }
+class QPrinter;
 
 namespace pages {
+struct FileActions;
 class InfoPage;
 class DataPage;
 class SeriesPage;
@@ -173,6 +176,30 @@ public:
     // slider steps, and runs Timer1 while a measurement runs.
     void showSnapshot();
 
+    // Files (unit1_data.cpp), as the "Datei" menus of the Messreihe and
+    // Auswertung pages offer them. A session that did not load gives one
+    // message naming the file and what is wrong, and nothing changes.
+    bool openSession(const QString &fileName, const sessionio::Loaded &loaded);
+    // A file, and the bytes of one as a browser hands them over.
+    bool openSessionFile(const QString &path);
+    bool openSessionBytes(const QString &fileName, const QByteArray &bytes);
+    void OpenClick();
+    void SaveClick();
+    void SaveCsvClick();
+    void SavePlotClick(QWidget *plot, const QString &name);
+    void PrintClick();
+    // The dialogs those use; tests replace them.
+    struct FileDialogs {
+        // The file to save to, from a suggested path and name filters; "" when cancelled.
+        std::function<QString(const QString &caption, const QString &suggested, const QStringList &filters)>
+            saveFileName;
+        std::function<QString(const QString &caption, const QString &filter)> openFileName;
+        std::function<void(const QString &title, const QString &text)> problem;
+        // Whether an opened session may replace the rows measured so far.
+        std::function<bool(const QString &text)> confirmReplace;
+        std::function<bool(QPrinter &)> choosePrinter;
+    } Dialogs;
+
     // The pulse trials draw from this generator; tests seed it to fix results.
     void seedRandom(std::uint32_t seed) { Lab.engine().seed(seed); }
     bool activated() const { return activated_; }
@@ -224,6 +251,14 @@ private:
     void selectNuclide(int radioButton);
     // The pages that show the series follow a change of it.
     void refreshSeriesPages();
+    // Files (unit1_data.cpp).
+    void setUpFiles();
+    pages::FileActions fileActions(QWidget *plot, const QString &plotName);
+    void showSession();
+    void saveBytes(const QString &caption, const QString &suggested, const QStringList &filters,
+                   const std::function<QByteArray(const QString &path)> &bytes);
+    QString folder_;       // where the last file was opened or saved
+    QString sessionName_;  // the session file's name, suggested when saving
 
     // Zeitraffer: ticks in batches as fast as the machine allows, the window
     // shown between batches.

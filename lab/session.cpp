@@ -1,0 +1,70 @@
+#include "session.h"
+
+#include "experiment.h"
+
+namespace lab {
+
+model::SeriesRow sessionRow(const std::string &nuclide, int position, double seconds, long counts, bool background)
+{
+    model::SeriesRow row;
+    row.nuclide = nuclide;
+    row.position = position;
+    row.seconds = seconds;
+    row.counts = counts;
+    row.background = background;
+    if (const model::NuclideParameters *n = model::nuclideById(nuclide.c_str())) {
+        model::LoadedNuclide loaded;
+        model::LoadNuclideParameters(loaded, *n);
+        row.tesla = model::FluxDensity(loaded, position);
+        row.energy = model::DetectorEnergy(row.tesla);
+    }
+    return row;
+}
+
+int measuringTimeOption(int seconds)
+{
+    for (std::size_t i = 0; i < MeasuringTimes.size(); ++i)
+        if (MeasuringTimes[i].seconds == seconds)
+            return int(i);
+    return -1;
+}
+
+Session Experiment::session() const
+{
+    Session s;
+    s.nuclide = s_.nuclide->id;
+    s.position = s_.field.position;
+    s.measuringSeconds = MeasuringTimes[std::size_t(s_.measurement.timeOption)].seconds;
+    s.options = s_.options;
+    s.rows = series_.rows();
+    return s;
+}
+
+bool Experiment::restore(const Session &session)
+{
+    const model::NuclideParameters *row = model::nuclideById(session.nuclide.c_str());
+    const int option = measuringTimeOption(session.measuringSeconds);
+    const double rate = session.options.backgroundRate;
+    if (!row || option < 0 || !(rate >= 0 && rate <= MaxBackgroundRate))
+        return false;
+    endScan();
+    stopMeasurement();
+    s_.options = session.options;
+    s_.nuclide = row;
+    model::LoadNuclideParameters(s_.loaded, *row);
+    fitRange_.reset();
+    series_.clear();
+    for (const model::SeriesRow &r : session.rows)
+        series_.add(r);
+    // The displays as at program start.
+    counter_.assign(1, '0');
+    elapsed_.assign(1, '0');
+    rate_ = "Edit2";
+    energyShown_.reset();
+    progress_ = 0;
+    chooseMeasuringTime(option);
+    setField(session.position);
+    return true;
+}
+
+} // namespace lab

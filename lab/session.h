@@ -1,0 +1,42 @@
+#pragma once
+
+// A session: what a lesson leaves behind and the next one picks up. The
+// chosen nuclide, the field, the measuring time, the options in force and
+// every row of the series (background rows too). Plain data; sessionio/
+// reads and writes it as a file, Experiment::session() takes it and
+// Experiment::restore() puts it back.
+
+#include "experiment.h"
+#include "series.h"
+
+#include <string>
+#include <vector>
+
+namespace lab {
+
+struct Session {
+    std::string nuclide = "P-32";  // id as in model::Nuclides
+    int position = 20;             // slider, FirstPosition..LastPosition
+    int measuringSeconds = 10;     // one of MeasuringTimes
+    // Background rate and unknown sample; the file's "options" object.
+    Options options;
+    // Each row's B and Ek follow from its nuclide and position (sessionRow);
+    // the rows are numbered 1, 2, ... in order.
+    std::vector<model::SeriesRow> rows;
+
+    bool operator==(const Session &) const = default;
+};
+
+// The largest session the program opens: fifteen automatic scans over all
+// 3200 field positions, few enough for the table to stay usable.
+constexpr int MaxSessionRows = 50000;
+
+// A row as the experiment records it: B and Ek computed from the nuclide's
+// field divisor and the slider position, as at Start. Unknown ids give B = Ek = 0.
+model::SeriesRow sessionRow(const std::string &nuclide, int position, double seconds, long counts,
+                            bool background = false);
+
+// The option index (0..3) of a measuring time in seconds, or -1.
+int measuringTimeOption(int seconds);
+
+} // namespace lab

@@ -1,0 +1,449 @@
+#include "sessionfile.h"
+
+#include "experiment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cmath>
+
+namespace sessionio {
+
+namespace {
+
+// Messages are German whatever the user's locale, like the program.
+QString number(double v)
+{
+    QLocale german(QLocale::German, QLocale::Germany);
+    german.setNumberOptions(QLocale::OmitGroupSeparator);
+    return german.toString(v, 'g', 12);
+}
+
+QString quoted(const QString &s) { return QStringLiteral("„%1“").arg(s); }
+
+// How a value of the file reads in a message.
+QString shown(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::String: {
+        QString s = v.toString();
+        if (s.size() > 40)
+            s = s.left(40) + QStringLiteral("…");
+        return quoted(s);
+    }
+    case QJsonValue::Double:
+        return number(v.toDouble());
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Array:
+        return QStringLiteral("eine Liste");
+    case QJsonValue::Object:
+        return QStringLiteral("ein Objekt");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("nichts");
+}
+
+QString nuclideList()
+{
+    QStringList ids;
+    for (const auto &n : model::Nuclides)
+        ids << QString::fromUtf8(n.id);
+    return ids.join(QStringLiteral(", "));
+}
+
+QString measuringTimeList()
+{
+    QStringList s;
+    for (const auto &t : lab::MeasuringTimes)
+        s << QString::number(t.seconds);
+    const QString last = s.takeLast();
+    return s.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + last;
+}
+
+// Where a value sits: the whole file, or one row of the series.
+struct Place {
+    int row = 0;  // 1.., or 0 for the file itself
+    QString prefix() const { return row ? QStringLiteral("Messung %1: ").arg(row) : QString(); }
+};
+
+// One value of the file and what it means, for the messages.
+struct Key {
+    const char *name;  // "position"
+    const char *what;  // "die Stellung des Magnetfeldes"
+};
+
+class Reader {
+public:
+    QString problem;
+
+    bool fail(const QString &text)
+    {
+        problem = text;
+        return false;
+    }
+
+    // "Messung 3: Die Stellung des Magnetfeldes („position“) muss … sein; in
+    // der Datei steht 99999."
+    bool wrong(Place at, Key key, const QString &rule, const QJsonValue &v)
+    {
+        return fail(QStringLiteral("%1%2 (%3) %4; in der Datei steht %5.")
+                        .arg(at.prefix(), capitalised(QString::fromUtf8(key.what)), quoted(QString::fromUtf8(key.name)),
+                             rule, shown(v)));
+    }
+
+    bool present(Place at, const QJsonObject &o, Key key, QJsonValue &v)
+    {
+        v = o.value(QLatin1String(key.name));
+        if (v.isUndefined())
+            return fail(QStringLiteral("%1%2 (%3) fehlt.")
+                            .arg(at.prefix(), capitalised(QString::fromUtf8(key.what)),
+                                 quoted(QString::fromUtf8(key.name))));
+        return true;
+    }
+
+    // A whole number lo..hi; 1000.0 counts as whole, 1000.5 does not.
+    bool whole(Place at, const QJsonObject &o, Key key, long long lo, long long hi, long long &out)
+    {
+        QJsonValue v;
+        if (!present(at, o, key, v))
+            return false;
+        const double d = v.toDouble(std::nan(""));
+        if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < double(lo) || d > double(hi))
+            return wrong(at, key,
+                         QStringLiteral("muss eine ganze Zahl von %1 bis %2 sein").arg(number(double(lo)), number(double(hi))),
+                         v);
+        out = static_cast<long long>(d);
+        return true;
+    }
+
+    // true or false; absent keeps out as it is.
+    bool flag(Place at, const QJsonObject &o, Key key, bool &out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key.name));
+        if (v.isUndefined())
+            return true;
+        if (!v.isBool())
+            return wrong(at, key, QStringLiteral("muss true oder false sein"), v);
+        out = v.toBool();
+        return true;
+    }
+
+    bool nuclide(Place at, const QJsonObject &o, Key key, std::string &out)
+    {
+        QJsonValue v;
+        if (!present(at, o, key, v))
+            return false;
+        const std::string id = v.toString().toStdString();
+        if (!v.isString() || !model::nuclideById(id.c_str()))
+            return wrong(at, key, QStringLiteral("muss eines der Präparate des Programms sein (%1)").arg(nuclideList()), v);
+        out = id;
+        return true;
+    }
+
+    // An informative value the program computes itself: absent is fine,
+    // present it must agree to the table's rounding.
+    bool agrees(Place at, const QJsonObject &o, Key key, double expected, const QString &unit)
+    {
+        const QJsonValue v = o.value(QLatin1String(key.name));
+        if (v.isUndefined())
+            return true;
+        const double d = v.toDouble(std::nan(""));
+        if (v.isDouble() && std::isfinite(d) && std::fabs(d - expected) <= 1e-4)
+            return true;
+        return wrong(at, key,
+                     QStringLiteral("passt nicht zu Präparat und Stellung; das Programm berechnet %1 %2")
+                         .arg(number(std::nearbyint(expected * 1e6) / 1e6), unit),
+                     v);
+    }
+
+    bool row(int index, const QJsonValue &value, model::SeriesRow &out)
+    {
+        const Place at{index};
+        if (!value.isObject())
+            return fail(QStringLiteral("Messung %1 ist kein JSON-Objekt, sondern %2.").arg(index).arg(shown(value)));
+        const QJsonObject o = value.toObject();
+        std::string id;
+        long long position = 0, counts = 0;
+        if (!nuclide(at, o, {"nuclide", "das Präparat"}, id)
+            || !whole(at, o, {"position", "die Stellung des Magnetfeldes"}, lab::FirstPosition, lab::LastPosition,
+                      position))
+            return false;
+        QJsonValue t;
+        const Key secondsKey{"seconds", "die Messzeit t in Sekunden"};
+        if (!present(at, o, secondsKey, t))
+            return false;
+        const double seconds = t.toDouble(std::nan(""));
+        if (!t.isDouble() || !std::isfinite(seconds) || seconds <= 0 || seconds > MaxRowSeconds)
+            return wrong(at, secondsKey,
+                         QStringLiteral("muss eine Zahl über 0 und höchstens %1 sein").arg(number(MaxRowSeconds)), t);
+        bool background = false;
+        if (!whole(at, o, {"counts", "die Zahl der Impulse N"}, 0, MaxRowCounts, counts)
+            || !flag(at, o, {"background", "die Kennzeichnung als Nullratenmessung"}, background))
+            return false;
+        out = lab::sessionRow(id, int(position), seconds, long(counts), background);
+        return agrees(at, o, {"tesla", "die Flussdichte B in Tesla"}, out.tesla, QStringLiteral("T"))
+            && agrees(at, o, {"energy", "die Energie Ek in MeV"}, out.energy, QStringLiteral("MeV"));
+    }
+
+    bool session(const QJsonObject &o, lab::Session &s)
+    {
+        const Place file;
+        const QJsonValue format = o.value(QLatin1String("format"));
+        if (format.toString() != QLatin1String(FormatName))
+            return fail(format.isUndefined()
+                            ? QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: die Angabe %1 fehlt.")
+                                  .arg(quoted(QStringLiteral("format")))
+                            : QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: als %1 steht %2 darin "
+                                             "statt %3.")
+                                  .arg(quoted(QStringLiteral("format")), shown(format),
+                                       quoted(QString::fromLatin1(FormatName))));
+        long long version = 0, position = 0;
+        if (!whole(file, o, {"version", "die Versionsnummer des Dateiformats"}, 1, 1000000, version)
+            || !nuclide(file, o, {"nuclide", "das gewählte Präparat"}, s.nuclide)
+            || !whole(file, o, {"position", "die Stellung des Magnetfeldes"}, lab::FirstPosition, lab::LastPosition,
+                      position))
+            return false;
+        s.position = int(position);
+        const Key timeKey{"measuringTime", "die gewählte Messzeit in Sekunden"};
+        QJsonValue t;
+        if (!present(file, o, timeKey, t))
+            return false;
+        const double d = t.toDouble(std::nan(""));
+        if (!t.isDouble() || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e6
+            || lab::measuringTimeOption(int(d)) < 0)
+            return wrong(file, timeKey, QStringLiteral("muss %1 sein").arg(measuringTimeList()), t);
+        s.measuringSeconds = int(d);
+
+        const QJsonValue options = o.value(QLatin1String("options"));
+        if (!options.isUndefined() && !options.isObject())
+            return wrong(file, {"options", "die Liste der Einstellungen"}, QStringLiteral("muss ein JSON-Objekt sein"),
+                         options);
+        const QJsonObject opts = options.toObject();
+        const Key rateKey{"backgroundRate", "die Nullrate in 1/s"};
+        const QJsonValue rate = opts.value(QLatin1String(rateKey.name));
+        if (!rate.isUndefined()) {
+            const double r = rate.toDouble(std::nan(""));
+            if (!rate.isDouble() || !(r >= 0 && r <= lab::MaxBackgroundRate))
+                return wrong(file, rateKey,
+                             QStringLiteral("muss eine Zahl von 0 bis %1 sein").arg(number(lab::MaxBackgroundRate)),
+                             rate);
+            s.options.backgroundRate = r;
+        }
+        if (!flag(file, opts, {"background", "der Schalter für die Nullrate"}, s.options.background)
+            || !flag(file, opts, {"hidden", "der Schalter für die unbekannte Probe X"},
+                     s.options.hidden))
+            return false;
+
+        const Key rowsKey{"rows", "die Messreihe"};
+        QJsonValue rows;
+        if (!present(file, o, rowsKey, rows))
+            return false;
+        if (!rows.isArray())
+            return wrong(file, rowsKey, QStringLiteral("muss eine Liste von Messungen sein"), rows);
+        const QJsonArray list = rows.toArray();
+        if (list.size() > lab::MaxSessionRows)
+            return fail(QStringLiteral("Die Messreihe hat %1 Messungen; das Programm öffnet höchstens %2.")
+                            .arg(list.size())
+                            .arg(lab::MaxSessionRows));
+        s.rows.reserve(std::size_t(list.size()));
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            model::SeriesRow r;
+            if (!row(int(i + 1), list.at(i), r))
+                return false;
+            r.number = int(i + 1);
+            s.rows.push_back(std::move(r));
+        }
+        return true;
+    }
+
+private:
+    static QString capitalised(QString s)
+    {
+        if (!s.isEmpty())
+            s[0] = s[0].toUpper();
+        return s;
+    }
+};
+
+// Why the text is not JSON, for a teacher.
+QString syntaxProblem(const QByteArray &bytes, const QJsonParseError &e)
+{
+    const qsizetype at = std::clamp<qsizetype>(e.offset, 0, bytes.size());
+    const int line = int(bytes.left(at).count('\n')) + 1;
+    // Text editors on Windows offer UTF-16 as "Unicode".
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QStringLiteral("Sie ist als UTF-16-Text gespeichert; das Programm liest nur UTF-8. Im Texteditor "
+                              "beim Speichern die Codierung UTF-8 wählen.");
+    switch (e.error) {
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("Sie ist keine Textdatei, wie sie das Programm speichert: in Zeile %1 stehen Zeichen, "
+                              "die kein Text sind.")
+            .arg(line);
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: ihre Klammern sind viel zu tief "
+                              "ineinander verschachtelt.");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("Sie enthält zu viele Einträge.");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("In Zeile %1 steht ein Wert, den das Programm nicht lesen kann. Zahlen stehen in "
+                              "Ziffern mit Dezimalpunkt (etwa 0.52) und in vernünftiger Größe, Texte in "
+                              "Anführungszeichen.")
+            .arg(line);
+    default:
+        break;
+    }
+    const QByteArray text = bytes.trimmed();
+    if (!text.startsWith('{') && !text.startsWith('['))
+        return QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: ihr Inhalt ist kein JSON-Text.");
+    // Truncated files end inside an object or a list.
+    if (at >= text.size())
+        return QStringLiteral("Sie endet mitten im Text (Zeile %1): vermutlich wurde sie nicht vollständig "
+                              "gespeichert oder kopiert.")
+            .arg(line);
+    return QStringLiteral("In Zeile %1 ist ihr Text kein gültiges JSON. Zahlen stehen dort in Ziffern mit "
+                          "Dezimalpunkt (etwa 0.52), Texte in Anführungszeichen, Einträge durch Kommas getrennt.")
+        .arg(line);
+}
+
+} // namespace
+
+QString openProblem(const QString &fileName, const QString &problem)
+{
+    return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen. %2").arg(fileName, problem);
+}
+
+QString sizeLimitText()
+{
+    return QStringLiteral("%1 MB").arg(MaxFileBytes / (1024 * 1024));
+}
+
+QByteArray toJson(const lab::Session &s)
+{
+    QJsonArray rows;
+    for (const model::SeriesRow &r : s.rows) {
+        QJsonObject row{
+            {QStringLiteral("nuclide"), QString::fromStdString(r.nuclide)},
+            {QStringLiteral("position"), r.position},
+            {QStringLiteral("seconds"), r.seconds},
+            {QStringLiteral("counts"), qint64(r.counts)},
+            // For the reader of the file; the program computes them again.
+            {QStringLiteral("tesla"), std::nearbyint(r.tesla * 1e6) / 1e6},
+            {QStringLiteral("energy"), std::nearbyint(r.energy * 1e6) / 1e6},
+        };
+        if (r.background)
+            row.insert(QStringLiteral("background"), true);
+        rows.append(row);
+    }
+    const QJsonObject o{
+        {QStringLiteral("format"), QString::fromLatin1(FormatName)},
+        {QStringLiteral("version"), FormatVersion},
+        {QStringLiteral("nuclide"), QString::fromStdString(s.nuclide)},
+        {QStringLiteral("position"), s.position},
+        {QStringLiteral("measuringTime"), s.measuringSeconds},
+        {QStringLiteral("options"), QJsonObject{{QStringLiteral("background"), s.options.background},
+                                                {QStringLiteral("backgroundRate"), s.options.backgroundRate},
+                                                {QStringLiteral("hidden"), s.options.hidden}}},
+        {QStringLiteral("rows"), rows},
+    };
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+Loaded fromJson(const QByteArray &bytes)
+{
+    Loaded result;
+    if (bytes.size() > MaxFileBytes) {
+        result.problem = QStringLiteral("Sie ist größer als %1; eine Sitzungsdatei dieses Programms ist viel kleiner.")
+                             .arg(sizeLimitText());
+        return result;
+    }
+    if (bytes.trimmed().isEmpty()) {
+        result.problem = QStringLiteral("Sie ist leer.");
+        return result;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        result.problem = syntaxProblem(bytes, error);
+        return result;
+    }
+    if (!doc.isObject()) {
+        result.problem = QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: ihr JSON-Text ist kein Objekt "
+                                        "mit geschweiften Klammern.");
+        return result;
+    }
+    Reader reader;
+    lab::Session s;
+    if (reader.session(doc.object(), s))
+        result.session = std::move(s);
+    else
+        result.problem = reader.problem;
+    return result;
+}
+
+FileBytes readFile(const QString &path)
+{
+    FileBytes result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.problem = QStringLiteral("Es gibt sie nicht (mehr).");
+        return result;
+    }
+    if (info.isDir()) {
+        result.problem = QStringLiteral("Das ist ein Ordner, keine Datei.");
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.problem = QStringLiteral("Sie lässt sich nicht lesen; vielleicht fehlt die Berechtigung dazu.");
+        return result;
+    }
+    const QString tooLarge =
+        QStringLiteral("Sie ist größer als %1; eine Sitzungsdatei dieses Programms ist viel kleiner.")
+            .arg(sizeLimitText());
+    if (!file.isSequential() && file.size() > MaxFileBytes) {
+        result.problem = tooLarge;
+        return result;
+    }
+    QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (bytes.size() > MaxFileBytes) {
+        result.problem = tooLarge;
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.problem = QStringLiteral("Sie lässt sich nicht vollständig lesen.");
+        return result;
+    }
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+Loaded loadFile(const QString &path)
+{
+    FileBytes file = readFile(path);
+    if (!file.bytes)
+        return {std::nullopt, file.problem};
+    return fromJson(*file.bytes);
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Sie lässt sich dort nicht anlegen; vielleicht fehlt die Berechtigung für den Ordner.");
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("Sie ließ sich nicht vollständig schreiben; vielleicht ist der Datenträger voll.");
+    return {};
+}
+
+} // namespace sessionio

@@ -1,0 +1,319 @@
+// The session file without any widget: what the experiment saves it opens
+// again unchanged; files edited by hand or written by a later version open;
+// bad files are refused with a message that says what is wrong, and files
+// too large are refused before they are read. Also the CSV bytes.
+#include "analysis.h"
+#include "csv.h"
+#include "experiment.h"
+#include "session_cases.h"
+#include "sessionfile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// An experiment with rows of two nuclides and a background row, left on a
+// third as the unknown sample, with other settings.
+lab::Experiment measuredExperiment()
+{
+    lab::Experiment e(model::PulseEngine(5));
+    for (const auto &[id, positions] : {std::pair<const char *, std::vector<int>>{"P-32", {600, 1000, 1400}},
+                                        {"Kr-85", {300, 412}}}) {
+        e.chooseNuclide(id);
+        for (int p : positions) {
+            e.setField(p);
+            e.start();
+            while (e.state().measurement.running)
+                e.tick();
+        }
+    }
+    e.setBackground(true, 0.8);
+    e.startBackgroundMeasurement(5);
+    while (e.state().measurement.running)
+        e.tick();
+    e.hideSample("Cs-137");
+    e.chooseMeasuringTime(3);
+    e.setField(777);
+    return e;
+}
+
+} // namespace
+
+class TestSessionFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Everything the experiment keeps comes back: settings, rows with their
+    // numbers, B, Ek, times and counts to the last bit.
+    void experimentRoundTrip()
+    {
+        const lab::Experiment before = measuredExperiment();
+        const lab::Session saved = before.session();
+        QCOMPARE(saved.rows.size(), std::size_t(6));
+        QVERIFY(saved.rows.back().background);
+        QVERIFY(saved.options.background && saved.options.hidden);
+        QCOMPARE(saved.options.backgroundRate, 0.8);
+        const sessionio::Loaded loaded = sessionio::fromJson(sessionio::toJson(saved));
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QVERIFY(*loaded.session == saved);
+
+        lab::Experiment after(model::PulseEngine(1));
+        QVERIFY(after.restore(*loaded.session));
+        QVERIFY(after.session() == saved);
+        QCOMPARE(after.state().nuclide->id, "Cs-137");
+        QCOMPARE(after.state().field.position, 777);
+        QCOMPARE(after.state().measurement.timeOption, 3);
+        QVERIFY(after.state().options == before.state().options);
+        QCOMPARE(after.snapshot(",").nuclideName, std::string("X"));
+        QCOMPARE(after.state().loaded.EMax, 0.511);
+        QCOMPARE(after.snapshot(",").fluxDensity, before.snapshot(",").fluxDensity);
+        QCOMPARE(after.state().field.DetectorHit, before.state().field.DetectorHit);
+        // The same analysis from the same rows.
+        after.chooseNuclide("P-32");
+        lab::Experiment again = measuredExperiment();
+        again.chooseNuclide("P-32");
+        QCOMPARE(after.analysis().fit.eMax, again.analysis().fit.eMax);
+    }
+
+    void emptySeriesRoundTrip()
+    {
+        const lab::Experiment fresh;
+        const sessionio::Loaded loaded = sessionio::fromJson(sessionio::toJson(fresh.session()));
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QVERIFY(*loaded.session == fresh.session());
+    }
+
+    void goodFilesOpen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const cases::File &f : cases::goodFiles())
+            QTest::addRow("%s", f.tag) << f.bytes;
+    }
+
+    void goodFilesOpen()
+    {
+        QFETCH(QByteArray, bytes);
+        const sessionio::Loaded loaded = sessionio::fromJson(bytes);
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QVERIFY(loaded.problem.isEmpty());
+        QVERIFY(*loaded.session == cases::handWrittenSession());
+    }
+
+    // B and Ek are the program's, not the file's: the file says 0.5239 MeV.
+    void energyComesFromThePosition()
+    {
+        const sessionio::Loaded loaded = sessionio::fromJson(cases::HandWritten);
+        QVERIFY(loaded.session);
+        const model::SeriesRow &r = loaded.session->rows.at(1);
+        QCOMPARE(r.energy, model::DetectorEnergy(0.1));
+        QVERIFY(r.energy != 0.5239);
+    }
+
+    void badFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        for (const cases::File &f : cases::badFiles())
+            QTest::addRow("%s", f.tag) << f.bytes << f.problem;
+    }
+
+    void badFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        const sessionio::Loaded loaded = sessionio::fromJson(bytes);
+        QVERIFY(!loaded.session);
+        QCOMPARE(loaded.problem, problem);
+    }
+
+    void exactlyTheRowLimitOpens()
+    {
+        const sessionio::Loaded loaded = sessionio::fromJson(cases::manyRows(lab::MaxSessionRows));
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QCOMPARE(loaded.session->rows.size(), std::size_t(lab::MaxSessionRows));
+        QCOMPARE(loaded.session->rows.back().number, lab::MaxSessionRows);
+    }
+
+    // The largest series the program opens, as it writes it with its longest
+    // values, stays within the size limit.
+    void largestSessionFitsTheSizeLimit()
+    {
+        lab::Session s;
+        for (int i = 0; i < lab::MaxSessionRows; ++i)
+            s.rows.push_back(lab::sessionRow("Pb-210", 3199, 3599.9, 999999999, true));
+        QVERIFY(sessionio::toJson(s).size() < sessionio::MaxFileBytes);
+    }
+
+    // A restore with a session the program cannot have changes nothing.
+    void restoreRefusesUnknownSettings_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<int>("seconds");
+        QTest::addRow("unknown nuclide") << "Xx-1" << 10;
+        QTest::addRow("measuring time 7 s") << "P-32" << 7;
+    }
+
+    void restoreRefusesUnknownSettings()
+    {
+        QFETCH(QString, nuclide);
+        QFETCH(int, seconds);
+        lab::Experiment e = measuredExperiment();
+        const lab::Session before = e.session();
+        lab::Session s = cases::handWrittenSession();
+        s.nuclide = nuclide.toStdString();
+        s.measuringSeconds = seconds;
+        QVERIFY(!e.restore(s));
+        QVERIFY(e.session() == before);
+    }
+
+    // Restoring stops a running measurement: it records no row afterwards.
+    void restoreStopsTheMeasurement()
+    {
+        lab::Experiment e(model::PulseEngine(3));
+        e.setField(1000);
+        e.start();
+        for (int i = 0; i < 50; ++i)
+            e.tick();
+        QVERIFY(e.restore(cases::handWrittenSession()));
+        QVERIFY(!e.state().measurement.running);
+        for (int i = 0; i < 200; ++i)
+            e.tick();
+        QVERIFY(e.session() == cases::handWrittenSession());
+        const lab::Snapshot v = e.snapshot(",");
+        QCOMPARE(v.counter, std::string("0"));
+        QCOMPARE(v.elapsed, std::string("0"));
+        QCOMPARE(v.progress, 0);
+        QCOMPARE(v.position, 412);
+    }
+
+    void restoreEndsAScan()
+    {
+        lab::Experiment e(model::PulseEngine(3));
+        lab::ScanSettings scan;
+        scan.from = 500;
+        scan.to = 1500;
+        scan.fast = true;
+        QVERIFY(e.startScan(scan));
+        for (int i = 0; i < 250; ++i)
+            e.tick();
+        QVERIFY(e.state().scan.active && !e.series().rows().empty());
+        QVERIFY(e.restore(cases::handWrittenSession()));
+        QVERIFY(!e.state().scan.active && !e.state().measurement.running);
+        for (int i = 0; i < 500; ++i)
+            e.tick();
+        QVERIFY(e.session() == cases::handWrittenSession());
+    }
+
+    // --- files on disk ------------------------------------------------------
+
+    void fileRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Stunde 1.betaspek");
+        const lab::Session s = measuredExperiment().session();
+        QCOMPARE(sessionio::writeFile(path, sessionio::toJson(s)), QString());
+        const sessionio::Loaded loaded = sessionio::loadFile(path);
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QVERIFY(*loaded.session == s);
+    }
+
+    // Several gigabytes are refused from the size alone: the sparse file
+    // takes no disk space, and reading it would take minutes.
+    void hugeFileIsNotRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("riesig.betaspek");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cases::HandWritten);
+        QVERIFY(f.resize(qint64(6) * 1024 * 1024 * 1024));
+        f.close();
+        const sessionio::Loaded loaded = sessionio::loadFile(path);
+        QVERIFY(!loaded.session);
+        QCOMPARE(loaded.problem, QStringLiteral("Sie ist größer als 16 MB; eine Sitzungsdatei dieses Programms ist viel "
+                                                "kleiner."));
+    }
+
+    void otherThingsThanFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("problem");
+        QTest::addRow("a device without end") << "/dev/zero"
+                                              << "Sie ist größer als 16 MB; eine Sitzungsdatei dieses Programms ist "
+                                                 "viel kleiner.";
+        QTest::addRow("a folder") << QDir::tempPath() << "Das ist ein Ordner, keine Datei.";
+        QTest::addRow("a file that is gone") << QDir::temp().filePath("gibt-es-nicht-8f3a.betaspek")
+                                             << "Es gibt sie nicht (mehr).";
+    }
+
+    void otherThingsThanFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, problem);
+        const sessionio::Loaded loaded = sessionio::loadFile(path);
+        QVERIFY(!loaded.session);
+        QCOMPARE(loaded.problem, problem);
+    }
+
+    void writingWhereNoFileCanBe()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!sessionio::writeFile(dir.filePath("fehlt/x.betaspek"), "{}").isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("fehlt/x.betaspek")));
+    }
+
+    // --- CSV ------------------------------------------------------------------
+
+    // Read back by Python's csv module, as a spreadsheet would: the separator
+    // found by its sniffer, quotes undone, the byte order mark in front.
+    void csvReadsBack_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::addRow("German: semicolons") << QLocale(QLocale::German, QLocale::Germany) << ";";
+        QTest::addRow("English: commas") << QLocale(QLocale::English, QLocale::UnitedStates) << ",";
+    }
+
+    void csvReadsBack()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        const QList<QStringList> lines = {
+            {"Präparat", "Zählrate N/t in 1/s", "√N/t"},
+            {"P-32", locale.toString(1.5, 'f', 2), "1;2,3"},
+            {"Zitat \"so\"", "zwei\nZeilen", ""},
+            {"allein"},
+        };
+        const QByteArray bytes = sessionio::csvBytes(lines, locale);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.csv");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const QString script = QStringLiteral(R"(
+import csv, json, sys
+text = open(sys.argv[1], encoding='utf-8-sig', newline='').read()
+dialect = csv.Sniffer().sniff(text.splitlines()[0] + '\n' + text.splitlines()[1])
+rows = list(csv.reader(text.splitlines(keepends=True), delimiter=dialect.delimiter))
+print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
+)");
+        QProcess python;
+        python.start("python3", {"-c", script, path});
+        QVERIFY(python.waitForFinished(30000));
+        QCOMPARE(python.exitCode(), 0);
+        const QJsonObject out = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        QCOMPARE(out.value("delimiter").toString(), separator);
+        QList<QStringList> read;
+        for (const QJsonValue &row : out.value("rows").toArray())
+            read << row.toVariant().toStringList();
+        QCOMPARE(read, lines);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSessionFile)
+#include "tst_sessionfile.moc"

@@ -1,0 +1,293 @@
+#include "dataexport.h"
+
+#include "analysispage.h"
+#include "csv.h"
+#include "experiment.h"
+#include "pagekit.h"
+#include "seriespage.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#ifdef BETA_HAVE_SVG
+#include <QSvgGenerator>
+#endif
+
+#include <algorithm>
+#include <numeric>
+
+namespace dataexport {
+
+namespace {
+
+const QString Title = QStringLiteral("Magnetfeldspektrometer für Betastrahlung");
+
+QString localNumber(const QLocale &locale, double v, int decimals)
+{
+    QLocale l = locale;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'f', decimals);
+}
+
+// The settings as label and value, for the CSV heading and the record.
+QList<QStringList> settingLines(const Settings &s, const QLocale &locale, int rows)
+{
+    QList<QStringList> lines{
+        {QStringLiteral("Präparat"), s.nuclide},
+        {QStringLiteral("Messzeit in s"), QString::number(s.measuringSeconds)},
+    };
+    if (s.backgroundRate)
+        lines << QStringList{QStringLiteral("Nullrate in 1/s"), localNumber(locale, *s.backgroundRate, 2)};
+    lines << QStringList{QStringLiteral("Messungen"), QString::number(rows)};
+    return lines;
+}
+
+} // namespace
+
+Settings settingsOf(const lab::Experiment &lab, const QDateTime &when)
+{
+    const lab::ExperimentState &state = lab.state();
+    Settings s;
+    const bool hidden = state.options.hidden;
+    s.nuclide = hidden ? QString::fromStdString(lab::HiddenName) : QString::fromUtf8(state.nuclide->id);
+    s.nuclideCaption = hidden ? QStringLiteral("Präparat X") : QString::fromUtf8(state.nuclide->caption);
+    if (state.options.background)
+        s.backgroundRate = state.options.backgroundRate;
+    s.measuringSeconds = lab::MeasuringTimes[std::size_t(state.measurement.timeOption)].seconds;
+    s.when = when;
+    return s;
+}
+
+QByteArray csv(const lab::Experiment &lab, const Settings &settings, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto &rows = lab.series().rows();
+    QList<QStringList> lines{{Title + QStringLiteral(": Messreihe")},
+                             {QStringLiteral("Gespeichert"), locale.toString(settings.when, QLocale::ShortFormat)}};
+    lines << settingLines(settings, plain, int(rows.size()));
+    lines << QStringList{};
+    lines << pages::SeriesPage::tableLines(lab, plain);
+    return sessionio::csvBytes(lines, locale);
+}
+
+PlotFormat plotFormat(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("svg") && svgAvailable())
+        return PlotFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return PlotFormat::Pdf;
+    return PlotFormat::Png;
+}
+
+bool svgAvailable()
+{
+#ifdef BETA_HAVE_SVG
+    return true;
+#else
+    return false;
+#endif
+}
+
+QByteArray plotBytes(QWidget *plot, PlotFormat format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QSize size = plot->size();
+    const QString title = plot->accessibleName();
+    switch (format) {
+    case PlotFormat::Png: {
+        QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        plot->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        p.end();
+        image.setText(QStringLiteral("Title"), title);
+        image.save(&buffer, "PNG");
+        break;
+    }
+    case PlotFormat::Svg: {
+#ifdef BETA_HAVE_SVG
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(), size));
+        svg.setTitle(title);
+        svg.setDescription(plot->accessibleDescription());
+        QPainter p(&svg);
+        plot->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+#endif
+        break;
+    }
+    case PlotFormat::Pdf: {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(title);
+        pdf.setCreator(Title);
+        pdf.setResolution(72);  // one widget pixel to one point
+        pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&pdf);
+        plot->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        break;
+    }
+    }
+    return bytes;
+}
+
+void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Settings &settings)
+{
+    // A page 1000 units wide, as high as the paper allows.
+    constexpr double W = 1000;
+    const double H = W * page.height() / page.width();
+    p.save();
+    p.translate(page.topLeft());
+    p.scale(page.width() / W, page.width() / W);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pages::Ink);
+
+    const QLocale locale;
+    const auto &rows = lab.series().rows();
+
+    double y = 0;
+    p.setFont(pages::pageFont(30, true));
+    p.setPen(pages::HeadingInk);
+    p.drawText(QRectF(0, y, W, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Messprotokoll"));
+    y += 40;
+    p.setFont(pages::pageFont(17, true));
+    p.drawText(QRectF(0, y, W, 26), Qt::AlignLeft | Qt::AlignVCenter, Title);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    p.setPen(pages::Ink);
+    p.setFont(pages::pageFont(15));
+    p.drawText(QRectF(0, y, W, 26), Qt::AlignRight | Qt::AlignVCenter,
+               german.toString(settings.when, QStringLiteral("d. MMMM yyyy, HH:mm 'Uhr'")));
+    y += 34;
+    QStringList facts;
+    facts << QStringLiteral("Präparat: %1").arg(settings.nuclideCaption)
+          << QStringLiteral("Messzeit: %1 s").arg(settings.measuringSeconds);
+    if (settings.backgroundRate)
+        facts << QStringLiteral("Nullrate: %1 1/s").arg(localNumber(locale, *settings.backgroundRate, 2));
+    facts << QStringLiteral("Messungen: %1").arg(rows.size());
+    p.drawText(QRectF(0, y, W, 24), Qt::AlignLeft | Qt::AlignVCenter, facts.join(QStringLiteral("    ")));
+    y += 34;
+    p.setPen(QPen(pages::HeadingInk, 1.5));
+    p.drawLine(QPointF(0, y), QPointF(W, y));
+    y += 12;
+
+    // The plots, drawn by the page widgets themselves.
+    const lab::Analysis analysis = lab.analysis();
+    const bool kurie = std::any_of(analysis.points.begin(), analysis.points.end(),
+                                   [](const lab::KuriePoint &k) { return k.usable(); });
+    const double plotHeight = std::min(420.0, H * 0.32);
+    // Through a picture: a widget rendered straight onto a printer becomes a
+    // bitmap, a recorded picture stays lines and text.
+    const auto draw = [&](QWidget &w, double x, double width) {
+        w.resize(int(width), int(plotHeight));
+        QPicture picture;
+        QPainter recorder(&picture);
+        w.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+        recorder.end();
+        // A picture plays back scaled from its resolution to the device's.
+        const double k = double(picture.logicalDpiX()) / p.device()->logicalDpiX();
+        p.save();
+        p.translate(x, y);
+        p.scale(k, k);
+        p.drawPicture(QPointF(0, 0), picture);
+        p.restore();
+    };
+    {
+        pages::SeriesPlot spectrum(&lab, nullptr);
+        draw(spectrum, 0, kurie ? W / 2 - 10 : W);
+    }
+    if (kurie) {
+        pages::KuriePlot plot(&lab, nullptr);
+        draw(plot, W / 2 + 10, W / 2 - 10);
+    }
+    y += plotHeight + 6;
+    if (kurie) {
+        const QString point = locale.decimalPoint();
+        const char decimal = point == QLatin1String(",") ? ',' : '.';
+        p.setPen(pages::Ink);
+        p.setFont(pages::pageFont(17, true));
+        const QString result = QString::fromStdString(lab::formatEMax(analysis.fit, decimal));
+        const QString table = QStringLiteral("Tabellenwert %1 MeV")
+                                  .arg(locale.toString(lab.state().nuclide->EMax, 'g', 4));
+        const QString quality = QString::fromStdString(lab::formatChi2(analysis.fit, decimal));
+        const QStringList details = lab.state().options.hidden ? QStringList{quality} : QStringList{table, quality};
+        const QString range =
+            QStringLiteral("Anpassung von %1 bis %2 MeV")
+                .arg(localNumber(locale, analysis.range.lo, 3), localNumber(locale, analysis.range.hi, 3));
+        p.drawText(QRectF(W / 2 + 10, y, W / 2 - 10, 26), Qt::AlignLeft | Qt::AlignVCenter, result);
+        p.setFont(pages::pageFont(14));
+        p.drawText(QRectF(W / 2 + 10, y + 26, W / 2 - 10, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                   details.join(QStringLiteral(", ")));
+        p.drawText(QRectF(W / 2 + 10, y + 48, W / 2 - 10, 22), Qt::AlignLeft | Qt::AlignVCenter, range);
+        y += 76;
+    }
+    y += 8;
+
+    // The table: smaller lines when there are many, then as many as fit.
+    const QList<QStringList> lines = pages::SeriesPage::tableLines(lab, locale, false);
+    // With a measured background two columns of net rates follow.
+    const double widths[] = {45, 80, 75, 85, 95, 65, 70, 95, 105, 95, 105};
+    const qsizetype columns = std::min<qsizetype>(lines.front().size(), qsizetype(std::size(widths)));
+    const double tableWidth = std::accumulate(std::begin(widths), std::begin(widths) + columns, 0.0);
+    const double left = (W - tableWidth) / 2;
+    const double room = H - y;
+    double lineHeight = std::clamp(room / std::max<qsizetype>(lines.size(), 1), 12.0, 24.0);
+    qsizetype shown = std::min<qsizetype>(lines.size(), qsizetype(room / lineHeight));
+    const bool cut = shown < lines.size();
+    if (cut)
+        shown = std::max<qsizetype>(1, shown - 1);  // a line for the note
+    const int fontSize = int(lineHeight * 0.68);
+    for (qsizetype i = 0; i < shown; ++i) {
+        p.setFont(pages::pageFont(fontSize, i == 0));
+        p.setPen(pages::Ink);
+        double x = left;
+        for (qsizetype c = 0; c < lines[i].size() && c < columns; ++c) {
+            const Qt::Alignment align = c == 1 ? Qt::AlignLeft : Qt::AlignRight;
+            p.drawText(QRectF(x + 4, y, widths[c] - 10, lineHeight), align | Qt::AlignVCenter, lines[i][c]);
+            x += widths[c];
+        }
+        if (i == 0) {
+            p.setPen(QPen(pages::Ink, 1));
+            p.drawLine(QPointF(left, y + lineHeight), QPointF(left + tableWidth, y + lineHeight));
+        }
+        y += lineHeight;
+    }
+    if (lines.size() == 1) {
+        p.setFont(pages::pageFont(15));
+        p.drawText(QRectF(left, y, tableWidth, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Noch keine Messungen."));
+    } else if (cut) {
+        p.setFont(pages::pageFont(fontSize, false, true));
+        p.drawText(QRectF(left, y, tableWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("… und %1 weitere Messungen (vollständig in der CSV-Datei)")
+                       .arg(lines.size() - shown));
+    }
+    p.restore();
+}
+
+QByteArray recordPdf(lab::Experiment &lab, const Settings &settings)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle(QStringLiteral("Messprotokoll"));
+    pdf.setCreator(Title);
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                  QPageLayout::Millimeter));
+    QPainter p(&pdf);
+    paintRecord(p, QRectF(QPointF(0, 0), pdf.pageLayout().paintRectPixels(pdf.resolution()).size()), lab, settings);
+    p.end();
+    return bytes;
+}
+
+} // namespace dataexport
