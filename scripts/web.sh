@@ -37,6 +37,9 @@ fi
 # Debian's emscripten finds its JS parser (node-acorn) only here when the
 # Node.js in use is not Debian's.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# Debian's emscripten runs on Debian's Python, not on whatever python3 is
+# first on PATH (a version manager's shim costs time on every compiler call).
+export EMSDK_PYTHON=/usr/bin/python3
 
 recipe="$root/web/qt-recipe.cmake"
 key="$(sha256sum "$recipe" | cut -c1-16)"
