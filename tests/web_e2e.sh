@@ -12,6 +12,21 @@ helper="$here/../scripts/xvfb_window.sh"
 mkdir -p "$work"
 rm -f "$work"/*.png
 
+# The browsers, from Debian's packages (puppeteer-core downloads none).
+missing=()
+for p in chromium firefox-esr; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
+    || { echo "FAIL: could not install ${missing[*]}"; exit 1; }
+fi
+command -v npm >/dev/null || { echo "FAIL: the browser tests need Node.js 20 and npm"; exit 1; }
+
 # German numbers, as a German browser shows them.
 if ! LANG=de_DE.UTF-8 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   . "$0"
@@ -45,7 +60,8 @@ for browser in chromium firefox; do
   node browser_test.mjs --site "$site" --ref "$work" --out "$work" --browser "$browser"
   case $? in
     0) summary+=("$browser: passed") ;;
-    77) summary+=("$browser: skipped (see above)") ;;
+    77) if [ "$browser" = chromium ]; then summary+=("$browser: FAILED (cannot be started)"); rc=1
+        else summary+=("$browser: skipped (see above)"); fi ;;
     *) summary+=("$browser: FAILED (screenshots in $work)"); rc=1 ;;
   esac
 done
