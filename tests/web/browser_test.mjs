@@ -42,6 +42,10 @@ const AT = {
   data: { x: 863, y: 672 },        // Button4 "Daten"
   dataClose: { x: 528, y: 664 },   // Button6 "schließen"
   end: { x: 955, y: 672 },         // Button3 "Ende"
+  // The series page sits at (30, 8) in the form (Panel7 plus its offset).
+  seriesTable: { x: 56, y: 108, width: 540, height: 470 },
+  seriesCopy: { x: 111, y: 606 },  // "Kopieren"
+  seriesClear: { x: 231, y: 606 }, // "Löschen"
 };
 const VIEWPORT = { width: FORM.width, height: FORM.height };
 
@@ -113,6 +117,11 @@ try {
 }
 
 const problems = [];  // console errors, page errors, failed requests
+if (browserName === 'chromium') {
+  // Lets the test read back what "Kopieren" put on the clipboard.
+  await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+                                                                  'clipboard-sanitized-write']);
+}
 const page = await browser.newPage();
 page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
 page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -219,6 +228,32 @@ try {
   check('after 5 s the measurement has stopped (counter and clock unchanged a second later)',
         diffPixels(after1, after2, AT.counter) === 0 && diffPixels(after1, after2, AT.duration) === 0
         && diffPixels(during, after1, AT.counter) > 0);
+
+  // The finished measurement is in the series: copied as a table, and
+  // deleted after the browser's own question.
+  await click(AT.series);
+  await sleep(700);
+  const withRow = await shot('series-row');
+  await click(AT.seriesCopy);
+  await sleep(300);
+  let copied = '';
+  try {
+    copied = await page.evaluate(() => navigator.clipboard.readText());
+  } catch (e) {
+    copied = `(clipboard not readable here: ${e.message})`;
+  }
+  check('"Kopieren" puts the series on the clipboard as a table', /Präparat|\t/.test(copied) && copied.split('\n').length >= 3,
+        JSON.stringify(copied.slice(0, 200)));
+  let question = '';
+  page.once('dialog', async (d) => { question = d.message(); await d.accept(); });
+  await click(AT.seriesClear);
+  await sleep(700);
+  const cleared = await shot('series-cleared');
+  check('"Löschen" asks in German and then empties the series',
+        question === 'Alle Messungen der Messreihe löschen?' && diffPixels(withRow, cleared, AT.seriesTable) > 0,
+        `question ${JSON.stringify(question)}`);
+  await click(AT.seriesClose);
+  await sleep(500);
 
   // The pages open over the form and close again.
   for (const [name, open, close] of [['Info', AT.info, AT.infoClose], ['Daten', AT.data, AT.dataClose],
