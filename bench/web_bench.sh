@@ -23,6 +23,6 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build" --target web_probe >/dev/null
 
 (cd "$root/tests/web" && { npm ls --depth=0 >/dev/null 2>&1 || npm ci --no-audit --no-fund --loglevel=error; })
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
-  node "$root/bench/web_bench.mjs" --site "$root/build-web/site" --probe-site "$probe" \
+. "$root/scripts/xvfb_window.sh"
+beta_xvfb_run node "$root/bench/web_bench.mjs" --site "$root/build-web/site" --probe-site "$probe" \
        --native "$root/build/bench/web_probe" --runs "${1:-5}"

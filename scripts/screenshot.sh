@@ -8,7 +8,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 prog="${1:-$root/build/betaspektrometer}"
 out="${2:-$root/build/screenshot.png}"
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+. "$root/scripts/xvfb_window.sh"
+beta_xvfb_run bash -c '
   . "$2"
   log="$(mktemp)"
   if ! beta_start_window "$log" "$0"; then

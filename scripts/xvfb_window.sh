@@ -1,6 +1,8 @@
 # Sourced by the scripts that start the program under a virtual X server
 # (tests/e2e_window.sh, tests/e2e_session.sh, tests/install_check.sh,
-# scripts/screenshot.sh), inside the shell that xvfb-run starts.
+# scripts/screenshot.sh, tests/web_e2e.sh, bench/web_bench.sh): they run a
+# shell with beta_xvfb_run (below), which sources this file again and calls
+# beta_start_window.
 #
 # beta_start_window LOG COMMAND [ARGS...]
 #   Starts COMMAND in the background with its stdout and stderr in LOG and
@@ -40,4 +42,35 @@ beta_show_log() {
     echo "--- the program has ended, exit code $rc"
   fi
   echo "---"
+}
+
+# beta_xvfb_run COMMAND [ARGS...]
+#   Runs COMMAND with DISPLAY and XAUTHORITY set to a new virtual X server
+#   (1280x1024, 24 bit; QT_QPA_PLATFORM unset, so the program uses it) and
+#   stops the server afterwards; returns COMMAND's
+#   exit code. The server picks a free display number itself (-displayfd):
+#   `xvfb-run -a` chooses one before starting the server, and two runs at
+#   once can both choose the same; the loser's program then starts against
+#   the other's server, is refused and aborts without a window.
+beta_xvfb_run() {
+  local dir display="" xpid rc=0 cookie
+  dir="$(mktemp -d)"
+  cookie="$(mcookie)"
+  : >"$dir/server"; : >"$dir/client"
+  # The server accepts every cookie in its file, whatever display it names.
+  xauth -q -f "$dir/server" add :0 . "$cookie"
+  mkfifo "$dir/displayfd"
+  Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 1280x1024x24 \
+    3>"$dir/displayfd" >"$dir/xvfb.log" 2>&1 &
+  xpid=$!
+  read -r -t 60 display <"$dir/displayfd" || display=""
+  if [ -z "$display" ]; then
+    { echo "FAIL: Xvfb did not start:"; cat "$dir/xvfb.log"; } >&2
+    kill "$xpid" 2>/dev/null; rm -rf "$dir"; return 1
+  fi
+  xauth -q -f "$dir/client" add ":$display" . "$cookie"
+  env -u QT_QPA_PLATFORM DISPLAY=":$display" XAUTHORITY="$dir/client" "$@" || rc=$?
+  kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null || true
+  rm -rf "$dir"
+  return "$rc"
 }

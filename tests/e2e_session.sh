@@ -11,13 +11,14 @@ prog="$1" mode="${2:-}" work="${3:-$(mktemp -d)}"
 mkdir -p "$work"
 trace="$work/session.trace"
 helper="$(cd "$(dirname "$0")/../scripts" && pwd)/xvfb_window.sh"
+. "$helper"
 
 run=("$prog")
 if [ "$mode" = strace ]; then
   run=(strace -f -qq -e trace=open,openat,creat,socket,connect -o "$trace" "$prog")
 fi
 
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+beta_xvfb_run bash -c '
   . "$0"
   log="$1"; shift
   if ! beta_start_window "$log" "$@"; then

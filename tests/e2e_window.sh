@@ -7,6 +7,7 @@
 set -euo pipefail
 prog="$1" check="$2" out="$3"
 helper="$(cd "$(dirname "$0")/../scripts" && pwd)/xvfb_window.sh"
+. "$helper"
 
 # no_display_case DESCRIPTION ENV-ARGS...: one line on stderr, exit code 2.
 no_display_case() {
@@ -29,7 +30,7 @@ for n in $(seq 150 199); do
 done
 no_display_case "with an unreachable display :$unused" DISPLAY=":$unused" XAUTHORITY=/dev/null
 
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+beta_xvfb_run bash -c '
   prog="$0" check="$1" out="$2" helper="$3"
   . "$helper"
   log="$(mktemp)"

@@ -7,6 +7,7 @@
 set -uo pipefail
 build="$(cd "$1" && pwd)"
 helper="$(cd "$(dirname "$0")/../scripts" && pwd)/xvfb_window.sh"
+. "$helper"
 
 id=io.github.betaspektrometer.Betaspektrometer
 pkg=betaspektrometer
@@ -118,7 +119,7 @@ else
   if [ -n "$installed_by_us" ]; then
     # Waits for the window, then prints its WM_CLASS for the desktop entry's
     # StartupWMClass.
-    wmclass="$(env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    wmclass="$(beta_xvfb_run bash -c '
       . "$0"
       if beta_start_window "$1" /usr/bin/betaspektrometer; then xprop -id "$beta_wid" WM_CLASS; fi
       kill "$beta_pid" 2>/dev/null; wait "$beta_pid" 2>/dev/null

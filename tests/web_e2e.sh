@@ -9,6 +9,7 @@ set -uo pipefail
 prog="$1" site="$2" work="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 helper="$here/../scripts/xvfb_window.sh"
+. "$helper"
 mkdir -p "$work"
 rm -f "$work"/*.png
 
@@ -28,7 +29,7 @@ fi
 command -v npm >/dev/null || { echo "FAIL: the browser tests need Node.js 20 and npm"; exit 1; }
 
 # German numbers, as a German browser shows them.
-if ! LANG=de_DE.UTF-8 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+if ! LANG=de_DE.UTF-8 beta_xvfb_run bash -c '
   . "$0"
   prog="$1" work="$2"
   log="$work/native-output.txt"

@@ -236,14 +236,20 @@ try {
   const withRow = await shot('series-row');
   await click(AT.seriesCopy);
   await sleep(300);
-  let copied = '';
+  let copied = null, why = '';
   try {
     copied = await page.evaluate(() => navigator.clipboard.readText());
   } catch (e) {
-    copied = `(clipboard not readable here: ${e.message})`;
+    why = e.message.split('\n')[0];
   }
-  check('"Kopieren" puts the series on the clipboard as a table', /Präparat|\t/.test(copied) && copied.split('\n').length >= 3,
-        JSON.stringify(copied.slice(0, 200)));
+  if (copied === null && browserName !== 'chromium') {
+    console.log(`SKIP: "Kopieren": ${browserName} does not let the test read the clipboard (${why})`);
+  } else {
+    const lines = (copied || '').split('\n');
+    check('"Kopieren" puts the series on the clipboard as a table, with German numbers',
+          lines[0].startsWith('Nr.\tPräparat\t') && lines[1].startsWith('1\t') && lines[1].includes('\t0,1001\t'),
+          copied === null ? why : JSON.stringify(lines.slice(0, 2)));
+  }
   let question = '';
   page.once('dialog', async (d) => { question = d.message(); await d.accept(); });
   await click(AT.seriesClear);
