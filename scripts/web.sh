@@ -102,12 +102,13 @@ fi
 echo "== The program for the browser"
 out="$root/build-web"
 "$qt/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DBUILD_TESTING=OFF -DBETA_BENCH=OFF >/dev/null
 cmake --build "$out" -j"$jobs" --target betaspektrometer
 site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
-cp "$out/betaspektrometer.js" "$out/betaspektrometer.wasm" "$out/qtloader.js" "$site/"
+cp "$out/betaspektrometer.js" "$out/betaspektrometer.wasm" "$qt/plugins/platforms/qtloader.js" "$site/"
 cp "$root/web/index.html" "$site/index.html"
 cp "$root/data/io.github.betaspektrometer.Betaspektrometer.svg" "$site/favicon.svg"
 echo "== Built: $site"

@@ -45,7 +45,7 @@ private:
     void copyToClipboard();
     void clearSeries();
 
-    const model::ExperimentState *state_;
+    [[maybe_unused]] const model::ExperimentState *state_;  // clang: unused until the page reads it
     model::MeasurementSeries *series_;
     QTableWidget *table_;
     QPushButton *copy_;
