@@ -100,6 +100,11 @@ int main(int argc, char *argv[])
 #endif
     QApplication::setWindowIcon(appIcon());
     TForm1 Form1;
+#ifdef Q_OS_WASM
+    // The page is the window: all of it, without a title bar drawn inside.
+    Form1.showFullScreen();
+#else
     Form1.showMaximized();
+#endif
     return app.exec();
 }

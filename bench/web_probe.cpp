@@ -82,6 +82,10 @@ int main(int argc, char *argv[])
     TForm1 form;
     FirstPaint probe(form);
     app.installEventFilter(&probe);
+#ifdef Q_OS_WASM
+    form.showFullScreen();
+#else
     form.showMaximized();
+#endif
     return app.exec();
 }

@@ -12,6 +12,7 @@ helper="$here/../scripts/xvfb_window.sh"
 . "$helper"
 mkdir -p "$work"
 rm -f "$work"/*.png
+site="$(cd "$site" && pwd)" work="$(cd "$work" && pwd)" prog="$(cd "$(dirname "$prog")" && pwd)/$(basename "$prog")"
 
 # The browsers, from Debian's packages (puppeteer-core downloads none).
 missing=()

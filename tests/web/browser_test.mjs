@@ -106,8 +106,8 @@ try {
       executablePath: '/usr/bin/chromium', headless: true,
       args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run',
              '--disable-background-networking', '--disable-component-update', '--disable-sync',
-             '--lang=de-DE', `--window-size=${VIEWPORT.width},${VIEWPORT.height}`],
-      env: { ...process.env, LANGUAGE: 'de' },
+             // A German user's language setting.
+             '--accept-lang=de-DE,de', `--window-size=${VIEWPORT.width},${VIEWPORT.height}`],
     });
   }
 } catch (e) {
