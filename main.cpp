@@ -25,6 +25,11 @@ void addEmbeddedFonts()
 {
     for (const char *name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(name));
+    // The desktop hints glyphs vertically only (fontconfig's "hintslight");
+    // the browser would hint fully and draw captions a little differently.
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QApplication::setFont(font);
 }
 
 // Numbers in the browser's language ("0,0020" in a German browser).

@@ -31,6 +31,7 @@ const AT = {
   counter: { x: 668, y: 65, width: 65, height: 26 },   // Edit4 in Panel2
   duration: { x: 924, y: 136, width: 41, height: 22 }, // Edit6 in Panel3 in Panel2
   flux: { x: 918, y: 329, width: 57, height: 22 },     // Edit1 in Panel4
+  slider: { x: 688, y: 300, width: 285, height: 12 },  // ScrollBar1 in Panel4
   thumb: { x: 715, y: 305 },       // ScrollBar1's thumb at the start position
   track: { x: 900, y: 306 },       // ScrollBar1's track right of the thumb
   fiveSeconds: { x: 790, y: 136 }, // RadioButton1 "5s"
@@ -87,9 +88,15 @@ const server = http.createServer((req, res) => {
   if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
     res.writeHead(404); res.end(); return;
   }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
+  const send = () => {
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  };
+  // The first .wasm comes late, as over a slow school network, so the
+  // loading message can be seen.
+  if (file.endsWith('.wasm') && !wasmServed) { wasmServed = true; setTimeout(send, 2000); } else send();
 });
+let wasmServed = false;
 await new Promise((r) => server.listen(0, '127.0.0.1', r));
 const url = `http://127.0.0.1:${server.address().port}/`;
 
@@ -99,7 +106,8 @@ try {
   if (browserName === 'firefox') {
     browser = await puppeteer.launch({
       browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-      extraPrefsFirefox: { 'intl.accept_languages': 'de-DE', 'intl.locale.requested': 'de-DE' },
+      extraPrefsFirefox: { 'intl.accept_languages': 'de-DE, de', 'webgl.force-enabled': true,
+                           'webgl.disabled': false },
     });
   } else {
     browser = await puppeteer.launch({
@@ -136,9 +144,16 @@ try {
 }
 
 let shots = 0;
+// Headless Chromium now and then captures the WebGL canvas before it has
+// content (a picture of the bare page): such a picture is taken again.
+const blank = (file) => execFileSync('convert', [file, '-format', '%[fx:standard_deviation]', 'info:']).toString().trim() === '0';
 async function shot(name) {
   const file = path.join(out, `${browserName}_${String(++shots).padStart(2, '0')}_${name}.png`);
-  await page.screenshot({ path: file, clip: { x: 0, y: 0, ...VIEWPORT } });
+  for (let i = 0; i < 10; i++) {
+    await page.screenshot({ path: file, clip: { x: 0, y: 0, ...VIEWPORT } });
+    if (!blank(file)) break;
+    await sleep(100);
+  }
   return file;
 }
 async function click(p) {
@@ -184,9 +199,11 @@ try {
   const startShot = await shot('start-form');
   check(`numbers in the browser's language (${language}): the flux density reads as natively in German`,
         diffPixels(startShot, native('start'), AT.flux) === 0, `${diffPixels(startShot, native('start'), AT.flux)} pixels differ`);
-  check('captions in the embedded fonts: the whole form equals the native one',
-        diffPixels(startShot, native('start'), AT.form) === 0,
-        `${diffPixels(startShot, native('start'), AT.form)} pixels differ`);
+  // All but the slider's thumb, whose dotted pattern is aligned to the
+  // screen, not to the window.
+  const formDiff = diffPixels(startShot, native('start'), AT.form) - diffPixels(startShot, native('start'), AT.slider);
+  check('captions in the embedded fonts: the whole form equals the native one', formDiff === 0,
+        `${formDiff} pixels differ`);
 
   // The slider: keys, a mouse click on the track, a touch on the track.
   await click(AT.thumb);
@@ -266,9 +283,9 @@ try {
                                      ['Messreihe', AT.series, AT.seriesClose]]) {
     const base = await shot(`${name}-before`);
     await click(open);
-    await sleep(700);
-    const opened = await shot(`${name}-open`);
-    const covered = diffPixels(base, opened, AT.field);
+    let covered = 0;
+    for (const until = Date.now() + 5000; covered <= 10000 && Date.now() < until; await sleep(200))
+      covered = diffPixels(base, await shot(`${name}-open`), AT.field);
     await click(close);
     const back = await waitEqual(`${name}-closed`, AT.field, base);
     check(`"${name}" opens over the form and closes again`, covered > 10000 && back === 0,

@@ -1,0 +1,14 @@
+import puppeteer from 'puppeteer-core';
+import http from 'node:http'; import fs from 'node:fs'; import path from 'node:path';
+const site = '/work/wt-web/build-web/site';
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
+const server = http.createServer((req, res) => { const n = new URL(req.url,'http://x').pathname; const f = path.join(site, n==='/'?'index.html':n);
+  if (!fs.existsSync(f)) { res.writeHead(404); res.end(); return; } res.writeHead(200, {'Content-Type': types[path.extname(f)]||'application/octet-stream'}); fs.createReadStream(f).pipe(res); });
+await new Promise(r => server.listen(0, '127.0.0.1', r));
+const b = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox','--disable-gpu','--enable-unsafe-swiftshader','--accept-lang=de-DE,de'] });
+const p = await b.newPage();
+await p.setViewport({ width: 1025, height: 705 });
+await p.goto(`http://127.0.0.1:${server.address().port}/`);
+await new Promise(r => setTimeout(r, 6000));
+await p.screenshot({ path: '/tmp/x/q.png' });
+await b.close(); server.close();
