@@ -106,8 +106,7 @@ try {
   if (browserName === 'firefox') {
     browser = await puppeteer.launch({
       browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-      extraPrefsFirefox: { 'intl.accept_languages': 'de-DE, de', 'webgl.force-enabled': true,
-                           'webgl.disabled': false },
+      extraPrefsFirefox: { 'intl.accept_languages': 'de-DE, de' },
     });
   } else {
     browser = await puppeteer.launch({
@@ -131,6 +130,15 @@ if (browserName === 'chromium') {
                                                                   'clipboard-sanitized-write']);
 }
 const page = await browser.newPage();
+// Qt for WebAssembly draws through WebGL; headless Firefox ESR here has none
+// (not with webgl.force-enabled, in-process WebGL or software WebRender).
+await page.goto('about:blank');
+if (!(await page.evaluate(() => !!document.createElement('canvas').getContext('webgl')))) {
+  console.log(`SKIP: ${browserName} here offers no WebGL, which Qt for WebAssembly needs to draw`);
+  await browser.close();
+  server.close();
+  process.exit(77);
+}
 page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
 page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
 page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
