@@ -20,6 +20,12 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+
+#include <string>
+#endif
+
 namespace pages {
 
 namespace {
@@ -118,6 +124,14 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     plot_ = new SeriesPlot(lab, this);
     plot_->setGeometry(580, 40, 370, 580);
 
+#ifdef Q_OS_WASM
+    // The browser has no nested event loop for a modal box: ask with its own
+    // dialog, which blocks.
+    confirmClear = [] {
+        return emscripten::val::global("window").call<bool>("confirm",
+                                                            std::string("Alle Messungen der Messreihe löschen?"));
+    };
+#else
     confirmClear = [this] {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Messreihe löschen"),
                         QStringLiteral("Alle Messungen der Messreihe löschen?"), QMessageBox::NoButton, this);
@@ -126,6 +140,7 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
         box.exec();
         return box.clickedButton() == yes;
     };
+#endif
     connect(copy_, &QPushButton::clicked, this, &SeriesPage::copyToClipboard);
     connect(clear_, &QPushButton::clicked, this, &SeriesPage::clearSeries);
     connect(analysis_, &QPushButton::clicked, this, [this] {
