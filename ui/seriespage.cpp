@@ -1,5 +1,6 @@
 #include "seriespage.h"
 
+#include "askuser.h"
 #include "experiment.h"
 #include "formscale.h"
 #include "labtools.h"
@@ -20,11 +21,6 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef Q_OS_WASM
-#include <emscripten/val.h>
-
-#include <string>
-#endif
 
 namespace pages {
 
@@ -124,23 +120,11 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     plot_ = new SeriesPlot(lab, this);
     plot_->setGeometry(580, 40, 370, 580);
 
-#ifdef Q_OS_WASM
-    // The browser has no nested event loop for a modal box: ask with its own
-    // dialog, which blocks.
-    confirmClear = [] {
-        return emscripten::val::global("window").call<bool>("confirm",
-                                                            std::string("Alle Messungen der Messreihe löschen?"));
-    };
-#else
     confirmClear = [this] {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Messreihe löschen"),
-                        QStringLiteral("Alle Messungen der Messreihe löschen?"), QMessageBox::NoButton, this);
-        QPushButton *yes = box.addButton(QStringLiteral("Löschen"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == yes;
+        return askuser::confirm(this, QStringLiteral("Messreihe löschen"),
+                                QStringLiteral("Alle Messungen der Messreihe löschen?"), QStringLiteral("Löschen"),
+                                QStringLiteral("Abbrechen"));
     };
-#endif
     connect(copy_, &QPushButton::clicked, this, &SeriesPage::copyToClipboard);
     connect(clear_, &QPushButton::clicked, this, &SeriesPage::clearSeries);
     connect(analysis_, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "analysispage.h"
+#include "askuser.h"
 #include "formscale.h"
 #include "labtools.h"
 #include "pages.h"
@@ -523,39 +524,52 @@ void TForm1::toggleUnknownSample()
 {
     if (Lab.state().options.hidden) {
         const bool reveal = confirmReveal ? confirmReveal()
-            : QMessageBox::question(this, QStringLiteral("Präparat aufdecken"),
-                                    QStringLiteral("Das unbekannte Präparat jetzt aufdecken?"))
-                == QMessageBox::Yes;
+                                          : askuser::confirm(this, QStringLiteral("Präparat aufdecken"),
+                                                             QStringLiteral("Das unbekannte Präparat jetzt aufdecken?"),
+                                                             QStringLiteral("Aufdecken"), QStringLiteral("Abbrechen"));
         if (!reveal)
             return;
         Lab.revealSample();
-        QMessageBox::information(this, QStringLiteral("Präparat aufgedeckt"),
-                                 QStringLiteral("Das Präparat X ist %1.").arg(QString::fromUtf8(Lab.state().nuclide->caption)));
-    } else {
-        std::optional<std::string> id;
-        if (askUnknownSample) {
-            id = askUnknownSample();
-        } else {
-            QStringList choices{QStringLiteral("zufällig")};
-            for (const auto &n : model::Nuclides)
-                choices << QString::fromUtf8(n.caption);
-            bool ok = false;
-            const QString chosen = QInputDialog::getItem(
-                this, QStringLiteral("Unbekanntes Präparat"),
-                QStringLiteral("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
-                               "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."),
-                choices, 0, false, &ok);
-            if (ok) {
-                id = std::string();
-                for (const auto &n : model::Nuclides)
-                    if (chosen == QString::fromUtf8(n.caption))
-                        id = n.id;
-            }
-        }
-        if (!id || !Lab.hideSample(*id))
-            return;
-        ScrollBar1->setFocus();
+        showUnknownSample();
+        askuser::tell(this, QMessageBox::Information, QStringLiteral("Präparat aufgedeckt"),
+                      QStringLiteral("Das Präparat X ist %1.").arg(QString::fromUtf8(Lab.state().nuclide->caption)));
+        return;
     }
+    if (askUnknownSample) {
+        hideSample(askUnknownSample());
+        return;
+    }
+    QStringList choices{QStringLiteral("zufällig")};
+    for (const auto &n : model::Nuclides)
+        choices << QString::fromUtf8(n.caption);
+    // Not modal with its own event loop: the browser has none.
+    auto *dialog = new QInputDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Unbekanntes Präparat"));
+    dialog->setLabelText(QStringLiteral("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
+                                        "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."));
+    dialog->setComboBoxItems(choices);
+    dialog->setComboBoxEditable(false);
+    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString &chosen) {
+        std::optional<std::string> id = std::string();
+        for (const auto &n : model::Nuclides)
+            if (chosen == QString::fromUtf8(n.caption))
+                id = n.id;
+        hideSample(id);
+    });
+    dialog->open();
+}
+
+void TForm1::hideSample(const std::optional<std::string> &id)
+{
+    if (!id || !Lab.hideSample(*id))
+        return;
+    ScrollBar1->setFocus();
+    showUnknownSample();
+}
+
+void TForm1::showUnknownSample()
+{
     showSnapshot();
     if (Image10)
         Image10->update();

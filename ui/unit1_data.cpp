@@ -5,6 +5,7 @@
 #include "unit1.h"
 
 #include "analysispage.h"
+#include "askuser.h"
 #include "dataexport.h"
 #include "filemenu.h"
 #include "pages.h"
@@ -64,14 +65,10 @@ void TForm1::setUpFiles()
         return QFileDialog::getOpenFileName(this, caption, folder_, filter);
     };
     Dialogs.problem = [this](const QString &title, const QString &text) {
-        QMessageBox::warning(this, title, text);
+        askuser::tell(this, QMessageBox::Warning, title, text);
     };
     Dialogs.confirmReplace = [this](const QString &text) {
-        QMessageBox box(QMessageBox::Question, OpenTitle, text, QMessageBox::NoButton, this);
-        QPushButton *yes = box.addButton(QStringLiteral("Öffnen"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == yes;
+        return askuser::confirm(this, OpenTitle, text, QStringLiteral("Öffnen"), QStringLiteral("Abbrechen"));
     };
 #ifdef BETA_HAVE_PRINT
     Dialogs.choosePrinter = [this](QPrinter &printer) {
