@@ -47,6 +47,9 @@ const AT = {
   seriesTable: { x: 56, y: 108, width: 540, height: 470 },
   seriesCopy: { x: 111, y: 606 },  // "Kopieren"
   seriesClear: { x: 231, y: 606 }, // "Löschen"
+  analysis: { x: 361, y: 606 },    // "Auswertung" on the series page
+  analysisClose: { x: 528, y: 664 }, // Button10 "schließen"
+  analysisPlot: { x: 500, y: 48, width: 480, height: 450 },
 };
 const VIEWPORT = { width: FORM.width, height: FORM.height };
 
@@ -283,6 +286,16 @@ try {
   check('"Löschen" asks in German and then empties the series',
         question === 'Alle Messungen der Messreihe löschen?' && diffPixels(withRow, cleared, AT.seriesTable) > 0,
         `question ${JSON.stringify(question)}`);
+
+  // The analysis page opens over the series page and closes again.
+  await click(AT.analysis);
+  let analysisShown = 0;
+  for (const until = Date.now() + 5000; analysisShown <= 10000 && Date.now() < until; await sleep(200))
+    analysisShown = diffPixels(cleared, await shot('analysis-open'), AT.analysisPlot);
+  await click(AT.analysisClose);
+  const analysisBack = await waitEqual('analysis-closed', AT.analysisPlot, cleared);
+  check('"Auswertung" opens from the series page and closes again', analysisShown > 10000 && analysisBack === 0,
+        `covered ${analysisShown} pixels, ${analysisBack} differ after closing`);
   await click(AT.seriesClose);
   await sleep(500);
 
