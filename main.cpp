@@ -1,4 +1,5 @@
 #include "appicon.h"
+#include "language.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -15,20 +16,23 @@ int main(int argc, char *argv[])
     // in one line instead.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt): das Programm braucht eine grafische "
-                   "Oberfläche.\n",
-                   stderr);
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(translateEarly("main", QT_TRANSLATE_NOOP("main", "Kein Bildschirm gefunden (DISPLAY ist "
+                                                                         "nicht gesetzt): das Programm braucht eine "
+                                                                         "grafische Oberfläche."))));
         return 2;
     }
 #endif
     QApplication app(argc, argv);
+    installLanguage(systemLanguage());
 #ifdef BETA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(BETA_APP_ID));
 #endif
     QApplication::setWindowIcon(appIcon());
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("Datei"), QStringLiteral("Eine gespeicherte Sitzung (.betaspek) öffnen."),
-                                 QStringLiteral("[Datei]"));
+    parser.addPositionalArgument(QCoreApplication::translate("main", "Datei"),
+                                 QCoreApplication::translate("main", "Eine gespeicherte Sitzung (.betaspek) öffnen."),
+                                 QCoreApplication::translate("main", "[Datei]"));
     parser.process(app);
     TForm1 Form1;
     Form1.showMaximized();

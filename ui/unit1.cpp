@@ -2,6 +2,7 @@
 
 #include "analysispage.h"
 #include "formscale.h"
+#include "language.h"
 #include "labtools.h"
 #include "pages.h"
 #include "pictures.h"
@@ -73,7 +74,7 @@ TForm1::TForm1(QWidget *parent)
       Lab(model::PulseEngine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Magnetfeldspektrometer für Betastrahlung"));
+    setWindowTitle(tr("Magnetfeldspektrometer für Betastrahlung"));
     move(60, 150);
     resize(DesignSize);
     QPalette pal = palette();
@@ -135,7 +136,7 @@ void TForm1::createControls()
             w->setPalette(pal);
         }
 
-        const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+        const QString caption = row.caption ? tr(row.caption) : QString();
         if (auto *s = qobject_cast<Shape *>(w)) {
             s->setBrushColor(QColor(row.colourValue));
             s->setPenColor(QColor(row.penValue));
@@ -171,7 +172,7 @@ void TForm1::createControls()
             pb->setValue(0);
         }
 
-        const QString accessible = row.accessibleName ? QString::fromUtf8(row.accessibleName) : caption.trimmed();
+        const QString accessible = row.accessibleName ? tr(row.accessibleName) : caption.trimmed();
         w->setAccessibleName(accessible);
         if (!row.visible)
             w->hide();
@@ -186,6 +187,12 @@ void TForm1::createControls()
     }
 
     Label1->setText(pages::creditLine());
+    // The nuclides' names come from their table, in the program's language.
+    for (const auto &n : model::Nuclides) {
+        auto *b = findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton));
+        b->setText(nuclideCaption(n));
+        b->setAccessibleName(b->text());
+    }
 
     const auto &order = TForm1TabOrder();
     for (size_t i = 1; i < order.size(); ++i)
@@ -197,7 +204,7 @@ void TForm1::createControls()
     Timer1->setInterval(100);
 
     // The pictures carried by the window.
-    const picture::Raster &field = Lab.background();
+    const picture::Raster field = makeFieldBackground(picture::PictureSize);
     Image1->setPicture(QImage(reinterpret_cast<const uchar *>(field.constData()), field.width(), field.height(),
                               field.bytesPerLine(), QImage::Format_RGB32)
                            .copy());
@@ -369,6 +376,11 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
                 shown.bytesPerLine(), QImage::Format_RGB32);
     view.setDevicePixelRatio(dpr);
     canvas.drawImage(QPointF(0, 0), view);
+    // Lab's picture carries the German word; another language's goes over it.
+    if (own && fieldLetteringTranslated()) {
+        canvas.fillRect(QRect(0, 30, picture::SourceX, 60), Qt::white);
+        drawFieldLettering(canvas);
+    }
 }
 
 QRect TForm1::drawScaledPicture(int size)
@@ -523,32 +535,31 @@ void TForm1::toggleUnknownSample()
 {
     if (Lab.state().options.hidden) {
         const bool reveal = confirmReveal ? confirmReveal()
-            : QMessageBox::question(this, QStringLiteral("Präparat aufdecken"),
-                                    QStringLiteral("Das unbekannte Präparat jetzt aufdecken?"))
+            : QMessageBox::question(this, tr("Präparat aufdecken"), tr("Das unbekannte Präparat jetzt aufdecken?"))
                 == QMessageBox::Yes;
         if (!reveal)
             return;
         Lab.revealSample();
-        QMessageBox::information(this, QStringLiteral("Präparat aufgedeckt"),
-                                 QStringLiteral("Das Präparat X ist %1.").arg(QString::fromUtf8(Lab.state().nuclide->caption)));
+        QMessageBox::information(this, tr("Präparat aufgedeckt"),
+                                 tr("Das Präparat X ist %1.").arg(nuclideCaption(*Lab.state().nuclide)));
     } else {
         std::optional<std::string> id;
         if (askUnknownSample) {
             id = askUnknownSample();
         } else {
-            QStringList choices{QStringLiteral("zufällig")};
+            QStringList choices{tr("zufällig")};
             for (const auto &n : model::Nuclides)
-                choices << QString::fromUtf8(n.caption);
+                choices << nuclideCaption(n);
             bool ok = false;
             const QString chosen = QInputDialog::getItem(
-                this, QStringLiteral("Unbekanntes Präparat"),
-                QStringLiteral("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
-                               "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."),
+                this, tr("Unbekanntes Präparat"),
+                tr("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
+                   "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."),
                 choices, 0, false, &ok);
             if (ok) {
                 id = std::string();
                 for (const auto &n : model::Nuclides)
-                    if (chosen == QString::fromUtf8(n.caption))
+                    if (chosen == nuclideCaption(n))
                         id = n.id;
             }
         }
@@ -685,7 +696,7 @@ pages::SeriesPage *TForm1::seriesPage()
         setTabOrder(SeriesPage1->clearButton(), SeriesPage1->analysisButton());
         setTabOrder(SeriesPage1->analysisButton(), SeriesPage1->fileButton());
         setTabOrder(SeriesPage1->fileButton(), Button9);
-        SeriesPage1->fileActions = fileActions(SeriesPage1->plot(), QStringLiteral("Messreihe"));
+        SeriesPage1->fileActions = fileActions(SeriesPage1->plot(), tr("Messreihe", "file name of the saved plot"));
         SeriesPage1->openAnalysis = [this] { showAnalysis(); };
         pages::LabTools *tools = SeriesPage1->tools();
         tools->startScan = [this](const lab::ScanSettings &s) { startScan(s); };
@@ -721,7 +732,7 @@ pages::AnalysisPage *TForm1::analysisPage()
         setTabOrder(Button9, AnalysisPage1->firstFocusable());
         AnalysisPage1->chainTabOrder();
         setTabOrder(AnalysisPage1->lastFocusable(), Button10);
-        AnalysisPage1->fileActions = fileActions(AnalysisPage1->plot(), QStringLiteral("Kurie-Diagramm"));
+        AnalysisPage1->fileActions = fileActions(AnalysisPage1->plot(), tr("Kurie-Diagramm", "file name of the saved plot"));
     }
     return AnalysisPage1;
 }
