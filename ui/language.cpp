@@ -74,6 +74,13 @@ bool installLanguage(const QString &lang)
     return true;
 }
 
+void uninstallLanguage()
+{
+    remove(programTranslator);
+    remove(qtTranslator);
+    installed = QStringLiteral("de");
+}
+
 QString installedLanguage()
 {
     return installed;
