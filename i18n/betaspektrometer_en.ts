@@ -463,7 +463,7 @@
     <name>Nuclide</name>
     <message>
         <source>Tritium (H-3)</source>
-        <translation>Tritium (H-3)</translation>
+        <translation>Tritium H-3</translation>
     </message>
     <message>
         <source>12 Jahre 120 Tage</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>Kohlenstoff (C-14)</source>
-        <translation>Carbon (C-14)</translation>
+        <translation>Carbon C-14</translation>
     </message>
     <message>
         <source>5730 Jahre</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Phosphor (P-32)</source>
-        <translation>Phosphorus (P-32)</translation>
+        <translation>Phosphorus P-32</translation>
     </message>
     <message>
         <source>14 Tage 6 Stunden</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Krypton (Kr-85)</source>
-        <translation>Krypton (Kr-85)</translation>
+        <translation>Krypton Kr-85</translation>
     </message>
     <message>
         <source>10 Jahre 264 Tage</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>Argon (Ar-42)</source>
-        <translation>Argon (Ar-42)</translation>
+        <translation>Argon Ar-42</translation>
     </message>
     <message>
         <source>32 Jahre 328 Tage</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>Argon (Ar-41)</source>
-        <translation>Argon (Ar-41)</translation>
+        <translation>Argon Ar-41</translation>
     </message>
     <message>
         <source>1 Stunde 49,7 Min.</source>
@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>Jod (I-131)</source>
-        <translation>Iodine (I-131)</translation>
+        <translation>Iodine I-131</translation>
     </message>
     <message>
         <source>8 Tage 36 Minuten</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>Cäsium (Cs-137)</source>
-        <translation>Caesium (Cs-137)</translation>
+        <translation>Caesium Cs-137</translation>
     </message>
     <message>
         <source>30 Jahre 29 Tage</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Yttrium (Y-90)</source>
-        <translation>Yttrium (Y-90)</translation>
+        <translation>Yttrium Y-90</translation>
     </message>
     <message>
         <source>3 Tage 20,4 Stunden</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>Blei (Pb-210)</source>
-        <translation>Lead (Pb-210)</translation>
+        <translation>Lead Pb-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
@@ -760,7 +760,7 @@ It appears only as “X” everywhere until you reveal it with Ctrl+Shift+U.</tr
     </message>
     <message>
         <source>Zählrohr</source>
-        <translation>Counter tube</translation>
+        <translation>GM tube</translation>
     </message>
     <message>
         <source>Zählrohröffnung</source>

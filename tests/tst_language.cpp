@@ -488,7 +488,7 @@ private slots:
                                            "Alle Messungen der Messreihe löschen?", "Sitzung speichern", "Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\nEs erscheint "
                                            "überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."};
         QTest::addRow("en") << "en"
-                            << QStringList{"Count rate in 1/s", "Kurie plot: Phosphorus (P-32)", "expected (model)",
+                            << QStringList{"Count rate in 1/s", "Kurie plot: Phosphorus P-32", "expected (model)",
                                            "14 days 6 hours", "Magnetic spectrometer for beta radiation",
                                            "Measurement record", "Delete all measurements of the series?",
                                            "Save session", "Magnetic field"};

@@ -28,18 +28,22 @@ void remove(QTranslator *&t)
 } // namespace
 
 // The first of the user's languages that the program has decides. With
-// neither German nor English in the list, English: it is far more often the
-// second language of a user the program has no language for.
+// other languages only, English: it is far more often the second language
+// of a user the program has no language for. With none at all (the C or
+// POSIX locale of a bare system or a kiosk), the program's own German.
 QString systemLanguage()
 {
+    bool anyLanguage = false;
     for (const QString &name : QLocale::system().uiLanguages()) {
         const QLocale::Language l = QLocale(name).language();
         if (l == QLocale::German)
             return QStringLiteral("de");
         if (l == QLocale::English)
             return QStringLiteral("en");
+        if (l != QLocale::C && l != QLocale::AnyLanguage)
+            anyLanguage = true;
     }
-    return QStringLiteral("en");
+    return anyLanguage ? QStringLiteral("en") : QStringLiteral("de");
 }
 
 bool installLanguage(const QString &lang)

@@ -149,10 +149,12 @@ void TForm1::createControls()
                 pal.setColor(QPalette::Window, QColor(row.colourValue));
                 l->setPalette(pal);
             }
-            // A label sizes itself to its text: grow where this font is wider.
+            // A label sizes itself to its text: grow where this font (or the
+            // language) makes it wider, with a little room for the text set
+            // at a scaled size, whose widths round differently.
             const int needed = l->fontMetrics().horizontalAdvance(caption);
             if (needed > l->width())
-                l->resize(needed, l->height());
+                l->resize(needed + 3, l->height());
         } else if (auto *p = qobject_cast<Panel *>(w)) {
             p->setColor(QColor(row.colourValue));
         } else if (auto *e = qobject_cast<Edit *>(w)) {
