@@ -5,6 +5,7 @@
 #include "nuclides.h"
 #include "numbertext.h"
 #include "spectrum.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,8 +239,8 @@ KurieCells kurieCells(const model::SeriesRow &row, char decimal, const model::Ba
     return {text(p.k), text(p.sigmaK)};
 }
 
-const char *const KurieHeading = "K in 1/(MeV·√s)";
-const char *const KurieSigmaHeading = "ΔK in 1/(MeV·√s)";
+const char *const KurieHeading = BETA_TEXT("lab", "K in 1/(MeV·√s)");
+const char *const KurieSigmaHeading = BETA_TEXT("lab", "ΔK in 1/(MeV·√s)");
 
 LineFit fitLine(const std::vector<XYS> &points)
 {
@@ -454,48 +455,53 @@ std::string formatEMax(const LineFit &fit, char decimal)
 {
     switch (fit.status) {
     case FitStatus::Ok: return "Emax = " + formatWithUncertainty(fit.eMax, fit.sigmaEMax, decimal) + " MeV";
-    case FitStatus::TooFewPoints: return "Emax: keine Anpassung (weniger als zwei verwendbare Messpunkte im Bereich)";
-    case FitStatus::SameEnergy: return "Emax: keine Anpassung (alle Messpunkte bei derselben Energie)";
-    case FitStatus::NotFalling: return "Emax: keine Anpassung (die Gerade fällt nicht zur Achse ab)";
-    case FitStatus::NotFinite: return "Emax: keine Anpassung (ungültige Werte)";
+    case FitStatus::TooFewPoints: return BETA_TEXT("lab", "Emax: keine Anpassung (weniger als zwei verwendbare Messpunkte im Bereich)");
+    case FitStatus::SameEnergy: return BETA_TEXT("lab", "Emax: keine Anpassung (alle Messpunkte bei derselben Energie)");
+    case FitStatus::NotFalling: return BETA_TEXT("lab", "Emax: keine Anpassung (die Gerade fällt nicht zur Achse ab)");
+    case FitStatus::NotFinite: return BETA_TEXT("lab", "Emax: keine Anpassung (ungültige Werte)");
     }
     return "";
 }
 
-std::string formatChi2(const LineFit &fit, char decimal)
+std::string formatChi2(const LineFit &fit, char decimal, std::string_view dof)
 {
+    const std::string f(dof);
     if (!fit.ok() || fit.ndf <= 0)
-        return "χ²/f: –";
-    return "χ²/f = " + number(fit.chi2PerNdf, 2, decimal) + " (f = " + std::to_string(fit.ndf) + ")";
+        return "χ²/" + f + ": –";
+    return "χ²/" + f + " = " + number(fit.chi2PerNdf, 2, decimal) + " (" + f + " = " + std::to_string(fit.ndf) + ")";
 }
 
-const char *const KurieInfoText =
+const char *const KurieInfoText = BETA_TEXT(
+    "lab",
     "Im Kurie-Diagramm steht über der Energie E nicht die Zählrate N, sondern "
     "K = √(N / (p · (E + E₀) · F(E))); dabei ist p = √(E² + 2 · E · E₀) der Impuls in MeV, "
     "E₀ = 0,511 MeV die Ruheenergie des Elektrons und F(E) der Fermi-Faktor. "
     "Weil das Spektrum N(E) = k · F(E) · (E + E₀) · p · (Emax − E)² ist, bleibt nach dem Teilen "
     "und Wurzelziehen K = √k · (Emax − E): eine fallende Gerade. "
     "Sie schneidet die Energieachse genau bei der Maximalenergie Emax, die man so auch aus "
-    "Messpunkten deutlich unterhalb des Endes bestimmen kann.";
+    "Messpunkten deutlich unterhalb des Endes bestimmen kann.");
 
-const char *const OffsetSaturationText =
+const char *const OffsetSaturationText = BETA_TEXT(
+    "lab",
     "Das Zählrohr zeigt auch ohne Elektronen im Mittel 0,1 Impulse pro Sekunde an; nahe Emax, "
     "wo die wahre Zählrate gegen null geht, überwiegt dieser Sockel, und die Punkte biegen von der "
     "Geraden nach oben in einen flachen Ausläufer ab, statt die Achse zu schneiden. "
     "Umgekehrt kann der Zähler nie mehr als 80 Impulse pro Sekunde anzeigen: Wo das Spektrum höher "
     "wäre, bleiben die Punkte unter der Geraden. "
     "Darum wird der Sockel vor dem Wurzelziehen abgezogen, und die Anpassung lässt den Ausläufer und "
-    "übersteuerte Punkte (ab 72 Impulsen pro Sekunde) aus.";
+    "übersteuerte Punkte (ab 72 Impulsen pro Sekunde) aus.");
 
-const char *const ZeroCountsText =
+const char *const ZeroCountsText = BETA_TEXT(
+    "lab",
     "Messpunkte mit N = 0 gehen nicht in die Anpassung ein: Aus null Impulsen folgt weder ein Wert "
     "für K noch ein Fehlerbalken. Sie erscheinen als Pfeil nach unten bis zur oberen Grenze, mit der "
-    "null Impulse noch verträglich sind (90 %).";
+    "null Impulse noch verträglich sind (90 %).");
 
-const char *const UncertaintyText =
+const char *const UncertaintyText = BETA_TEXT(
+    "lab",
     "Der Zähler zeigt die Hälfte der Impulse an, die er ausgelöst hat; seine Anzeige N streut deshalb "
     "nur um etwa √(N/2) und bei hohen Zählraten noch weniger, nicht um √N. "
-    "Die Fehlerbalken und die Gewichte der Anpassung folgen dieser Streuung.";
+    "Die Fehlerbalken und die Gewichte der Anpassung folgen dieser Streuung.");
 
 std::vector<model::SeriesRow> simulateScan(std::string_view nuclide, unsigned seed,
                                            const std::vector<int> &positions, double seconds)

@@ -190,13 +190,15 @@ Analysis analyse(const std::vector<model::SeriesRow> &rows, std::string_view nuc
 // the same decimal place. Locale independent; decimal is the separator.
 std::string formatWithUncertainty(double value, double sigma, char decimal = ',');
 
-// "Emax = 1,712 ± 0,035 MeV", or why there is no fit.
+// "Emax = 1,712 ± 0,035 MeV", or why there is no fit (a text marked for
+// translation, model/texts.h).
 std::string formatEMax(const LineFit &fit, char decimal = ',');
 
-// "χ²/f = 1,07 (f = 23)"; "χ²/f: –" without degrees of freedom.
-std::string formatChi2(const LineFit &fit, char decimal = ',');
+// "χ²/f = 1,07 (f = 23)"; "χ²/f: –" without degrees of freedom. dof is the
+// symbol of the degrees of freedom, as the language writes it.
+std::string formatChi2(const LineFit &fit, char decimal = ',', std::string_view dof = "f");
 
-// Page texts (German, UTF-8).
+// Page texts (German, UTF-8; marked for translation, model/texts.h).
 extern const char *const KurieInfoText;
 extern const char *const OffsetSaturationText;
 extern const char *const ZeroCountsText;

@@ -2,6 +2,7 @@
 
 #include "experiment.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,15 +19,16 @@ namespace sessionio {
 
 namespace {
 
-// Messages are German whatever the user's locale, like the program.
+// Numbers in the messages follow their language, not the user's locale: the
+// translation names the locale.
 QString number(double v)
 {
-    QLocale german(QLocale::German, QLocale::Germany);
-    german.setNumberOptions(QLocale::OmitGroupSeparator);
-    return german.toString(v, 'g', 12);
+    QLocale l(QCoreApplication::translate("sessionio", "de_DE", "locale of the numbers in the messages"));
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', 12);
 }
 
-QString quoted(const QString &s) { return QStringLiteral("„%1“").arg(s); }
+QString quoted(const QString &s) { return QCoreApplication::translate("sessionio", "„%1“", "quotation marks").arg(s); }
 
 // How a value of the file reads in a message.
 QString shown(const QJsonValue &v)
@@ -45,13 +47,13 @@ QString shown(const QJsonValue &v)
     case QJsonValue::Null:
         return QStringLiteral("null");
     case QJsonValue::Array:
-        return QStringLiteral("eine Liste");
+        return QCoreApplication::translate("sessionio", "eine Liste");
     case QJsonValue::Object:
-        return QStringLiteral("ein Objekt");
+        return QCoreApplication::translate("sessionio", "ein Objekt");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nichts");
+    return QCoreApplication::translate("sessionio", "nichts");
 }
 
 QString nuclideList()
@@ -68,13 +70,13 @@ QString measuringTimeList()
     for (const auto &t : lab::MeasuringTimes)
         s << QString::number(t.seconds);
     const QString last = s.takeLast();
-    return s.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + last;
+    return s.join(QStringLiteral(", ")) + QCoreApplication::translate("sessionio", " oder ") + last;
 }
 
 // Where a value sits: the whole file, or one row of the series.
 struct Place {
     int row = 0;  // 1.., or 0 for the file itself
-    QString prefix() const { return row ? QStringLiteral("Messung %1: ").arg(row) : QString(); }
+    QString prefix() const { return row ? QCoreApplication::translate("sessionio", "Messung %1: ").arg(row) : QString(); }
 };
 
 // One value of the file and what it means, for the messages.
@@ -97,8 +99,8 @@ public:
     // der Datei steht 99999."
     bool wrong(Place at, Key key, const QString &rule, const QJsonValue &v)
     {
-        return fail(QStringLiteral("%1%2 (%3) %4; in der Datei steht %5.")
-                        .arg(at.prefix(), capitalised(QString::fromUtf8(key.what)), quoted(QString::fromUtf8(key.name)),
+        return fail(QCoreApplication::translate("sessionio", "%1%2 (%3) %4; in der Datei steht %5.")
+                        .arg(at.prefix(), capitalised(QCoreApplication::translate("sessionio", key.what)), quoted(QString::fromUtf8(key.name)),
                              rule, shown(v)));
     }
 
@@ -106,8 +108,8 @@ public:
     {
         v = o.value(QLatin1String(key.name));
         if (v.isUndefined())
-            return fail(QStringLiteral("%1%2 (%3) fehlt.")
-                            .arg(at.prefix(), capitalised(QString::fromUtf8(key.what)),
+            return fail(QCoreApplication::translate("sessionio", "%1%2 (%3) fehlt.")
+                            .arg(at.prefix(), capitalised(QCoreApplication::translate("sessionio", key.what)),
                                  quoted(QString::fromUtf8(key.name))));
         return true;
     }
@@ -121,7 +123,7 @@ public:
         const double d = v.toDouble(std::nan(""));
         if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < double(lo) || d > double(hi))
             return wrong(at, key,
-                         QStringLiteral("muss eine ganze Zahl von %1 bis %2 sein").arg(number(double(lo)), number(double(hi))),
+                         QCoreApplication::translate("sessionio", "muss eine ganze Zahl von %1 bis %2 sein").arg(number(double(lo)), number(double(hi))),
                          v);
         out = static_cast<long long>(d);
         return true;
@@ -134,7 +136,7 @@ public:
         if (v.isUndefined())
             return true;
         if (!v.isBool())
-            return wrong(at, key, QStringLiteral("muss true oder false sein"), v);
+            return wrong(at, key, QCoreApplication::translate("sessionio", "muss true oder false sein"), v);
         out = v.toBool();
         return true;
     }
@@ -146,7 +148,7 @@ public:
             return false;
         const std::string id = v.toString().toStdString();
         if (!v.isString() || !model::nuclideById(id.c_str()))
-            return wrong(at, key, QStringLiteral("muss eines der Präparate des Programms sein (%1)").arg(nuclideList()), v);
+            return wrong(at, key, QCoreApplication::translate("sessionio", "muss eines der Präparate des Programms sein (%1)").arg(nuclideList()), v);
         out = id;
         return true;
     }
@@ -162,7 +164,7 @@ public:
         if (v.isDouble() && std::isfinite(d) && std::fabs(d - expected) <= 1e-4)
             return true;
         return wrong(at, key,
-                     QStringLiteral("passt nicht zu Präparat und Stellung; das Programm berechnet %1 %2")
+                     QCoreApplication::translate("sessionio", "passt nicht zu Präparat und Stellung; das Programm berechnet %1 %2")
                          .arg(number(std::nearbyint(expected * 1e6) / 1e6), unit),
                      v);
     }
@@ -171,29 +173,29 @@ public:
     {
         const Place at{index};
         if (!value.isObject())
-            return fail(QStringLiteral("Messung %1 ist kein JSON-Objekt, sondern %2.").arg(index).arg(shown(value)));
+            return fail(QCoreApplication::translate("sessionio", "Messung %1 ist kein JSON-Objekt, sondern %2.").arg(index).arg(shown(value)));
         const QJsonObject o = value.toObject();
         std::string id;
         long long position = 0, counts = 0;
-        if (!nuclide(at, o, {"nuclide", "das Präparat"}, id)
-            || !whole(at, o, {"position", "die Stellung des Magnetfeldes"}, lab::FirstPosition, lab::LastPosition,
+        if (!nuclide(at, o, {"nuclide", QT_TRANSLATE_NOOP("sessionio", "das Präparat")}, id)
+            || !whole(at, o, {"position", QT_TRANSLATE_NOOP("sessionio", "die Stellung des Magnetfeldes")}, lab::FirstPosition, lab::LastPosition,
                       position))
             return false;
         QJsonValue t;
-        const Key secondsKey{"seconds", "die Messzeit t in Sekunden"};
+        const Key secondsKey{"seconds", QT_TRANSLATE_NOOP("sessionio", "die Messzeit t in Sekunden")};
         if (!present(at, o, secondsKey, t))
             return false;
         const double seconds = t.toDouble(std::nan(""));
         if (!t.isDouble() || !std::isfinite(seconds) || seconds <= 0 || seconds > MaxRowSeconds)
             return wrong(at, secondsKey,
-                         QStringLiteral("muss eine Zahl über 0 und höchstens %1 sein").arg(number(MaxRowSeconds)), t);
+                         QCoreApplication::translate("sessionio", "muss eine Zahl über 0 und höchstens %1 sein").arg(number(MaxRowSeconds)), t);
         bool background = false;
-        if (!whole(at, o, {"counts", "die Zahl der Impulse N"}, 0, MaxRowCounts, counts)
-            || !flag(at, o, {"background", "die Kennzeichnung als Nullratenmessung"}, background))
+        if (!whole(at, o, {"counts", QT_TRANSLATE_NOOP("sessionio", "die Zahl der Impulse N")}, 0, MaxRowCounts, counts)
+            || !flag(at, o, {"background", QT_TRANSLATE_NOOP("sessionio", "die Kennzeichnung als Nullratenmessung")}, background))
             return false;
         out = lab::sessionRow(id, int(position), seconds, long(counts), background);
-        return agrees(at, o, {"tesla", "die Flussdichte B in Tesla"}, out.tesla, QStringLiteral("T"))
-            && agrees(at, o, {"energy", "die Energie Ek in MeV"}, out.energy, QStringLiteral("MeV"));
+        return agrees(at, o, {"tesla", QT_TRANSLATE_NOOP("sessionio", "die Flussdichte B in Tesla")}, out.tesla, QStringLiteral("T"))
+            && agrees(at, o, {"energy", QT_TRANSLATE_NOOP("sessionio", "die Energie Ek in MeV")}, out.energy, QStringLiteral("MeV"));
     }
 
     bool session(const QJsonObject &o, lab::Session &s)
@@ -202,58 +204,58 @@ public:
         const QJsonValue format = o.value(QLatin1String("format"));
         if (format.toString() != QLatin1String(FormatName))
             return fail(format.isUndefined()
-                            ? QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: die Angabe %1 fehlt.")
+                            ? QCoreApplication::translate("sessionio", "Sie ist keine Sitzungsdatei dieses Programms: die Angabe %1 fehlt.")
                                   .arg(quoted(QStringLiteral("format")))
-                            : QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: als %1 steht %2 darin "
+                            : QCoreApplication::translate("sessionio", "Sie ist keine Sitzungsdatei dieses Programms: als %1 steht %2 darin "
                                              "statt %3.")
                                   .arg(quoted(QStringLiteral("format")), shown(format),
                                        quoted(QString::fromLatin1(FormatName))));
         long long version = 0, position = 0;
-        if (!whole(file, o, {"version", "die Versionsnummer des Dateiformats"}, 1, 1000000, version)
-            || !nuclide(file, o, {"nuclide", "das gewählte Präparat"}, s.nuclide)
-            || !whole(file, o, {"position", "die Stellung des Magnetfeldes"}, lab::FirstPosition, lab::LastPosition,
+        if (!whole(file, o, {"version", QT_TRANSLATE_NOOP("sessionio", "die Versionsnummer des Dateiformats")}, 1, 1000000, version)
+            || !nuclide(file, o, {"nuclide", QT_TRANSLATE_NOOP("sessionio", "das gewählte Präparat")}, s.nuclide)
+            || !whole(file, o, {"position", QT_TRANSLATE_NOOP("sessionio", "die Stellung des Magnetfeldes")}, lab::FirstPosition, lab::LastPosition,
                       position))
             return false;
         s.position = int(position);
-        const Key timeKey{"measuringTime", "die gewählte Messzeit in Sekunden"};
+        const Key timeKey{"measuringTime", QT_TRANSLATE_NOOP("sessionio", "die gewählte Messzeit in Sekunden")};
         QJsonValue t;
         if (!present(file, o, timeKey, t))
             return false;
         const double d = t.toDouble(std::nan(""));
         if (!t.isDouble() || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e6
             || lab::measuringTimeOption(int(d)) < 0)
-            return wrong(file, timeKey, QStringLiteral("muss %1 sein").arg(measuringTimeList()), t);
+            return wrong(file, timeKey, QCoreApplication::translate("sessionio", "muss %1 sein").arg(measuringTimeList()), t);
         s.measuringSeconds = int(d);
 
         const QJsonValue options = o.value(QLatin1String("options"));
         if (!options.isUndefined() && !options.isObject())
-            return wrong(file, {"options", "die Liste der Einstellungen"}, QStringLiteral("muss ein JSON-Objekt sein"),
+            return wrong(file, {"options", QT_TRANSLATE_NOOP("sessionio", "die Liste der Einstellungen")}, QCoreApplication::translate("sessionio", "muss ein JSON-Objekt sein"),
                          options);
         const QJsonObject opts = options.toObject();
-        const Key rateKey{"backgroundRate", "die Nullrate in 1/s"};
+        const Key rateKey{"backgroundRate", QT_TRANSLATE_NOOP("sessionio", "die Nullrate in 1/s")};
         const QJsonValue rate = opts.value(QLatin1String(rateKey.name));
         if (!rate.isUndefined()) {
             const double r = rate.toDouble(std::nan(""));
             if (!rate.isDouble() || !(r >= 0 && r <= lab::MaxBackgroundRate))
                 return wrong(file, rateKey,
-                             QStringLiteral("muss eine Zahl von 0 bis %1 sein").arg(number(lab::MaxBackgroundRate)),
+                             QCoreApplication::translate("sessionio", "muss eine Zahl von 0 bis %1 sein").arg(number(lab::MaxBackgroundRate)),
                              rate);
             s.options.backgroundRate = r;
         }
-        if (!flag(file, opts, {"background", "der Schalter für die Nullrate"}, s.options.background)
-            || !flag(file, opts, {"hidden", "der Schalter für die unbekannte Probe X"},
+        if (!flag(file, opts, {"background", QT_TRANSLATE_NOOP("sessionio", "der Schalter für die Nullrate")}, s.options.background)
+            || !flag(file, opts, {"hidden", QT_TRANSLATE_NOOP("sessionio", "der Schalter für die unbekannte Probe X")},
                      s.options.hidden))
             return false;
 
-        const Key rowsKey{"rows", "die Messreihe"};
+        const Key rowsKey{"rows", QT_TRANSLATE_NOOP("sessionio", "die Messreihe")};
         QJsonValue rows;
         if (!present(file, o, rowsKey, rows))
             return false;
         if (!rows.isArray())
-            return wrong(file, rowsKey, QStringLiteral("muss eine Liste von Messungen sein"), rows);
+            return wrong(file, rowsKey, QCoreApplication::translate("sessionio", "muss eine Liste von Messungen sein"), rows);
         const QJsonArray list = rows.toArray();
         if (list.size() > lab::MaxSessionRows)
-            return fail(QStringLiteral("Die Messreihe hat %1 Messungen; das Programm öffnet höchstens %2.")
+            return fail(QCoreApplication::translate("sessionio", "Die Messreihe hat %1 Messungen; das Programm öffnet höchstens %2.")
                             .arg(list.size())
                             .arg(lab::MaxSessionRows));
         s.rows.reserve(std::size_t(list.size()));
@@ -283,20 +285,20 @@ QString syntaxProblem(const QByteArray &bytes, const QJsonParseError &e)
     const int line = int(bytes.left(at).count('\n')) + 1;
     // Text editors on Windows offer UTF-16 as "Unicode".
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return QStringLiteral("Sie ist als UTF-16-Text gespeichert; das Programm liest nur UTF-8. Im Texteditor "
+        return QCoreApplication::translate("sessionio", "Sie ist als UTF-16-Text gespeichert; das Programm liest nur UTF-8. Im Texteditor "
                               "beim Speichern die Codierung UTF-8 wählen.");
     switch (e.error) {
     case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("Sie ist keine Textdatei, wie sie das Programm speichert: in Zeile %1 stehen Zeichen, "
+        return QCoreApplication::translate("sessionio", "Sie ist keine Textdatei, wie sie das Programm speichert: in Zeile %1 stehen Zeichen, "
                               "die kein Text sind.")
             .arg(line);
     case QJsonParseError::DeepNesting:
-        return QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: ihre Klammern sind viel zu tief "
+        return QCoreApplication::translate("sessionio", "Sie ist keine Sitzungsdatei dieses Programms: ihre Klammern sind viel zu tief "
                               "ineinander verschachtelt.");
     case QJsonParseError::DocumentTooLarge:
-        return QStringLiteral("Sie enthält zu viele Einträge.");
+        return QCoreApplication::translate("sessionio", "Sie enthält zu viele Einträge.");
     case QJsonParseError::IllegalNumber:
-        return QStringLiteral("In Zeile %1 steht ein Wert, den das Programm nicht lesen kann. Zahlen stehen in "
+        return QCoreApplication::translate("sessionio", "In Zeile %1 steht ein Wert, den das Programm nicht lesen kann. Zahlen stehen in "
                               "Ziffern mit Dezimalpunkt (etwa 0.52) und in vernünftiger Größe, Texte in "
                               "Anführungszeichen.")
             .arg(line);
@@ -305,13 +307,13 @@ QString syntaxProblem(const QByteArray &bytes, const QJsonParseError &e)
     }
     const QByteArray text = bytes.trimmed();
     if (!text.startsWith('{') && !text.startsWith('['))
-        return QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: ihr Inhalt ist kein JSON-Text.");
+        return QCoreApplication::translate("sessionio", "Sie ist keine Sitzungsdatei dieses Programms: ihr Inhalt ist kein JSON-Text.");
     // Truncated files end inside an object or a list.
     if (at >= text.size())
-        return QStringLiteral("Sie endet mitten im Text (Zeile %1): vermutlich wurde sie nicht vollständig "
+        return QCoreApplication::translate("sessionio", "Sie endet mitten im Text (Zeile %1): vermutlich wurde sie nicht vollständig "
                               "gespeichert oder kopiert.")
             .arg(line);
-    return QStringLiteral("In Zeile %1 ist ihr Text kein gültiges JSON. Zahlen stehen dort in Ziffern mit "
+    return QCoreApplication::translate("sessionio", "In Zeile %1 ist ihr Text kein gültiges JSON. Zahlen stehen dort in Ziffern mit "
                           "Dezimalpunkt (etwa 0.52), Texte in Anführungszeichen, Einträge durch Kommas getrennt.")
         .arg(line);
 }
@@ -320,7 +322,7 @@ QString syntaxProblem(const QByteArray &bytes, const QJsonParseError &e)
 
 QString openProblem(const QString &fileName, const QString &problem)
 {
-    return QStringLiteral("Die Datei „%1“ lässt sich nicht öffnen. %2").arg(fileName, problem);
+    return QCoreApplication::translate("sessionio", "Die Datei „%1“ lässt sich nicht öffnen. %2").arg(fileName, problem);
 }
 
 QString sizeLimitText()
@@ -363,12 +365,12 @@ Loaded fromJson(const QByteArray &bytes)
 {
     Loaded result;
     if (bytes.size() > MaxFileBytes) {
-        result.problem = QStringLiteral("Sie ist größer als %1; eine Sitzungsdatei dieses Programms ist viel kleiner.")
+        result.problem = QCoreApplication::translate("sessionio", "Sie ist größer als %1; eine Sitzungsdatei dieses Programms ist viel kleiner.")
                              .arg(sizeLimitText());
         return result;
     }
     if (bytes.trimmed().isEmpty()) {
-        result.problem = QStringLiteral("Sie ist leer.");
+        result.problem = QCoreApplication::translate("sessionio", "Sie ist leer.");
         return result;
     }
     QJsonParseError error;
@@ -378,7 +380,7 @@ Loaded fromJson(const QByteArray &bytes)
         return result;
     }
     if (!doc.isObject()) {
-        result.problem = QStringLiteral("Sie ist keine Sitzungsdatei dieses Programms: ihr JSON-Text ist kein Objekt "
+        result.problem = QCoreApplication::translate("sessionio", "Sie ist keine Sitzungsdatei dieses Programms: ihr JSON-Text ist kein Objekt "
                                         "mit geschweiften Klammern.");
         return result;
     }
@@ -396,20 +398,20 @@ FileBytes readFile(const QString &path)
     FileBytes result;
     const QFileInfo info(path);
     if (!info.exists()) {
-        result.problem = QStringLiteral("Es gibt sie nicht (mehr).");
+        result.problem = QCoreApplication::translate("sessionio", "Es gibt sie nicht (mehr).");
         return result;
     }
     if (info.isDir()) {
-        result.problem = QStringLiteral("Das ist ein Ordner, keine Datei.");
+        result.problem = QCoreApplication::translate("sessionio", "Das ist ein Ordner, keine Datei.");
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = QStringLiteral("Sie lässt sich nicht lesen; vielleicht fehlt die Berechtigung dazu.");
+        result.problem = QCoreApplication::translate("sessionio", "Sie lässt sich nicht lesen; vielleicht fehlt die Berechtigung dazu.");
         return result;
     }
     const QString tooLarge =
-        QStringLiteral("Sie ist größer als %1; eine Sitzungsdatei dieses Programms ist viel kleiner.")
+        QCoreApplication::translate("sessionio", "Sie ist größer als %1; eine Sitzungsdatei dieses Programms ist viel kleiner.")
             .arg(sizeLimitText());
     if (!file.isSequential() && file.size() > MaxFileBytes) {
         result.problem = tooLarge;
@@ -421,7 +423,7 @@ FileBytes readFile(const QString &path)
         return result;
     }
     if (file.error() != QFileDevice::NoError) {
-        result.problem = QStringLiteral("Sie lässt sich nicht vollständig lesen.");
+        result.problem = QCoreApplication::translate("sessionio", "Sie lässt sich nicht vollständig lesen.");
         return result;
     }
     result.bytes = std::move(bytes);
@@ -440,9 +442,9 @@ QString writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Sie lässt sich dort nicht anlegen; vielleicht fehlt die Berechtigung für den Ordner.");
+        return QCoreApplication::translate("sessionio", "Sie lässt sich dort nicht anlegen; vielleicht fehlt die Berechtigung für den Ordner.");
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Sie ließ sich nicht vollständig schreiben; vielleicht ist der Datenträger voll.");
+        return QCoreApplication::translate("sessionio", "Sie ließ sich nicht vollständig schreiben; vielleicht ist der Datenträger voll.");
     return {};
 }
 

@@ -1,5 +1,6 @@
 // The main window: its definition, start-up, the field slider.
 #include "formscale.h"
+#include "language.h"
 #include "pagekit.h"
 #include "pages.h"
 #include "pictures.h"
@@ -38,8 +39,17 @@ std::unique_ptr<TForm1> shownForm()
 class TestUnit1 : public QObject {
     Q_OBJECT
 
+    static void languages()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addRow("de") << "de";
+        QTest::addRow("en") << "en";
+    }
+
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    // The program's own texts again after a test that installed a language.
+    void cleanup() { uninstallLanguage(); }
 
     void definitionIsConsistent()
     {
@@ -68,15 +78,26 @@ private slots:
             QVERIFY2(form.findChild<QWidget *>(QString::fromUtf8(n)), n);
     }
 
-    // Every caption fits its control in the window's font.
+    // Every caption fits its control in the window's font, in German and in
+    // English; a label grown to its text covers no other control.
+    void captionsFitTheirControls_data() { languages(); }
+
     void captionsFitTheirControls()
     {
+        QFETCH(QString, lang);
+        QVERIFY(installLanguage(lang));
         TForm1 form;
         for (const ControlRow &row : TForm1Definition()) {
             if (!row.caption || !*row.caption)
                 continue;
             auto *w = form.findChild<QWidget *>(QString::fromUtf8(row.objectName));
-            const QString caption = QString::fromUtf8(row.caption);
+            const QString caption = w->property("text").toString();
+            QVERIFY2(!caption.isEmpty(), row.objectName);
+            if (qobject_cast<Label *>(w))
+                for (QWidget *other : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    if (other != w && !qobject_cast<Shape *>(other) && !qobject_cast<Image *>(other) && !other->isHidden())
+                        QVERIFY2(!w->geometry().intersects(other->geometry()),
+                                 qPrintable(QString("%1 covers %2").arg(row.objectName, other->objectName())));
             const int text = w->fontMetrics().horizontalAdvance(caption);
             int room = w->width();
             if (qobject_cast<QRadioButton *>(w))
@@ -474,16 +495,21 @@ private slots:
     void controlsScaleWithTheWindow_data()
     {
         QTest::addColumn<QSize>("window");
-        QTest::addRow("2x") << QSize(2050, 1410);
-        QTest::addRow("1.5x") << QSize(1538, 1058);
-        QTest::addRow("1.87x, wide") << QSize(1920, 1318);
-        QTest::addRow("0.6x") << QSize(615, 423);
-        QTest::addRow("3.7x") << QSize(3793, 2609);
+        QTest::addColumn<QString>("lang");
+        for (const char *lang : {"de", "en"}) {
+            QTest::addRow("2x, %s", lang) << QSize(2050, 1410) << lang;
+            QTest::addRow("1.5x, %s", lang) << QSize(1538, 1058) << lang;
+            QTest::addRow("1.87x, wide, %s", lang) << QSize(1920, 1318) << lang;
+            QTest::addRow("0.6x, %s", lang) << QSize(615, 423) << lang;
+            QTest::addRow("3.7x, %s", lang) << QSize(3793, 2609) << lang;
+        }
     }
 
     void controlsScaleWithTheWindow()
     {
         QFETCH(QSize, window);
+        QFETCH(QString, lang);
+        QVERIFY(installLanguage(lang));
         TForm1 form;
         form.resize(window);
         form.grab();
@@ -509,7 +535,7 @@ private slots:
                 QCOMPARE(w->font().pixelSize(), int(std::floor(row.fontValue.pixelSize * s + 1e-9)));
             if (!row.caption || !*row.caption)
                 continue;
-            const QString caption = QString::fromUtf8(row.caption);
+            const QString caption = w->property("text").toString();
             const int text = w->fontMetrics().horizontalAdvance(caption);
             int room = w->width();
             if (qobject_cast<QRadioButton *>(w))

@@ -4,8 +4,10 @@
 
 #include "experiment.h"
 #include "formula.h"
+#include "language.h"
 #include "pagekit.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -26,27 +28,33 @@ const QColor SkippedColour(150, 150, 150);
 const QColor LineColour(0, 70, 150);
 const QColor RangeColour(255, 236, 170);
 
+// "χ²/f = 1,07 (f = 23)" with the language's symbol of the degrees of freedom.
+QString chi2Text(const lab::LineFit &fit, char decimal)
+{
+    return QString::fromStdString(
+        lab::formatChi2(fit, decimal, QCoreApplication::translate("AnalysisPage", "f", "degrees of freedom").toStdString()));
+}
+
 char decimalChar()
 {
     const QString point = QLocale().decimalPoint();
     return point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
 }
 
-QString text(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
 
 AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     makePage(this, 962, 689);
-    setAccessibleName(QStringLiteral("Auswertung"));
+    setAccessibleName(QCoreApplication::translate("AnalysisPage", "Auswertung"));
     constexpr int Left = 26, Width = 420;
 
-    QLabel *heading = addLabel(this, QStringLiteral("Auswertung: Kurie-Diagramm"), pageFont(26, true), Left, 14, 0,
+    QLabel *heading = addLabel(this, QCoreApplication::translate("AnalysisPage", "Auswertung: Kurie-Diagramm"), pageFont(26, true), Left, 14, 0,
                                false);
     setTextColour(heading, HeadingInk);
     int y = 56;
-    QLabel *info = addLabel(this, QString::fromUtf8(lab::KurieInfoText), pageFont(14), Left, y, Width, true);
+    QLabel *info = addLabel(this, labText(lab::KurieInfoText), pageFont(14), Left, y, Width, true);
     y += info->height() + 8;
     const Node E = var(QStringLiteral("E"));
     auto *formula = new FormulaView(
@@ -57,13 +65,13 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
              op(QStringLiteral("=")), root(var(QStringLiteral("k"))), dot(), num(QStringLiteral("(")),
              pages::E("max"), op(QStringLiteral("−")), E, num(QStringLiteral(")"))}),
         18, QStringLiteral("K = √(N / (p·(E + E0)·F)) = √k·(Emax − E)"),
-        QStringLiteral("Kurie-Variable: eine Gerade, die bei Emax die Energieachse schneidet"), this);
+        QCoreApplication::translate("AnalysisPage", "Kurie-Variable: eine Gerade, die bei Emax die Energieachse schneidet"), this);
     formula->move(Left + 20, y);
     y += formula->height() + 10;
 
     result_ = addLabel(this, QString(), pageFont(22, true), Left, y, Width, false);
     result_->setFixedWidth(Width);
-    result_->setAccessibleName(QStringLiteral("Ergebnis der Anpassung"));
+    result_->setAccessibleName(QCoreApplication::translate("AnalysisPage", "Ergebnis der Anpassung"));
     y += result_->height() + 4;
     table_ = addLabel(this, QString(), pageFont(15), Left, y, Width, false);
     table_->setFixedWidth(Width);
@@ -76,9 +84,9 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
     range_->setFixedWidth(Width);
     y += range_->height() + 6;
     const QString moveNames[4] = {
-        QStringLiteral("Untere Grenze zu kleineren Energien"), QStringLiteral("Untere Grenze zu größeren Energien"),
-        QStringLiteral("Obere Grenze zu kleineren Energien"), QStringLiteral("Obere Grenze zu größeren Energien")};
-    const QString captions[2] = {QStringLiteral("untere Grenze"), QStringLiteral("obere Grenze")};
+        QCoreApplication::translate("AnalysisPage", "Untere Grenze zu kleineren Energien"), QCoreApplication::translate("AnalysisPage", "Untere Grenze zu größeren Energien"),
+        QCoreApplication::translate("AnalysisPage", "Obere Grenze zu kleineren Energien"), QCoreApplication::translate("AnalysisPage", "Obere Grenze zu größeren Energien")};
+    const QString captions[2] = {QCoreApplication::translate("AnalysisPage", "untere Grenze"), QCoreApplication::translate("AnalysisPage", "obere Grenze")};
     int x = Left;
     for (int end = 0; end < 2; ++end) {
         QLabel *l = addLabel(this, captions[end], pageFont(14), x, y + 5, 0, false);
@@ -100,12 +108,12 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
         }
         x += 14;
     }
-    reset_ = new QPushButton(QStringLiteral("Standardbereich"), this);
+    reset_ = new QPushButton(QCoreApplication::translate("AnalysisPage", "Standardbereich"), this);
     reset_->setFont(pageFont(13, true));
     y += 26 + 6;
     reset_->setGeometry(Left, y, std::max(150, reset_->sizeHint().width()), 26);
-    reset_->setAccessibleName(QStringLiteral("Standardbereich"));
-    reset_->setAccessibleDescription(QStringLiteral("Den Anpassungsbereich wieder automatisch wählen"));
+    reset_->setAccessibleName(reset_->text());
+    reset_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Den Anpassungsbereich wieder automatisch wählen"));
     reset_->setAutoDefault(false);
     connect(reset_, &QPushButton::clicked, this, [this] {
         lab_->resetFitRange();
@@ -115,14 +123,14 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
     file_->setGeometry(reset_->geometry().right() + 1 + 24, y, 110, 26);
     y += 26 + 14;
 
-    addLabel(this, QString::fromUtf8(lab::OffsetSaturationText), pageFont(13), Left, y, Width, true);
+    addLabel(this, labText(lab::OffsetSaturationText), pageFont(13), Left, y, Width, true);
 
     plot_ = new KuriePlot(lab, this);
     plot_->setGeometry(470, 40, 480, 450);
     plot_->changed = [this] { refresh(); };
     y = 500;
     for (const char *note : {lab::ZeroCountsText, lab::UncertaintyText}) {
-        QLabel *l = addLabel(this, QString::fromUtf8(note), pageFont(13), 480, y, 460, true);
+        QLabel *l = addLabel(this, labText(note), pageFont(13), 480, y, 460, true);
         y += l->height() + 8;
     }
 
@@ -156,7 +164,7 @@ void AnalysisPage::refresh()
     const model::NuclideParameters *n = lab_->state().nuclide;
     // Without a fit the reason goes on the smaller line below: the result
     // line has room for a number, not a sentence.
-    QString result = text(lab::formatEMax(a.fit, d)), reason;
+    QString result = labText(lab::formatEMax(a.fit, d)), reason;
     if (const int open = result.indexOf(QStringLiteral(" (")); !a.fit.ok() && open > 0 && result.endsWith(u')')) {
         reason = result.mid(open + 2, result.size() - open - 3);
         reason = reason.left(1).toUpper() + reason.mid(1) + u'.';
@@ -164,16 +172,16 @@ void AnalysisPage::refresh()
     }
     result_->setText(result);
     if (lab_->state().options.hidden)
-        table_->setText(QStringLiteral("Präparat X: Bestimmen Sie es mit der Tabelle unter „Daten“."));
+        table_->setText(QCoreApplication::translate("AnalysisPage", "Präparat X: Bestimmen Sie es mit der Tabelle unter „Daten“."));
     else
-        table_->setText(QStringLiteral("Tabellenwert für %1: Emax = %2 MeV (grüne Marke)")
+        table_->setText(QCoreApplication::translate("AnalysisPage", "Tabellenwert für %1: Emax = %2 MeV (grüne Marke)")
                             .arg(QString::fromUtf8(n->id), QLocale().toString(n->EMax, 'g', 4)));
-    quality_->setText(a.fit.ok() ? text(lab::formatChi2(a.fit, d)) : reason);
+    quality_->setText(a.fit.ok() ? chi2Text(a.fit, d) : reason);
     const bool any = std::any_of(a.points.begin(), a.points.end(), [](const lab::KuriePoint &p) { return p.usable(); });
     if (!any)
-        range_->setText(QStringLiteral("Anpassungsbereich: noch keine verwendbaren Messpunkte"));
+        range_->setText(QCoreApplication::translate("AnalysisPage", "Anpassungsbereich: noch keine verwendbaren Messpunkte"));
     else
-        range_->setText(QStringLiteral("Anpassungsbereich: %1 MeV bis %2 MeV")
+        range_->setText(QCoreApplication::translate("AnalysisPage", "Anpassungsbereich: %1 MeV bis %2 MeV")
                             .arg(QLocale().toString(a.range.lo, 'f', 3), QLocale().toString(a.range.hi, 'f', 3)));
     for (QPushButton *b : move_)
         b->setEnabled(any);
@@ -191,8 +199,8 @@ struct KuriePlot::Frame {
 KuriePlot::KuriePlot(lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Kurie-Diagramm"));
-    setAccessibleDescription(QStringLiteral(
+    setAccessibleName(QCoreApplication::translate("AnalysisPage", "Kurie-Diagramm"));
+    setAccessibleDescription(QCoreApplication::translate("AnalysisPage", 
         "K über der Energie Ek in MeV mit Fehlerbalken, die angepasste Gerade und der gelb hinterlegte "
         "Anpassungsbereich. Pfeil links und rechts verschieben die untere Grenze, mit der Umschalttaste die "
         "obere Grenze; mit der Maus lassen sich die Grenzen ziehen."));
@@ -241,9 +249,9 @@ void KuriePlot::paintEvent(QPaintEvent *)
     p.setPen(HeadingInk);
     p.setFont(pageFont(16, true));
     p.drawText(QRectF(0, 0, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Kurie-Diagramm: %1")
-                   .arg(lab_->state().options.hidden ? QStringLiteral("Präparat X")
-                                                     : QString::fromUtf8(lab_->state().nuclide->caption)));
+               QCoreApplication::translate("AnalysisPage", "Kurie-Diagramm: %1")
+                   .arg(lab_->state().options.hidden ? QCoreApplication::translate("AnalysisPage", "Präparat X")
+                                                     : nuclideCaption(*lab_->state().nuclide)));
 
     const bool any = std::any_of(a.points.begin(), a.points.end(), [](const lab::KuriePoint &k) { return k.usable(); });
     if (any) {
@@ -299,7 +307,7 @@ void KuriePlot::paintEvent(QPaintEvent *)
         p.setPen(Ink);
         p.setFont(pageFont(15));
         p.drawText(plot.area.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Für eine Gerade braucht es mindestens zwei Messpunkte mit Zählimpulsen "
+                   QCoreApplication::translate("AnalysisPage", "Für eine Gerade braucht es mindestens zwei Messpunkte mit Zählimpulsen "
                                   "im Anpassungsbereich."));
     }
 
@@ -315,8 +323,8 @@ void KuriePlot::paintEvent(QPaintEvent *)
     p.setPen(Ink);
     p.setFont(pageFont(15));
     const QPointF yEnd = plot.yArrowEnd();
-    p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4), QStringLiteral("K in 1/(MeV·√s)"));
-    const QString unit = QStringLiteral(" in MeV");
+    p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4), labText(lab::KurieHeading));
+    const QString unit = QCoreApplication::translate("AnalysisPage", " in MeV");
     const double w = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("k"), unit, 15);
     drawIndexedLabel(p, QPointF(plot.xArrowEnd().x() - w, plot.area.bottom() + 46), QStringLiteral("E"),
                      QStringLiteral("k"), unit, 15);

@@ -3,10 +3,12 @@
 #include "analysispage.h"
 #include "csv.h"
 #include "experiment.h"
+#include "language.h"
 #include "pagekit.h"
 #include "seriespage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -23,7 +25,8 @@ namespace dataexport {
 
 namespace {
 
-const QString Title = QStringLiteral("Magnetfeldspektrometer für Betastrahlung");
+// The program's name, as its window title says it.
+QString programTitle() { return QCoreApplication::translate("TForm1", "Magnetfeldspektrometer für Betastrahlung"); }
 
 QString localNumber(const QLocale &locale, double v, int decimals)
 {
@@ -36,12 +39,12 @@ QString localNumber(const QLocale &locale, double v, int decimals)
 QList<QStringList> settingLines(const Settings &s, const QLocale &locale, int rows)
 {
     QList<QStringList> lines{
-        {QStringLiteral("Präparat"), s.nuclide},
-        {QStringLiteral("Messzeit in s"), QString::number(s.measuringSeconds)},
+        {QCoreApplication::translate("DataExport", "Präparat"), s.nuclide},
+        {QCoreApplication::translate("DataExport", "Messzeit in s"), QString::number(s.measuringSeconds)},
     };
     if (s.backgroundRate)
-        lines << QStringList{QStringLiteral("Nullrate in 1/s"), localNumber(locale, *s.backgroundRate, 2)};
-    lines << QStringList{QStringLiteral("Messungen"), QString::number(rows)};
+        lines << QStringList{QCoreApplication::translate("DataExport", "Nullrate in 1/s"), localNumber(locale, *s.backgroundRate, 2)};
+    lines << QStringList{QCoreApplication::translate("DataExport", "Messungen"), QString::number(rows)};
     return lines;
 }
 
@@ -53,7 +56,7 @@ Settings settingsOf(const lab::Experiment &lab, const QDateTime &when)
     Settings s;
     const bool hidden = state.options.hidden;
     s.nuclide = hidden ? QString::fromStdString(lab::HiddenName) : QString::fromUtf8(state.nuclide->id);
-    s.nuclideCaption = hidden ? QStringLiteral("Präparat X") : QString::fromUtf8(state.nuclide->caption);
+    s.nuclideCaption = hidden ? QCoreApplication::translate("DataExport", "Präparat X") : nuclideCaption(*state.nuclide);
     if (state.options.background)
         s.backgroundRate = state.options.backgroundRate;
     s.measuringSeconds = lab::MeasuringTimes[std::size_t(state.measurement.timeOption)].seconds;
@@ -66,8 +69,8 @@ QByteArray csv(const lab::Experiment &lab, const Settings &settings, const QLoca
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     const auto &rows = lab.series().rows();
-    QList<QStringList> lines{{Title + QStringLiteral(": Messreihe")},
-                             {QStringLiteral("Gespeichert"), locale.toString(settings.when, QLocale::ShortFormat)}};
+    QList<QStringList> lines{{programTitle() + QCoreApplication::translate("DataExport", ": Messreihe")},
+                             {QCoreApplication::translate("DataExport", "Gespeichert"), locale.toString(settings.when, QLocale::ShortFormat)}};
     lines << settingLines(settings, plain, int(rows.size()));
     lines << QStringList{};
     lines << pages::SeriesPage::tableLines(lab, plain);
@@ -128,7 +131,7 @@ QByteArray plotBytes(QWidget *plot, PlotFormat format)
     case PlotFormat::Pdf: {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
-        pdf.setCreator(Title);
+        pdf.setCreator(programTitle());
         pdf.setResolution(72);  // one widget pixel to one point
         pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -157,22 +160,21 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
     double y = 0;
     p.setFont(pages::pageFont(30, true));
     p.setPen(pages::HeadingInk);
-    p.drawText(QRectF(0, y, W, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Messprotokoll"));
+    p.drawText(QRectF(0, y, W, 40), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("DataExport", "Messprotokoll"));
     y += 40;
     p.setFont(pages::pageFont(17, true));
-    p.drawText(QRectF(0, y, W, 26), Qt::AlignLeft | Qt::AlignVCenter, Title);
-    const QLocale german(QLocale::German, QLocale::Germany);
+    p.drawText(QRectF(0, y, W, 26), Qt::AlignLeft | Qt::AlignVCenter, programTitle());
     p.setPen(pages::Ink);
     p.setFont(pages::pageFont(15));
     p.drawText(QRectF(0, y, W, 26), Qt::AlignRight | Qt::AlignVCenter,
-               german.toString(settings.when, QStringLiteral("d. MMMM yyyy, HH:mm 'Uhr'")));
+               pageLocale().toString(settings.when, QCoreApplication::translate("DataExport", "d. MMMM yyyy, HH:mm 'Uhr'", "date and time of the record")));
     y += 34;
     QStringList facts;
-    facts << QStringLiteral("Präparat: %1").arg(settings.nuclideCaption)
-          << QStringLiteral("Messzeit: %1 s").arg(settings.measuringSeconds);
+    facts << QCoreApplication::translate("DataExport", "Präparat: %1").arg(settings.nuclideCaption)
+          << QCoreApplication::translate("DataExport", "Messzeit: %1 s").arg(settings.measuringSeconds);
     if (settings.backgroundRate)
-        facts << QStringLiteral("Nullrate: %1 1/s").arg(localNumber(locale, *settings.backgroundRate, 2));
-    facts << QStringLiteral("Messungen: %1").arg(rows.size());
+        facts << QCoreApplication::translate("DataExport", "Nullrate: %1 1/s").arg(localNumber(locale, *settings.backgroundRate, 2));
+    facts << QCoreApplication::translate("DataExport", "Messungen: %1").arg(rows.size());
     p.drawText(QRectF(0, y, W, 24), Qt::AlignLeft | Qt::AlignVCenter, facts.join(QStringLiteral("    ")));
     y += 34;
     p.setPen(QPen(pages::HeadingInk, 1.5));
@@ -214,13 +216,15 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
         const char decimal = point == QLatin1String(",") ? ',' : '.';
         p.setPen(pages::Ink);
         p.setFont(pages::pageFont(17, true));
-        const QString result = QString::fromStdString(lab::formatEMax(analysis.fit, decimal));
-        const QString table = QStringLiteral("Tabellenwert %1 MeV")
+        const QString result = labText(lab::formatEMax(analysis.fit, decimal));
+        const QString table = QCoreApplication::translate("DataExport", "Tabellenwert %1 MeV")
                                   .arg(locale.toString(lab.state().nuclide->EMax, 'g', 4));
-        const QString quality = QString::fromStdString(lab::formatChi2(analysis.fit, decimal));
+        const QString quality = QString::fromStdString(lab::formatChi2(
+            analysis.fit, decimal,
+            QCoreApplication::translate("AnalysisPage", "f", "degrees of freedom").toStdString()));
         const QStringList details = lab.state().options.hidden ? QStringList{quality} : QStringList{table, quality};
         const QString range =
-            QStringLiteral("Anpassung von %1 bis %2 MeV")
+            QCoreApplication::translate("DataExport", "Anpassung von %1 bis %2 MeV")
                 .arg(localNumber(locale, analysis.range.lo, 3), localNumber(locale, analysis.range.hi, 3));
         p.drawText(QRectF(W / 2 + 10, y, W / 2 - 10, 26), Qt::AlignLeft | Qt::AlignVCenter, result);
         p.setFont(pages::pageFont(14));
@@ -263,11 +267,11 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
     if (lines.size() == 1) {
         p.setFont(pages::pageFont(15));
         p.drawText(QRectF(left, y, tableWidth, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Noch keine Messungen."));
+                   QCoreApplication::translate("DataExport", "Noch keine Messungen."));
     } else if (cut) {
         p.setFont(pages::pageFont(fontSize, false, true));
         p.drawText(QRectF(left, y, tableWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("… und %1 weitere Messungen (vollständig in der CSV-Datei)")
+                   QCoreApplication::translate("DataExport", "… und %1 weitere Messungen (vollständig in der CSV-Datei)")
                        .arg(lines.size() - shown));
     }
     p.restore();
@@ -279,8 +283,8 @@ QByteArray recordPdf(lab::Experiment &lab, const Settings &settings)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(QStringLiteral("Messprotokoll"));
-    pdf.setCreator(Title);
+    pdf.setTitle(QCoreApplication::translate("DataExport", "Messprotokoll"));
+    pdf.setCreator(programTitle());
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                   QPageLayout::Millimeter));

@@ -2,10 +2,12 @@
 
 #include "nuclidesymbol.h"
 #include "formscale.h"
+#include "language.h"
 #include "pagekit.h"
 
 #include "nuclides.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -29,8 +31,8 @@ public:
         : QWidget(parent), nuclide_(&n), symbol_(QString::fromUtf8(n.symbol))
     {
         setAccessibleName(QString::fromUtf8(n.id));
-        setAccessibleDescription(QStringLiteral("%1, Massenzahl %2, Ordnungszahl %3")
-                                     .arg(QString::fromUtf8(n.caption), QString::number(n.massNumber),
+        setAccessibleDescription(QCoreApplication::translate("DataPage", "%1, Massenzahl %2, Ordnungszahl %3")
+                                     .arg(nuclideCaption(n), QString::number(n.massNumber),
                                           QString::number(n.atomicNumber)));
         resize(sizeHint());
     }
@@ -95,16 +97,16 @@ int rowTop(int row) { return TableTop + HeaderHeight + row * RowHeight; }
 DataPage::DataPage(QWidget *parent) : QWidget(parent)
 {
     makePage(this, 800, 600);
-    setAccessibleName(QStringLiteral("Daten"));
+    setAccessibleName(QCoreApplication::translate("DataPage", "Daten"));
 
-    QLabel *heading = addLabel(this, QStringLiteral("Einige Daten der verwendeten Betastrahler:"),
+    QLabel *heading = addLabel(this, QCoreApplication::translate("DataPage", "Einige Daten der verwendeten Betastrahler:"),
                                pageFont(22, true), TableLeft, 24, 0, false);
     setTextColour(heading, HeadingInk);
 
     const QFont headerFont = pageFont(15, true), cellFont = pageFont(16);
-    const QString headers[] = {QStringLiteral("Präparat"), QStringLiteral("Halbwertszeit"),
-                               QStringLiteral("Kernmasse des Präparats"),
-                               QStringLiteral("Kernmasse des Tochteratoms")};
+    const QString headers[] = {QCoreApplication::translate("DataPage", "Präparat"), QCoreApplication::translate("DataPage", "Halbwertszeit"),
+                               QCoreApplication::translate("DataPage", "Kernmasse des Präparats"),
+                               QCoreApplication::translate("DataPage", "Kernmasse des Tochteratoms")};
     for (int c = 0; c < 4; ++c) {
         const int w = ColumnWidths[c] - 16;
         auto *l = new QLabel(headers[c], this);
@@ -115,11 +117,11 @@ DataPage::DataPage(QWidget *parent) : QWidget(parent)
         l->setGeometry(columnLeft(c) + 8, TableTop + (HeaderHeight - h) / 2, w, h);
     }
 
-    // Masses line up on the decimal comma, the block centred in its column.
+    // Masses line up on the decimal sign, the block centred in its column.
     const QFontMetrics fm(cellFont);
     const auto integerWidth = [&](const char *mass) {
-        const QString s = QString::fromUtf8(mass);
-        return fm.horizontalAdvance(s.left(s.indexOf(QLatin1Char(','))));
+        const QString s = massText(mass);
+        return fm.horizontalAdvance(s.left(s.indexOf(pageLocale().decimalPoint())));
     };
     int intMax[2] = {0, 0}, fullMax[2] = {0, 0};
     for (const char *id : DataOrder) {
@@ -128,7 +130,7 @@ DataPage::DataPage(QWidget *parent) : QWidget(parent)
         for (int k = 0; k < 2; ++k) {
             const int iw = integerWidth(masses[k]);
             intMax[k] = std::max(intMax[k], iw);
-            fullMax[k] = std::max(fullMax[k], fm.horizontalAdvance(QString::fromUtf8(masses[k])) - iw);
+            fullMax[k] = std::max(fullMax[k], fm.horizontalAdvance(massText(masses[k])) - iw);
         }
     }
 
@@ -144,22 +146,22 @@ DataPage::DataPage(QWidget *parent) : QWidget(parent)
         auto *symbol = new NuclideSymbol(d, this);
         const int textBaseline = top + (RowHeight - fm.height()) / 2 + fm.ascent();
         symbol->move(columnLeft(0) + 34, textBaseline - int(std::lround(symbol->baseline())));
-        place(new QLabel(QString::fromUtf8(d.halfLife), this), columnLeft(1) + 14);
+        place(new QLabel(halfLifeText(d), this), columnLeft(1) + 14);
         const char *masses[] = {d.parentMass, d.daughterMass};
         for (int k = 0; k < 2; ++k) {
             const int c = 2 + k;
             const int comma = columnLeft(c) + (ColumnWidths[c] - intMax[k] - fullMax[k]) / 2 + intMax[k];
-            place(new QLabel(QString::fromUtf8(masses[k]), this), comma - integerWidth(masses[k]));
+            place(new QLabel(massText(masses[k]), this), comma - integerWidth(masses[k]));
         }
     }
 
     int y = rowTop(RowCount) + 28;
     QLabel *electron = addLabel(
-        this, QStringLiteral("Masse des Elektrons: <i>m</i><sub>e</sub> = 0,000548579909 u"),
+        this, QCoreApplication::translate("DataPage", "Masse des Elektrons: <i>m</i><sub>e</sub> = 0,000548579909 u"),
         cellFont, TableLeft, y, 0, false);
     y += electron->height() + 10;
     addLabel(this,
-             QStringLiteral("1 u = 1,660539040·10<sup>−27</sup> kg = 931,4940954 MeV/<i>c</i><sup>2</sup>"),
+             QCoreApplication::translate("DataPage", "1 u = 1,660539040·10<sup>−27</sup> kg = 931,4940954 MeV/<i>c</i><sup>2</sup>"),
              cellFont, TableLeft, y, 0, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "pagekit.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 
@@ -9,31 +10,39 @@ namespace pages {
 
 QPushButton *addFileMenu(QWidget *page, const FileActions *actions)
 {
-    auto *button = new QPushButton(QStringLiteral("Datei"), page);
+    auto *button = new QPushButton(QCoreApplication::translate("FileMenu", "Datei"), page);
     button->setFont(pageFont(15, true));
     button->setAutoDefault(false);
-    button->setAccessibleName(QStringLiteral("Datei"));
+    button->setAccessibleName(button->text());
     button->setAccessibleDescription(
-        QStringLiteral("Sitzung öffnen oder speichern, Messreihe als CSV-Tabelle, Diagramm speichern, Drucken"));
+        QCoreApplication::translate("FileMenu", "Sitzung öffnen oder speichern, Messreihe als CSV-Tabelle, Diagramm speichern, Drucken"));
     auto *menu = new QMenu(button);
-    menu->setAccessibleName(QStringLiteral("Datei"));
+    menu->setAccessibleName(button->text());
     const struct {
         const char *text;
         const char *description;
         std::function<void()> FileActions::*action;
     } entries[] = {
-        {"Öffnen…", "Eine gespeicherte Sitzung öffnen: Präparat, Einstellungen und Messreihe", &FileActions::open},
-        {"Speichern…", "Präparat, Einstellungen und Messreihe als Sitzungsdatei speichern", &FileActions::save},
-        {"Speichern als CSV…", "Die Messreihe als Tabelle für eine Tabellenkalkulation speichern",
+        {QT_TRANSLATE_NOOP("FileMenu", "Öffnen…"),
+         QT_TRANSLATE_NOOP("FileMenu", "Eine gespeicherte Sitzung öffnen: Präparat, Einstellungen und Messreihe"),
+         &FileActions::open},
+        {QT_TRANSLATE_NOOP("FileMenu", "Speichern…"),
+         QT_TRANSLATE_NOOP("FileMenu", "Präparat, Einstellungen und Messreihe als Sitzungsdatei speichern"),
+         &FileActions::save},
+        {QT_TRANSLATE_NOOP("FileMenu", "Speichern als CSV…"),
+         QT_TRANSLATE_NOOP("FileMenu", "Die Messreihe als Tabelle für eine Tabellenkalkulation speichern"),
          &FileActions::saveCsv},
-        {"Diagramm speichern…", "Das Diagramm dieser Seite als Bild (PNG, SVG) oder PDF speichern",
+        {QT_TRANSLATE_NOOP("FileMenu", "Diagramm speichern…"),
+         QT_TRANSLATE_NOOP("FileMenu", "Das Diagramm dieser Seite als Bild (PNG, SVG) oder PDF speichern"),
          &FileActions::savePlot},
-        {"Drucken…", "Ein Messprotokoll auf einer Seite drucken", &FileActions::print},
+        {QT_TRANSLATE_NOOP("FileMenu", "Drucken…"), QT_TRANSLATE_NOOP("FileMenu", "Ein Messprotokoll auf einer Seite drucken"),
+         &FileActions::print},
     };
     for (const auto &e : entries) {
-        QAction *a = menu->addAction(QString::fromUtf8(e.text));
-        a->setToolTip(QString::fromUtf8(e.description));
-        a->setStatusTip(QString::fromUtf8(e.description));
+        QAction *a = menu->addAction(QCoreApplication::translate("FileMenu", e.text));
+        const QString description = QCoreApplication::translate("FileMenu", e.description);
+        a->setToolTip(description);
+        a->setStatusTip(description);
         QObject::connect(a, &QAction::triggered, button, [actions, action = e.action] {
             if (actions->*action)
                 (actions->*action)();

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLocale>
@@ -54,16 +55,16 @@ QPushButton *button(QWidget *parent, const QString &caption, const QString &desc
 
 LabTools::LabTools(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
-    setAccessibleName(QStringLiteral("Automatische Messreihe und Nullrate"));
-    int x = place(text(this, QStringLiteral("Automatische Messreihe:"), true), 0, 0);
-    x = place(text(this, QStringLiteral("Stellung von")), x, 0);
-    from_ = spin(this, lab::FirstPosition, lab::LastPosition, 100, QStringLiteral("Messreihe ab Stellung"));
+    setAccessibleName(QCoreApplication::translate("LabTools", "Automatische Messreihe und Nullrate"));
+    int x = place(text(this, QCoreApplication::translate("LabTools", "Automatische Messreihe:"), true), 0, 0);
+    x = place(text(this, QCoreApplication::translate("LabTools", "Stellung von")), x, 0);
+    from_ = spin(this, lab::FirstPosition, lab::LastPosition, 100, QCoreApplication::translate("LabTools", "Messreihe ab Stellung"));
     x = place(from_, x, 0, 64);
-    x = place(text(this, QStringLiteral("bis")), x, 0);
-    to_ = spin(this, lab::FirstPosition, lab::LastPosition, 3000, QStringLiteral("Messreihe bis Stellung"));
+    x = place(text(this, QCoreApplication::translate("LabTools", "bis")), x, 0);
+    to_ = spin(this, lab::FirstPosition, lab::LastPosition, 3000, QCoreApplication::translate("LabTools", "Messreihe bis Stellung"));
     x = place(to_, x, 0, 64);
-    x = place(text(this, QStringLiteral("Schritt")), x, 0);
-    step_ = spin(this, 1, lab::LastPosition, 100, QStringLiteral("Schrittweite der Stellung"));
+    x = place(text(this, QCoreApplication::translate("LabTools", "Schritt")), x, 0);
+    step_ = spin(this, 1, lab::LastPosition, 100, QCoreApplication::translate("LabTools", "Schrittweite der Stellung"));
     place(step_, x, 0, 56);
 
     fieldRange_ = text(this, QString());
@@ -71,26 +72,26 @@ LabTools::LabTools(const lab::Experiment *lab, QWidget *parent) : QWidget(parent
 
     time_ = new QComboBox(this);
     for (const auto &t : lab::MeasuringTimes)
-        time_->addItem(QStringLiteral("%1 s je Punkt").arg(t.seconds));
+        time_->addItem(QCoreApplication::translate("LabTools", "%1 s je Punkt").arg(t.seconds));
     time_->setCurrentIndex(1);
-    time_->setAccessibleName(QStringLiteral("Messzeit je Punkt"));
+    time_->setAccessibleName(QCoreApplication::translate("LabTools", "Messzeit je Punkt"));
     x = place(time_, 0, 50);
     speed_ = new QComboBox(this);
-    speed_->addItems({QStringLiteral("Echtzeit"), QStringLiteral("Zeitraffer")});
-    speed_->setAccessibleName(QStringLiteral("Tempo der Messreihe"));
+    speed_->addItems({QCoreApplication::translate("LabTools", "Echtzeit"), QCoreApplication::translate("LabTools", "Zeitraffer")});
+    speed_->setAccessibleName(QCoreApplication::translate("LabTools", "Tempo der Messreihe"));
     x = place(speed_, x, 50);
-    start_ = button(this, QStringLiteral("Starten"), QStringLiteral("Automatische Messreihe starten"));
+    start_ = button(this, QCoreApplication::translate("LabTools", "Starten"), QCoreApplication::translate("LabTools", "Automatische Messreihe starten"));
     x = place(start_, x, 50);
-    stop_ = button(this, QStringLiteral("Beenden"), QStringLiteral("Nach dem laufenden Punkt aufhören"));
+    stop_ = button(this, QCoreApplication::translate("LabTools", "Beenden"), QCoreApplication::translate("LabTools", "Nach dem laufenden Punkt aufhören"));
     x = place(stop_, x, 50);
-    cancel_ = button(this, QStringLiteral("Abbrechen"),
-                     QStringLiteral("Sofort aufhören; der angefangene Punkt wird verworfen"));
+    cancel_ = button(this, QCoreApplication::translate("LabTools", "Abbrechen"),
+                     QCoreApplication::translate("LabTools", "Sofort aufhören; der angefangene Punkt wird verworfen"));
     x = place(cancel_, x, 50);
     status_ = text(this, QString());
     status_->setGeometry(x, 50, 540 - x, 24);
 
-    background_ = new QCheckBox(QStringLiteral("Nullrate"), this);
-    background_->setAccessibleName(QStringLiteral("Nullrate einschalten"));
+    background_ = new QCheckBox(QCoreApplication::translate("LabTools", "Nullrate"), this);
+    background_->setAccessibleName(QCoreApplication::translate("LabTools", "Nullrate einschalten"));
     x = place(background_, 0, 82);
     rate_ = new QDoubleSpinBox(this);
     rate_->setRange(0, lab::MaxBackgroundRate);
@@ -98,13 +99,13 @@ LabTools::LabTools(const lab::Experiment *lab, QWidget *parent) : QWidget(parent
     rate_->setSingleStep(0.1);
     rate_->setValue(0.5);
     rate_->setSuffix(QStringLiteral(" 1/s"));
-    rate_->setAccessibleName(QStringLiteral("Nullrate in 1/s"));
+    rate_->setAccessibleName(QCoreApplication::translate("LabTools", "Nullrate in 1/s"));
     x = place(rate_, x, 82, 86);
-    measure_ = button(this, QStringLiteral("Nullrate messen"),
-                      QStringLiteral("Ohne Präparat messen: nur die Nullrate, als eigene Zeile"));
+    measure_ = button(this, QCoreApplication::translate("LabTools", "Nullrate messen"),
+                      QCoreApplication::translate("LabTools", "Ohne Präparat messen: nur die Nullrate, als eigene Zeile"));
     x = place(measure_, x + 8, 82);
-    x = place(text(this, QStringLiteral("für")), x, 82);
-    seconds_ = spin(this, 1, lab::MaxBackgroundSeconds, 60, QStringLiteral("Dauer der Nullratenmessung in s"));
+    x = place(text(this, QCoreApplication::translate("LabTools", "für")), x, 82);
+    seconds_ = spin(this, 1, lab::MaxBackgroundSeconds, 60, QCoreApplication::translate("LabTools", "Dauer der Nullratenmessung in s"));
     seconds_->setSuffix(QStringLiteral(" s"));
     place(seconds_, x, 82, 70);
     setFixedSize(540, 108);
@@ -164,7 +165,7 @@ lab::ScanSettings LabTools::settings() const
 void LabTools::showFieldRange()
 {
     const double divisor = lab_->state().loaded.FieldDivisor;
-    fieldRange_->setText(QStringLiteral("Flussdichte B von %1 T bis %2 T")
+    fieldRange_->setText(QCoreApplication::translate("LabTools", "Flussdichte B von %1 T bis %2 T")
                              .arg(QLocale().toString(from_->value() / divisor, 'f', 4),
                                   QLocale().toString(to_->value() / divisor, 'f', 4)));
 }
@@ -177,9 +178,9 @@ void LabTools::refresh()
     stop_->setEnabled(scanning && !s.scan.stopAfterPoint);
     cancel_->setEnabled(scanning);
     if (scanning)
-        status_->setText(QStringLiteral("Punkt %1 von %2").arg(s.scan.done + 1).arg(s.scan.positions.size()));
+        status_->setText(QCoreApplication::translate("LabTools", "Punkt %1 von %2").arg(s.scan.done + 1).arg(s.scan.positions.size()));
     else if (!s.scan.positions.empty())
-        status_->setText(QStringLiteral("%1 Punkte gemessen").arg(s.scan.done));
+        status_->setText(QCoreApplication::translate("LabTools", "%1 Punkte gemessen").arg(s.scan.done));
     else
         status_->clear();
     if (background_->isChecked() != s.options.background) {

@@ -1,5 +1,7 @@
 #include "pagekit.h"
 
+#include "language.h"
+
 #include "nuclides.h"
 #include "spectrum.h"
 
@@ -58,9 +60,9 @@ void setTextColour(QWidget *w, const QColor &c)
     w->setPalette(pal);
 }
 
-QString germanNumber(double v, int decimals)
+QString pageNumber(double v, int decimals)
 {
-    return QLocale(QLocale::German, QLocale::Germany).toString(v, 'f', decimals);
+    return pageLocale().toString(v, 'f', decimals);
 }
 
 int scriptSize(int px) { return std::max(9, int(std::lround(px * 0.7))); }
@@ -147,7 +149,7 @@ void PlotFrame::drawGrid(QPainter &p) const
             p.drawLine(QPointF(at.x(), area.top()), at);
         p.setPen(Ink);
         p.drawLine(at, at + QPointF(0, 5));
-        const QString text = i == 0 ? QStringLiteral("0") : germanNumber(v, x.decimals);
+        const QString text = i == 0 ? QStringLiteral("0") : pageNumber(v, x.decimals);
         p.drawText(QRectF(at.x() - 40, at.y() + 6, 80, tickFm.height()), Qt::AlignHCenter, text);
     }
     for (int i = 0; i * y.step <= y.max * (1 + 1e-9); ++i) {
@@ -158,7 +160,7 @@ void PlotFrame::drawGrid(QPainter &p) const
             p.drawLine(at, QPointF(area.right(), at.y()));
         p.setPen(Ink);
         p.drawLine(at, at - QPointF(5, 0));
-        const QString text = i == 0 ? QStringLiteral("0") : germanNumber(v, y.decimals);
+        const QString text = i == 0 ? QStringLiteral("0") : pageNumber(v, y.decimals);
         p.drawText(QRectF(0, at.y() - tickFm.height() / 2, at.x() - 8, tickFm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, text);
     }

@@ -29,8 +29,9 @@ QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, i
 
 void setTextColour(QWidget *w, const QColor &c);
 
-// Pages are German: decimal commas whatever the user's locale.
-QString germanNumber(double v, int decimals);
+// A number on a page: decimal commas whatever the user's locale while the
+// program is German, the English locale's points when English is installed.
+QString pageNumber(double v, int decimals);
 
 int scriptSize(int px);
 

@@ -8,13 +8,14 @@
 #include "experiment.h"
 #include "nuclides.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace pages {
 
 QString creditLine()
 {
-    return QStringLiteral("Simulation für Schulen");
+    return QCoreApplication::translate("InfoPage", "Simulation für Schulen");
 }
 
 // ---------------------------------------------------------------------------
@@ -25,12 +26,12 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
     : QWidget(parent), state_(state)
 {
     makePage(this, 962, 689);
-    setAccessibleName(QStringLiteral("Info"));
+    setAccessibleName(QCoreApplication::translate("InfoPage", "Info"));
 
     constexpr int Left = 26, TextWidth = 545, FormulaIndent = 24, FormulaPx = 21;
     const QFont body = pageFont(16);
     int y = 16;
-    QLabel *heading = addLabel(this, QStringLiteral("Das Energiespektrum eines Betastrahlers"),
+    QLabel *heading = addLabel(this, QCoreApplication::translate("InfoPage", "Das Energiespektrum eines Betastrahlers"),
                                pageFont(24, true), Left, y, 0, false);
     setTextColour(heading, HeadingInk);
     y += heading->height() + 12;
@@ -45,8 +46,7 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
         y += w->height() + gapAfter;
     };
 
-    paragraph(QStringLiteral(
-                  "Das Programm simuliert ein magnetisches Spektrometer, mit dem das "
+    paragraph(QCoreApplication::translate("InfoPage", "Das Programm simuliert ein magnetisches Spektrometer, mit dem das "
                   "Energiespektrum eines Betastrahlers aufgenommen wird. Die Elektronen aus dem "
                   "Präparat durchlaufen in einem homogenen Magnetfeld einen Viertelkreis mit dem "
                   "Radius <i>r</i> = 3 cm und gelangen so in das Zählrohr. Nur Elektronen mit "
@@ -63,9 +63,9 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
                                num(QStringLiteral("2")))})),
                  op(QStringLiteral("−")), e0}),
             QStringLiteral("Ek = √(E0² + (e·r·c·B)²) − E0"),
-            QStringLiteral("Kinetische Energie der Elektronen, die das Zählrohr erreichen"), 12);
+            QCoreApplication::translate("InfoPage", "Kinetische Energie der Elektronen, die das Zählrohr erreichen"), 12);
 
-    paragraph(QStringLiteral("Für die Zählrate <i>N</i> bei dieser Energie gilt"), 8);
+    paragraph(QCoreApplication::translate("InfoPage", "Für die Zählrate <i>N</i> bei dieser Energie gilt"), 8);
 
     formula(row({var(QStringLiteral("N")), op(QStringLiteral("=")), var(QStringLiteral("k")), dot(),
                  num(QStringLiteral("(")), ek, op(QStringLiteral("+")), e0, num(QStringLiteral(")")),
@@ -78,9 +78,9 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
                      num(QStringLiteral("2"))),
                  dot(), var(QStringLiteral("F"))}),
             QStringLiteral("N = k·(Ek + E0)·√(Ek² + 2·E0·Ek)·(Emax − Ek)²·F"),
-            QStringLiteral("Zählrate in Abhängigkeit von der kinetischen Energie"), 10);
+            QCoreApplication::translate("InfoPage", "Zählrate in Abhängigkeit von der kinetischen Energie"), 10);
 
-    paragraph(QStringLiteral("mit"), 6);
+    paragraph(QCoreApplication::translate("InfoPage", "mit"), 6);
 
     const Node beta = var(QStringLiteral("β")), gamma = var(QStringLiteral("γ"));
     formula(row({var(QStringLiteral("F")), op(QStringLiteral("=")),
@@ -94,7 +94,7 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
                            var(QStringLiteral("Z′"))}),
                       row({num(QStringLiteral("137")), dot(), beta}))}),
             QStringLiteral("F = x/(1 − e^(−x)), x = 2π·Z′/(137·β)"),
-            QStringLiteral("Fermi-Faktor F und seine Hilfsgröße x"), 12);
+            QCoreApplication::translate("InfoPage", "Fermi-Faktor F und seine Hilfsgröße x"), 12);
 
     formula(row({beta, op(QStringLiteral("=")),
                  root(row({num(QStringLiteral("1")), op(QStringLiteral("−")),
@@ -102,19 +102,17 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
                  num(QStringLiteral(",")), space(1.6), gamma, op(QStringLiteral("=")),
                  frac(ek, e0), op(QStringLiteral("+")), num(QStringLiteral("1"))}),
             QStringLiteral("β = √(1 − 1/γ²), γ = Ek/E0 + 1"),
-            QStringLiteral("Geschwindigkeit der Elektronen in Einheiten der Lichtgeschwindigkeit"),
+            QCoreApplication::translate("InfoPage", "Geschwindigkeit der Elektronen in Einheiten der Lichtgeschwindigkeit"),
             16);
 
-    paragraph(QStringLiteral(
-                  "Dabei ist <i>E</i><sub>0</sub> = 0,511 MeV die Ruheenergie des Elektrons, "
+    paragraph(QCoreApplication::translate("InfoPage", "Dabei ist <i>E</i><sub>0</sub> = 0,511 MeV die Ruheenergie des Elektrons, "
                   "<i>e</i> die Elementarladung, <i>r</i> = 3 cm der Bahnradius, <i>c</i> die "
                   "Lichtgeschwindigkeit und <i>B</i> die magnetische Flussdichte. <i>Z</i>′ ist "
                   "die Kernladungszahl des Tochterkerns, <i>k</i> berücksichtigt die Aktivität des "
                   "Präparats, und <i>E</i><sub>max</sub> ist die Maximalenergie der "
                   "Betastrahlung."),
               14);
-    paragraph(QStringLiteral(
-                  "Die berechneten Zählraten werden zufällig gestreut, wie bei einer echten "
+    paragraph(QCoreApplication::translate("InfoPage", "Die berechneten Zählraten werden zufällig gestreut, wie bei einer echten "
                   "Messung. Eine Nullrate (Untergrund) wird nicht berücksichtigt."),
               0);
 

@@ -5,6 +5,7 @@
 #include "background.h"
 #include "trajectories.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -51,23 +52,29 @@ QImage makeLabelPicture(const model::NuclideParameters &n, QSize pixels)
     return img;
 }
 
-picture::Raster makeFieldBackground(int size)
+namespace {
+
+QString fieldWord() { return QCoreApplication::translate("FieldPicture", "Magnetfeld"); }
+
+} // namespace
+
+bool fieldLetteringTranslated()
 {
-    if (size == picture::PictureSize)
-        return picture::fieldBackground();
-    picture::Raster r(size, size, picture::White);
-    QImage view(reinterpret_cast<uchar *>(r.data()), size, size, r.bytesPerLine(), QImage::Format_RGB32);
-    QPainter p(&view);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(double(size) / picture::PictureSize, double(size) / picture::PictureSize);
+    return fieldWord() != QLatin1String("Magnetfeld");
+}
+
+void drawFieldLettering(QPainter &p)
+{
     // As the 500 picture has it: the word's capitals from x 9, baseline at
     // y 52; the circle's ink x 19..43, y 58..82, a cross inside.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
     f.setPixelSize(16);
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(QPointF(9 - QFontMetricsF(f).leftBearing(QLatin1Char('M')), 52), QStringLiteral("Magnetfeld"));
+    p.drawText(QPointF(9 - QFontMetricsF(f).leftBearing(QLatin1Char('M')), 52), fieldWord());
     const QPointF centre(31.5, 70.5);
     p.setPen(QPen(Qt::black, 2.2));
     p.setBrush(Qt::NoBrush);
@@ -76,6 +83,18 @@ picture::Raster makeFieldBackground(int size)
     const double arm = 7.6;
     p.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
     p.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+    p.restore();
+}
+
+picture::Raster makeFieldBackground(int size)
+{
+    if (size == picture::PictureSize && !fieldLetteringTranslated())
+        return picture::fieldBackground();
+    picture::Raster r(size, size, picture::White);
+    QImage view(reinterpret_cast<uchar *>(r.data()), size, size, r.bytesPerLine(), QImage::Format_RGB32);
+    QPainter p(&view);
+    p.scale(double(size) / picture::PictureSize, double(size) / picture::PictureSize);
+    drawFieldLettering(p);
     return r;
 }
 

@@ -15,8 +15,16 @@ QImage makeLabelPicture(const model::NuclideParameters &n, QSize size = QSize(37
 
 // The field region without paths at size x size pixels: at 500 lab's
 // picture itself; at other sizes white with the lettering "Magnetfeld" and
-// the circled cross drawn at that size, in the same place.
+// the circled cross drawn at that size, in the same place. In another
+// language the word is that language's, drawn at every size.
 picture::Raster makeFieldBackground(int size);
+
+// Whether the lettering's word is not lab's German one; then the window
+// draws it over lab's 500 picture (no path reaches left of the source).
+bool fieldLetteringTranslated();
+// The lettering and the circled cross in the 500 picture's pixels.
+class QPainter;
+void drawFieldLettering(QPainter &p);
 
 // The label of the unknown sample: a white "X" on red, same size.
 QImage makeUnknownLabelPicture(QSize size = QSize(37, 40));

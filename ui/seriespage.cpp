@@ -4,10 +4,12 @@
 #include "experiment.h"
 #include "formscale.h"
 #include "labtools.h"
+#include "language.h"
 #include "pagekit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -26,13 +28,17 @@ namespace pages {
 
 namespace {
 
-const QStringList Headings = {
-    QStringLiteral("Nr."),       QStringLiteral("Präparat"),    QStringLiteral("Stellung"),
-    QStringLiteral("B in T"),    QStringLiteral("Ek in MeV"),   QStringLiteral("t in s"),
-    QStringLiteral("N"),         QStringLiteral("N/t in 1/s"), QStringLiteral("√N/t in 1/s"),
-};
+// Built when asked, after the translations are installed.
+QStringList plainHeadings()
+{
+    return {
+        QCoreApplication::translate("SeriesPage", "Nr."), QCoreApplication::translate("SeriesPage", "Präparat"), QCoreApplication::translate("SeriesPage", "Stellung"),
+        QCoreApplication::translate("SeriesPage", "B in T"), QCoreApplication::translate("SeriesPage", "Ek in MeV"), QCoreApplication::translate("SeriesPage", "t in s"),
+        QCoreApplication::translate("SeriesPage", "N"), QCoreApplication::translate("SeriesPage", "N/t in 1/s"), QCoreApplication::translate("SeriesPage", "√N/t in 1/s"),
+    };
+}
 
-const QStringList NetHeadings = {QStringLiteral("netto in 1/s"), QStringLiteral("Δnetto in 1/s")};
+QStringList netHeadings() { return {QCoreApplication::translate("SeriesPage", "netto in 1/s"), QCoreApplication::translate("SeriesPage", "Δnetto in 1/s")}; }
 
 // The cells of one row as text, numbers in the given locale; with a measured
 // background also the net rate and its error.
@@ -41,7 +47,7 @@ QStringList cells(const lab::Experiment &lab, const model::SeriesRow &r, const Q
 {
     QStringList c = {
         QString::number(r.number),
-        r.background ? QStringLiteral("Nullrate") : QString::fromStdString(lab.shownName(r)),
+        r.background ? QCoreApplication::translate("SeriesPage", "Nullrate") : QString::fromStdString(lab.shownName(r)),
         QString::number(r.position),
         l.toString(r.tesla, 'f', 4),
         l.toString(r.energy, 'f', 4),
@@ -61,7 +67,7 @@ QStringList cells(const lab::Experiment &lab, const model::SeriesRow &r, const Q
 
 QStringList headings(const model::BackgroundEstimate &b)
 {
-    return b.measured ? Headings + NetHeadings : Headings;
+    return b.measured ? plainHeadings() + netHeadings() : plainHeadings();
 }
 
 const QColor PointColour(190, 20, 20);
@@ -72,17 +78,18 @@ const QColor CurveColour(0, 70, 150);
 SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     makePage(this, 962, 689);
-    setAccessibleName(QStringLiteral("Messreihe"));
-    QLabel *heading = addLabel(this, QStringLiteral("Messreihe"), pageFont(26, true), 26, 14, 300, false);
+    setAccessibleName(QCoreApplication::translate("SeriesPage", "Messreihe"));
+    QLabel *heading = addLabel(this, QCoreApplication::translate("SeriesPage", "Messreihe"), pageFont(26, true), 26, 14, 300, false);
     setTextColour(heading, HeadingInk);
     addLabel(this,
-             QStringLiteral("Jede Messung, die bis zum Ende der Messzeit läuft, kommt als neue Zeile "
-                            "hinzu. Die Messreihe gilt nur, solange das Programm läuft."),
+             QCoreApplication::translate("SeriesPage", "Jede Messung, die bis zum Ende der Messzeit läuft, kommt als neue Zeile "
+                           "hinzu. Die Messreihe gilt nur, solange das Programm läuft."),
              pageFont(14), 26, 52, 540, true);
 
-    table_ = new QTableWidget(0, int(Headings.size()), this);
+    const QStringList headings = plainHeadings();
+    table_ = new QTableWidget(0, int(headings.size()), this);
     table_->setGeometry(26, 100, 540, 360);
-    table_->setHorizontalHeaderLabels(Headings);
+    table_->setHorizontalHeaderLabels(headings);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -91,24 +98,24 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     table_->horizontalHeader()->setFont(pageFont(13, true));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setAccessibleName(QStringLiteral("Tabelle der Messreihe"));
+    table_->setAccessibleName(QCoreApplication::translate("SeriesPage", "Tabelle der Messreihe"));
 
-    copy_ = new QPushButton(QStringLiteral("Kopieren"), this);
+    copy_ = new QPushButton(QCoreApplication::translate("SeriesPage", "Kopieren"), this);
     copy_->setGeometry(26, 584, 110, 28);
     copy_->setFont(pageFont(15, true));
-    copy_->setAccessibleName(QStringLiteral("Kopieren"));
-    copy_->setAccessibleDescription(QStringLiteral("Messreihe als Tabelle in die Zwischenablage kopieren"));
-    clear_ = new QPushButton(QStringLiteral("Löschen"), this);
+    copy_->setAccessibleName(copy_->text());
+    copy_->setAccessibleDescription(QCoreApplication::translate("SeriesPage", "Messreihe als Tabelle in die Zwischenablage kopieren"));
+    clear_ = new QPushButton(QCoreApplication::translate("SeriesPage", "Löschen"), this);
     clear_->setGeometry(146, 584, 110, 28);
     clear_->setFont(pageFont(15, true));
-    clear_->setAccessibleName(QStringLiteral("Löschen"));
-    clear_->setAccessibleDescription(QStringLiteral("Alle Messungen der Messreihe löschen"));
-    analysis_ = new QPushButton(QStringLiteral("Auswertung"), this);
+    clear_->setAccessibleName(clear_->text());
+    clear_->setAccessibleDescription(QCoreApplication::translate("SeriesPage", "Alle Messungen der Messreihe löschen"));
+    analysis_ = new QPushButton(QCoreApplication::translate("SeriesPage", "Auswertung"), this);
     analysis_->setGeometry(266, 584, 130, 28);
     analysis_->setFont(pageFont(15, true));
-    analysis_->setAccessibleName(QStringLiteral("Auswertung"));
+    analysis_->setAccessibleName(analysis_->text());
     analysis_->setAccessibleDescription(
-        QStringLiteral("Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
+        QCoreApplication::translate("SeriesPage", "Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
     for (QPushButton *b : {copy_, clear_, analysis_})
         b->setAutoDefault(false);
     file_ = addFileMenu(this, &fileActions);
@@ -121,9 +128,10 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     plot_->setGeometry(580, 40, 370, 580);
 
     confirmClear = [this] {
-        return askuser::confirm(this, QStringLiteral("Messreihe löschen"),
-                                QStringLiteral("Alle Messungen der Messreihe löschen?"), QStringLiteral("Löschen"),
-                                QStringLiteral("Abbrechen"));
+        return askuser::confirm(this, QCoreApplication::translate("SeriesPage", "Messreihe löschen"),
+                                QCoreApplication::translate("SeriesPage", "Alle Messungen der Messreihe löschen?"),
+                                QCoreApplication::translate("SeriesPage", "Löschen"),
+                                QCoreApplication::translate("SeriesPage", "Abbrechen"));
     };
     connect(copy_, &QPushButton::clicked, this, &SeriesPage::copyToClipboard);
     connect(clear_, &QPushButton::clicked, this, &SeriesPage::clearSeries);
@@ -173,7 +181,7 @@ QList<QStringList> SeriesPage::tableLines(const lab::Experiment &lab, const QLoc
     QList<QStringList> lines{headings(b)};
     // With the Kurie variable K and its error, for the analysis in a spreadsheet.
     if (withKurie)
-        lines.front() << QString::fromUtf8(lab::KurieHeading) << QString::fromUtf8(lab::KurieSigmaHeading);
+        lines.front() << labText(lab::KurieHeading) << labText(lab::KurieSigmaHeading);
     for (const auto &r : lab.series().rows()) {
         lines << cells(lab, r, locale, b);
         if (withKurie) {
@@ -209,8 +217,9 @@ void SeriesPage::clearSeries()
 
 SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
-    setAccessibleName(QStringLiteral("Diagramm der Messreihe"));
-    setAccessibleDescription(QStringLiteral(
+    setAccessibleName(QCoreApplication::translate("SeriesPage", "Diagramm der Messreihe"));
+    setAccessibleDescription(QCoreApplication::translate(
+        "SeriesPage",
         "Gemessene Zählrate N/t mit Fehlerbalken über der Energie Ek in MeV, für das gewählte Präparat, "
         "und die vom Modell erwartete Zählrate."));
 }
@@ -232,7 +241,7 @@ void SeriesPlot::paintEvent(QPaintEvent *)
 
     p.setPen(HeadingInk);
     p.setFont(pageFont(16, true));
-    const QString caption = hidden ? QStringLiteral("Präparat X") : QString::fromUtf8(nuclide->caption);
+    const QString caption = hidden ? QCoreApplication::translate("SeriesPage", "Präparat X") : nuclideCaption(*nuclide);
     p.drawText(QRectF(0, 0, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 
     frame.drawGrid(p);
@@ -266,8 +275,8 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     p.setFont(pageFont(15));
     const QPointF yEnd = frame.yArrowEnd();
     p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4),
-               d.net ? QStringLiteral("Zählrate ohne Nullrate in 1/s") : QStringLiteral("Zählrate in 1/s"));
-    const QString unit = QStringLiteral(" in MeV");
+               d.net ? QCoreApplication::translate("SeriesPage", "Zählrate ohne Nullrate in 1/s") : QCoreApplication::translate("SeriesPage", "Zählrate in 1/s"));
+    const QString unit = QCoreApplication::translate("SeriesPage", " in MeV");
     const double w = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("k"), unit, 15);
     drawIndexedLabel(p, QPointF(frame.xArrowEnd().x() - w, frame.area.bottom() + 46), QStringLiteral("E"),
                      QStringLiteral("k"), unit, 15);
@@ -279,7 +288,7 @@ void SeriesPlot::paintEvent(QPaintEvent *)
         p.setPen(QPen(CurveColour, 2.2));
         p.drawLine(QPointF(20, ly), QPointF(48, ly));
         p.setPen(Ink);
-        p.drawText(QPointF(56, ly + 5), QStringLiteral("erwartet (Modell)"));
+        p.drawText(QPointF(56, ly + 5), QCoreApplication::translate("SeriesPage", "erwartet (Modell)"));
     }
     p.setPen(QPen(PointColour, 2));
     p.setBrush(PointColour);
@@ -287,8 +296,8 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(34, ly + 17), QPointF(34, ly + 35));
     p.setBrush(Qt::NoBrush);
     p.setPen(Ink);
-    p.drawText(QPointF(56, ly + 31), d.net ? QStringLiteral("gemessen minus Nullrate, mit Fehler")
-                                           : QStringLiteral("gemessen, mit Fehler √N/t"));
+    p.drawText(QPointF(56, ly + 31), d.net ? QCoreApplication::translate("SeriesPage", "gemessen minus Nullrate, mit Fehler")
+                                           : QCoreApplication::translate("SeriesPage", "gemessen, mit Fehler √N/t"));
 }
 
 } // namespace pages

@@ -3,6 +3,7 @@
 #include "formscale.h"
 #include "pagekit.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,8 +13,9 @@ namespace pages {
 
 ApparatusSketch::ApparatusSketch(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Skizze des Spektrometers"));
-    setAccessibleDescription(QStringLiteral(
+    setAccessibleName(QCoreApplication::translate("ApparatusSketch", "Skizze des Spektrometers"));
+    setAccessibleDescription(QCoreApplication::translate(
+        "ApparatusSketch",
         "Quadratisches Magnetfeld, das in die Zeichenebene hinein zeigt. Unten links das "
         "rote Präparat, oben rechts das Zählrohr. Ein gestrichelter Viertelkreis mit dem "
         "Radius r = 3 cm führt vom Präparat zum Zählrohr."));
@@ -59,7 +61,7 @@ void ApparatusSketch::paintEvent(QPaintEvent *)
     p.drawText(QPointF(field.left(), field.top() - 8), QStringLiteral("B"));
     p.setFont(labelFont);
     p.drawText(QPointF(field.left() + 13, field.top() - 8),
-               QStringLiteral("(homogenes Magnetfeld)"));
+               QCoreApplication::translate("ApparatusSketch", "(homogenes Magnetfeld)"));
 
     // Radius from the centre of the circle to the middle of the arc.
     p.setPen(QPen(QColor(110, 110, 110), 1, Qt::DashLine));
@@ -85,7 +87,7 @@ void ApparatusSketch::paintEvent(QPaintEvent *)
     p.setPen(Ink);
     p.setFont(labelFont);
     p.drawText(QRectF(field.left(), field.bottom() + 4, 160, 20), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Präparat"));
+               QCoreApplication::translate("ApparatusSketch", "Präparat"));
     p.setPen(QPen(QColor(120, 120, 120), 1));
     p.drawLine(QPointF(source.x() - 4, source.y() + 8), QPointF(field.left() + 26, field.bottom() + 6));
 
@@ -103,7 +105,7 @@ void ApparatusSketch::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(tube.right(), tubeMouth.y()), QPointF(tube.right() + 12, tubeMouth.y()));
     p.setPen(Ink);
     p.drawText(QRectF(field.right() + 8, tube.bottom() + 4, 120, 20), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Zählrohr"));
+               QCoreApplication::translate("ApparatusSketch", "Zählrohr"));
 }
 
 } // namespace pages

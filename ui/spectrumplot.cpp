@@ -2,8 +2,10 @@
 
 #include "experiment.h"
 #include "formscale.h"
+#include "language.h"
 #include "pagekit.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,8 +18,9 @@ namespace pages {
 SpectrumPlot::SpectrumPlot(const lab::ExperimentState *state, QWidget *parent)
     : QWidget(parent), state_(state)
 {
-    setAccessibleName(QStringLiteral("Energiespektrum des gewählten Präparats"));
-    setAccessibleDescription(QStringLiteral(
+    setAccessibleName(QCoreApplication::translate("SpectrumPlot", "Energiespektrum des gewählten Präparats"));
+    setAccessibleDescription(QCoreApplication::translate(
+        "SpectrumPlot",
         "Diagramm: Zählrate N über der kinetischen Energie Ek in MeV, von 0 bis zur "
         "Maximalenergie Emax des gewählten Präparats."));
 }
@@ -33,12 +36,12 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
         p.setPen(HeadingInk);
         p.setFont(pageFont(15, true));
         p.drawText(QRectF(0, 4, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter,
-                   QStringLiteral("Spektrum des Präparats X"));
+                   QCoreApplication::translate("SpectrumPlot", "Spektrum des Präparats X"));
         p.setPen(Ink);
         p.setFont(pageFont(15));
         p.drawText(p.rect().adjusted(30, 40, -30, -40), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Das Präparat ist unbekannt: Sein Spektrum wird hier nicht gezeigt. "
-                                  "Nehmen Sie es mit der Messreihe auf."));
+                   QCoreApplication::translate("SpectrumPlot", "Das Präparat ist unbekannt: Sein Spektrum wird hier nicht gezeigt. "
+                                                     "Nehmen Sie es mit der Messreihe auf."));
         return;
     }
 
@@ -64,8 +67,8 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     p.setPen(HeadingInk);
     p.setFont(captionFont);
     const QString caption = nuclide
-        ? QStringLiteral("Spektrum von %1").arg(QString::fromUtf8(nuclide->caption))
-        : QStringLiteral("Spektrum des Präparats");
+        ? QCoreApplication::translate("SpectrumPlot", "Spektrum von %1").arg(nuclideCaption(*nuclide))
+        : QCoreApplication::translate("SpectrumPlot", "Spektrum des Präparats");
     p.drawText(QRectF(0, 4, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 
     frame.drawGrid(p);
@@ -94,7 +97,7 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     const int titlePx = 15;
     p.setFont(pageFont(titlePx, false, true));
     p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 12), QStringLiteral("N"));
-    const QString unit = QStringLiteral(" in MeV");
+    const QString unit = QCoreApplication::translate("SpectrumPlot", " in MeV");
     const double w = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("k"), unit, titlePx);
     drawIndexedLabel(p, QPointF(plot.right() + 18 - w, p.height() - 14), QStringLiteral("E"),
                      QStringLiteral("k"), unit, titlePx);
@@ -102,7 +105,7 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     // Endpoint marker.
     const QPointF end = toPixel(s.EMax, 0);
     const QString max = QStringLiteral(" = %1 MeV")
-                            .arg(QLocale(QLocale::German, QLocale::Germany).toString(s.EMax, 'g', 4));
+                            .arg(pageLocale().toString(s.EMax, 'g', 4));
     const double mw = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("max"), max, 13);
     p.setPen(QPen(QColor(150, 30, 30), 1.2, Qt::DashLine));
     p.drawLine(end, QPointF(end.x(), plot.top() + plot.height() * 0.55));

@@ -3,6 +3,7 @@
 #include "analysispage.h"
 #include "askuser.h"
 #include "formscale.h"
+#include "language.h"
 #include "labtools.h"
 #include "pages.h"
 #include "pictures.h"
@@ -74,7 +75,7 @@ TForm1::TForm1(QWidget *parent)
       Lab(model::PulseEngine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Magnetfeldspektrometer für Betastrahlung"));
+    setWindowTitle(tr("Magnetfeldspektrometer für Betastrahlung"));
     move(60, 150);
     resize(DesignSize);
     QPalette pal = palette();
@@ -136,7 +137,7 @@ void TForm1::createControls()
             w->setPalette(pal);
         }
 
-        const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+        const QString caption = row.caption ? tr(row.caption) : QString();
         if (auto *s = qobject_cast<Shape *>(w)) {
             s->setBrushColor(QColor(row.colourValue));
             s->setPenColor(QColor(row.penValue));
@@ -149,10 +150,12 @@ void TForm1::createControls()
                 pal.setColor(QPalette::Window, QColor(row.colourValue));
                 l->setPalette(pal);
             }
-            // A label sizes itself to its text: grow where this font is wider.
+            // A label sizes itself to its text: grow where this font (or the
+            // language) makes it wider, with a little room for the text set
+            // at a scaled size, whose widths round differently.
             const int needed = l->fontMetrics().horizontalAdvance(caption);
             if (needed > l->width())
-                l->resize(needed, l->height());
+                l->resize(needed + 3, l->height());
         } else if (auto *p = qobject_cast<Panel *>(w)) {
             p->setColor(QColor(row.colourValue));
         } else if (auto *e = qobject_cast<Edit *>(w)) {
@@ -172,7 +175,7 @@ void TForm1::createControls()
             pb->setValue(0);
         }
 
-        const QString accessible = row.accessibleName ? QString::fromUtf8(row.accessibleName) : caption.trimmed();
+        const QString accessible = row.accessibleName ? tr(row.accessibleName) : caption.trimmed();
         w->setAccessibleName(accessible);
         if (!row.visible)
             w->hide();
@@ -187,6 +190,12 @@ void TForm1::createControls()
     }
 
     Label1->setText(pages::creditLine());
+    // The nuclides' names come from their table, in the program's language.
+    for (const auto &n : model::Nuclides) {
+        auto *b = findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton));
+        b->setText(nuclideCaption(n));
+        b->setAccessibleName(b->text());
+    }
 
     const auto &order = TForm1TabOrder();
     for (size_t i = 1; i < order.size(); ++i)
@@ -198,7 +207,7 @@ void TForm1::createControls()
     Timer1->setInterval(100);
 
     // The pictures carried by the window.
-    const picture::Raster &field = Lab.background();
+    const picture::Raster field = makeFieldBackground(picture::PictureSize);
     Image1->setPicture(QImage(reinterpret_cast<const uchar *>(field.constData()), field.width(), field.height(),
                               field.bytesPerLine(), QImage::Format_RGB32)
                            .copy());
@@ -370,6 +379,11 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
                 shown.bytesPerLine(), QImage::Format_RGB32);
     view.setDevicePixelRatio(dpr);
     canvas.drawImage(QPointF(0, 0), view);
+    // Lab's picture carries the German word; another language's goes over it.
+    if (own && fieldLetteringTranslated()) {
+        canvas.fillRect(QRect(0, 30, picture::SourceX, 60), Qt::white);
+        drawFieldLettering(canvas);
+    }
 }
 
 QRect TForm1::drawScaledPicture(int size)
@@ -524,36 +538,36 @@ void TForm1::toggleUnknownSample()
 {
     if (Lab.state().options.hidden) {
         const bool reveal = confirmReveal ? confirmReveal()
-                                          : askuser::confirm(this, QStringLiteral("Präparat aufdecken"),
-                                                             QStringLiteral("Das unbekannte Präparat jetzt aufdecken?"),
-                                                             QStringLiteral("Aufdecken"), QStringLiteral("Abbrechen"));
+                                          : askuser::confirm(this, tr("Präparat aufdecken"),
+                                                             tr("Das unbekannte Präparat jetzt aufdecken?"),
+                                                             tr("Aufdecken"), tr("Abbrechen"));
         if (!reveal)
             return;
         Lab.revealSample();
         showUnknownSample();
-        askuser::tell(this, QMessageBox::Information, QStringLiteral("Präparat aufgedeckt"),
-                      QStringLiteral("Das Präparat X ist %1.").arg(QString::fromUtf8(Lab.state().nuclide->caption)));
+        askuser::tell(this, QMessageBox::Information, tr("Präparat aufgedeckt"),
+                      tr("Das Präparat X ist %1.").arg(nuclideCaption(*Lab.state().nuclide)));
         return;
     }
     if (askUnknownSample) {
         hideSample(askUnknownSample());
         return;
     }
-    QStringList choices{QStringLiteral("zufällig")};
+    QStringList choices{tr("zufällig")};
     for (const auto &n : model::Nuclides)
-        choices << QString::fromUtf8(n.caption);
+        choices << nuclideCaption(n);
     // Not modal with its own event loop: the browser has none.
     auto *dialog = new QInputDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Unbekanntes Präparat"));
-    dialog->setLabelText(QStringLiteral("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
-                                        "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."));
+    dialog->setWindowTitle(tr("Unbekanntes Präparat"));
+    dialog->setLabelText(tr("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
+                            "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."));
     dialog->setComboBoxItems(choices);
     dialog->setComboBoxEditable(false);
     connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString &chosen) {
         std::optional<std::string> id = std::string();
         for (const auto &n : model::Nuclides)
-            if (chosen == QString::fromUtf8(n.caption))
+            if (chosen == nuclideCaption(n))
                 id = n.id;
         hideSample(id);
     });
@@ -699,7 +713,7 @@ pages::SeriesPage *TForm1::seriesPage()
         setTabOrder(SeriesPage1->clearButton(), SeriesPage1->analysisButton());
         setTabOrder(SeriesPage1->analysisButton(), SeriesPage1->fileButton());
         setTabOrder(SeriesPage1->fileButton(), Button9);
-        SeriesPage1->fileActions = fileActions(SeriesPage1->plot(), QStringLiteral("Messreihe"));
+        SeriesPage1->fileActions = fileActions(SeriesPage1->plot(), tr("Messreihe", "file name of the saved plot"));
         SeriesPage1->openAnalysis = [this] { showAnalysis(); };
         pages::LabTools *tools = SeriesPage1->tools();
         tools->startScan = [this](const lab::ScanSettings &s) { startScan(s); };
@@ -735,7 +749,7 @@ pages::AnalysisPage *TForm1::analysisPage()
         setTabOrder(Button9, AnalysisPage1->firstFocusable());
         AnalysisPage1->chainTabOrder();
         setTabOrder(AnalysisPage1->lastFocusable(), Button10);
-        AnalysisPage1->fileActions = fileActions(AnalysisPage1->plot(), QStringLiteral("Kurie-Diagramm"));
+        AnalysisPage1->fileActions = fileActions(AnalysisPage1->plot(), tr("Kurie-Diagramm", "file name of the saved plot"));
     }
     return AnalysisPage1;
 }

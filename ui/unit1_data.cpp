@@ -12,6 +12,7 @@
 #include "seriespage.h"
 #include "sessionfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,11 +29,11 @@
 
 namespace {
 
-const QString OpenTitle = QStringLiteral("Sitzung öffnen");
+QString openTitle() { return QCoreApplication::translate("TForm1", "Sitzung öffnen"); }
 
 QString sessionFilter()
 {
-    return QStringLiteral("Sitzungen (*.%1);;Alle Dateien (*)").arg(QLatin1String(sessionio::FileSuffix));
+    return QCoreApplication::translate("TForm1", "Sitzungen (*.%1);;Alle Dateien (*)").arg(QLatin1String(sessionio::FileSuffix));
 }
 
 // "png" of "PNG-Bild (*.png)".
@@ -68,12 +69,12 @@ void TForm1::setUpFiles()
         askuser::tell(this, QMessageBox::Warning, title, text);
     };
     Dialogs.confirmReplace = [this](const QString &text) {
-        return askuser::confirm(this, OpenTitle, text, QStringLiteral("Öffnen"), QStringLiteral("Abbrechen"));
+        return askuser::confirm(this, openTitle(), text, tr("Öffnen"), tr("Abbrechen"));
     };
 #ifdef BETA_HAVE_PRINT
     Dialogs.choosePrinter = [this](QPrinter &printer) {
         QPrintDialog d(&printer, this);
-        d.setWindowTitle(QStringLiteral("Messprotokoll drucken"));
+        d.setWindowTitle(tr("Messprotokoll drucken"));
         return d.exec() == QDialog::Accepted;
     };
 #endif
@@ -106,15 +107,14 @@ bool TForm1::openSessionBytes(const QString &fileName, const QByteArray &bytes)
 bool TForm1::openSession(const QString &fileName, const sessionio::Loaded &loaded)
 {
     if (!loaded.session) {
-        Dialogs.problem(OpenTitle, sessionio::openProblem(fileName, loaded.problem)
-                                       + QStringLiteral("\n\nDie Messreihe und die Einstellungen bleiben, wie sie "
-                                                        "waren."));
+        Dialogs.problem(openTitle(), sessionio::openProblem(fileName, loaded.problem)
+                                         + tr("\n\nDie Messreihe und die Einstellungen bleiben, wie sie waren."));
         return false;
     }
     const std::size_t rows = Lab.series().rows().size();
     if (rows > 0 && Dialogs.confirmReplace
-        && !Dialogs.confirmReplace(QStringLiteral("Die Sitzung aus „%1“ ersetzt die Messreihe, die jetzt %2 "
-                                                  "Messungen hat. Wer sie behalten will, speichert sie vorher.")
+        && !Dialogs.confirmReplace(tr("Die Sitzung aus „%1“ ersetzt die Messreihe, die jetzt %2 "
+                                      "Messungen hat. Wer sie behalten will, speichert sie vorher.")
                                        .arg(fileName)
                                        .arg(rows)))
         return false;
@@ -149,7 +149,7 @@ void TForm1::saveBytes(const QString &caption, const QString &suggested, const Q
     const QString problem = sessionio::writeFile(path, bytes(path));
     if (!problem.isEmpty())
         Dialogs.problem(caption,
-                        QStringLiteral("Die Datei „%1“ ließ sich nicht speichern. %2").arg(QFileInfo(path).fileName(), problem));
+                        tr("Die Datei „%1“ ließ sich nicht speichern. %2").arg(QFileInfo(path).fileName(), problem));
 #endif
 }
 
@@ -161,7 +161,7 @@ void TForm1::OpenClick()
             openSessionBytes(name, bytes);
     });
 #else
-    const QString path = Dialogs.openFileName(OpenTitle, sessionFilter());
+    const QString path = Dialogs.openFileName(openTitle(), sessionFilter());
     if (!path.isEmpty())
         openSessionFile(path);
 #endif
@@ -169,11 +169,10 @@ void TForm1::OpenClick()
 
 void TForm1::SaveClick()
 {
-    const QString name = sessionName_.isEmpty() ? QStringLiteral("Messreihe.%1").arg(QLatin1String(sessionio::FileSuffix))
+    const QString name = sessionName_.isEmpty() ? tr("Messreihe.%1", "file name").arg(QLatin1String(sessionio::FileSuffix))
                                                 : sessionName_;
     const lab::Session session = Lab.session();
-    saveBytes(QStringLiteral("Sitzung speichern"), name,
-              {QStringLiteral("Sitzungen (*.%1)").arg(QLatin1String(sessionio::FileSuffix))},
+    saveBytes(tr("Sitzung speichern"), name, {tr("Sitzungen (*.%1)").arg(QLatin1String(sessionio::FileSuffix))},
               [&](const QString &path) {
                   sessionName_ = QFileInfo(path).fileName();
                   return sessionio::toJson(session);
@@ -183,18 +182,17 @@ void TForm1::SaveClick()
 void TForm1::SaveCsvClick()
 {
     const dataexport::Settings settings = dataexport::settingsOf(Lab);
-    saveBytes(QStringLiteral("Messreihe als CSV speichern"), QStringLiteral("Messreihe.csv"),
-              {QStringLiteral("CSV-Tabellen (*.csv)")},
+    saveBytes(tr("Messreihe als CSV speichern"), tr("Messreihe.csv", "file name"), {tr("CSV-Tabellen (*.csv)")},
               [&](const QString &) { return dataexport::csv(Lab, settings, QLocale()); });
 }
 
 void TForm1::SavePlotClick(QWidget *plot, const QString &name)
 {
-    QStringList filters{QStringLiteral("PNG-Bild (*.png)")};
+    QStringList filters{tr("PNG-Bild (*.png)")};
     if (dataexport::svgAvailable())
-        filters << QStringLiteral("SVG-Grafik (*.svg)");
-    filters << QStringLiteral("PDF-Dokument (*.pdf)");
-    saveBytes(QStringLiteral("Diagramm speichern"), name + QStringLiteral(".png"), filters,
+        filters << tr("SVG-Grafik (*.svg)");
+    filters << tr("PDF-Dokument (*.pdf)");
+    saveBytes(tr("Diagramm speichern"), name + QStringLiteral(".png"), filters,
               [plot](const QString &path) { return dataexport::plotBytes(plot, dataexport::plotFormat(path)); });
 }
 
@@ -204,20 +202,19 @@ void TForm1::PrintClick()
 #ifdef BETA_HAVE_PRINT
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Messprotokoll"));
+    printer.setDocName(tr("Messprotokoll"));
     if (!Dialogs.choosePrinter || !Dialogs.choosePrinter(printer))
         return;
     QPainter p;
     if (!p.begin(&printer)) {
-        Dialogs.problem(QStringLiteral("Drucken"), QStringLiteral("Der Drucker lässt sich nicht ansprechen."));
+        Dialogs.problem(tr("Drucken"), tr("Der Drucker lässt sich nicht ansprechen."));
         return;
     }
     dataexport::paintRecord(p, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
                             Lab, settings);
 #else
     // Without print support (the browser): the record as a PDF.
-    saveBytes(QStringLiteral("Messprotokoll speichern"), QStringLiteral("Messprotokoll.pdf"),
-              {QStringLiteral("PDF-Dokument (*.pdf)")},
+    saveBytes(tr("Messprotokoll speichern"), tr("Messprotokoll.pdf", "file name"), {tr("PDF-Dokument (*.pdf)")},
               [&](const QString &) { return dataexport::recordPdf(Lab, settings); });
 #endif
 }

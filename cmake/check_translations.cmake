@@ -1,0 +1,25 @@
+# cmake -DTS_FILES="a.ts;b.ts" -P check_translations.cmake
+# Fails when a translation file holds an entry that is unfinished, empty,
+# obsolete or vanished: lrelease would leave such texts German (or keep
+# texts the program no longer has). Run lupdate, then translate in Linguist.
+set(problems 0)
+foreach(ts IN LISTS TS_FILES)
+  file(READ "${ts}" text)
+  foreach(kind unfinished obsolete vanished)
+    string(REGEX MATCHALL "<translation type=\"${kind}\"" found "${text}")
+    list(LENGTH found n)
+    if(n GREATER 0)
+      message(SEND_ERROR "${ts}: ${n} ${kind} translation(s)")
+      math(EXPR problems "${problems} + ${n}")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "<translation></translation>|<translation/>" empty "${text}")
+  list(LENGTH empty n)
+  if(n GREATER 0)
+    message(SEND_ERROR "${ts}: ${n} empty translation(s)")
+    math(EXPR problems "${problems} + ${n}")
+  endif()
+endforeach()
+if(problems GREATER 0)
+  message(FATAL_ERROR "Translations incomplete: ${problems} entries to look at")
+endif()

@@ -1,0 +1,553 @@
+// The program in English and in German: no text of the other language in
+// any widget, dialog, tooltip or accessible name, nor in what is drawn
+// (plots, formulas, sketch, tables), copied, saved as CSV or printed; Qt's
+// own dialogs speak the same language; numbers follow the language; every
+// page's captions fit their controls.
+#include "analysis.h"
+#include "analysispage.h"
+#include "dataexport.h"
+#include "experiment.h"
+#include "labtools.h"
+#include "language.h"
+#include "pages.h"
+#include "seriespage.h"
+#include "session_cases.h"
+#include "sessionfile.h"
+#include "unit1.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPaintEngine>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A paint device that keeps the text drawn on it and nothing else.
+class TextRecorder : public QPaintDevice {
+public:
+    QStringList texts;
+
+    QPaintEngine *paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 2000;
+        case PdmHeight: return 2000;
+        case PdmWidthMM: return 529;
+        case PdmHeightMM: return 529;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList *texts) : QPaintEngine(QPaintEngine::AllFeatures), texts_(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { *texts_ << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList *texts_;
+    };
+    mutable Engine engine_{&texts};
+};
+
+QString plainText(const QLabel *label)
+{
+    if (label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+        return label->text();
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText();
+}
+
+// Every text a widget and its children hold, shown or for assistive tools.
+QStringList widgetTexts(QWidget *root)
+{
+    QStringList out;
+    QList<QWidget *> all = root->findChildren<QWidget *>();
+    all.prepend(root);
+    for (QWidget *w : all) {
+        out << w->windowTitle() << w->toolTip() << w->statusTip() << w->whatsThis() << w->accessibleName()
+            << w->accessibleDescription();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            out << plainText(l);
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            out << b->text();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            out << e->text() << e->placeholderText();
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                out << c->itemText(i);
+        if (auto *s = qobject_cast<QSpinBox *>(w))
+            out << s->prefix() << s->suffix() << s->specialValueText();
+        if (auto *s = qobject_cast<QDoubleSpinBox *>(w))
+            out << s->prefix() << s->suffix() << s->specialValueText();
+        if (auto *t = qobject_cast<QTableWidget *>(w))
+            for (int c = 0; c < t->columnCount(); ++c) {
+                if (t->horizontalHeaderItem(c))
+                    out << t->horizontalHeaderItem(c)->text();
+                for (int r = 0; r < t->rowCount(); ++r)
+                    if (t->item(r, c))
+                        out << t->item(r, c)->text();
+            }
+        if (auto *m = qobject_cast<QMenu *>(w))
+            for (QAction *a : m->actions())
+                out << a->text() << a->toolTip() << a->statusTip();
+    }
+    out.removeAll(QString());
+    return out;
+}
+
+QStringList drawnTexts(QWidget *w)
+{
+    TextRecorder recorder;
+    w->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    return recorder.texts;
+}
+
+// Opens a modal dialog through open(), takes its texts and cancels it.
+QStringList modalTexts(const std::function<void()> &open)
+{
+    QStringList texts;
+    bool found = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || found)
+            return;
+        found = true;
+        texts = widgetTexts(modal);
+        if (auto *d = qobject_cast<QDialog *>(modal))
+            d->reject();
+        else
+            modal->close();
+    });
+    poll.start();
+    open();
+    poll.stop();
+    if (!found)
+        texts << QStringLiteral("(no dialog opened)");
+    return texts;
+}
+
+// The translation file: each German source with its English text.
+struct Entry {
+    QString german, english;
+};
+
+QList<Entry> translationEntries()
+{
+    QList<Entry> entries;
+    QFile file(QStringLiteral(BETA_TS_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    Entry e;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            e.german = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            e.english = xml.readElementText();
+            entries << e;
+        }
+    }
+    return entries;
+}
+
+// A source text as a pattern: placeholders stand for anything, the text
+// found as whole words.
+QRegularExpression patternOf(const QString &text)
+{
+    const QStringList pieces = text.split(QRegularExpression(QStringLiteral("%\\d")));
+    QStringList escaped;
+    for (const QString &p : pieces)
+        escaped << QRegularExpression::escape(p);
+    return QRegularExpression(QStringLiteral("(?<!\\w)") + escaped.join(QStringLiteral(".*?")) + QStringLiteral("(?!\\w)"),
+                              QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// Texts of the other language: (wrong language, right language) pairs of
+// the translation file that differ, and a few words of the wrong one.
+class Leaks {
+public:
+    Leaks(const QString &shownLanguage)
+    {
+        const bool english = shownLanguage == QLatin1String("en");
+        const QList<Entry> entries = translationEntries();
+        // "Start" is a German source and the English of "Starten": not wrong.
+        QSet<QString> right;
+        for (const Entry &e : entries)
+            right.insert(english ? e.english : e.german);
+        for (const Entry &e : entries) {
+            const QString wrong = english ? e.german : e.english;
+            if (e.german == e.english || right.contains(wrong))
+                continue;
+            exact_ << wrong;
+            // Short texts only as a whole: "bis", "Nr.", "to" occur inside others.
+            if (wrong.size() >= 8)
+                patterns_ << patternOf(wrong);
+        }
+        const char *const german[] = {"der",       "die",       "das",      "und",        "nicht",    "ist",
+                                      "mit",       "für",       "von",      "bis",        "oder",     "eine",
+                                      "Messung",   "Messungen", "Messreihe", "Präparat",  "Zählrohr", "Zählrate",
+                                      "Nullrate",  "Datei",     "Stellung", "Auswertung", "Anpassung", "Spektrum",
+                                      "Impulse",   "Punkt",     "Punkte",   "Schritt",    "Grenze",   "Diagramm",
+                                      "Tabelle",   "Sitzung",   "Drucken",  "Speichern",  "Öffnen",   "Kopieren",
+                                      "Löschen",   "Daten",     "Ende",     "Jahre",      "Tage",     "Stunden",
+                                      "Minuten",   "Uhr",       "Magnetfeld", "Zähler",   "Messzeit", "netto",
+                                      "gemessen",  "erwartet",  "Abbrechen", "zufällig",  "Ja",       "Nein"};
+        const char *const englishWords[] = {"the",    "and",    "of",     "with",    "Source", "Series", "Close",
+                                            "File",   "Save",   "Open",   "Cancel",  "Yes",    "No",     "Data",
+                                            "Counter", "Background", "measurement", "Look in:", "File name:"};
+        if (english)
+            for (const char *w : german)
+                words_ << patternOf(QString::fromUtf8(w));
+        else
+            for (const char *w : englishWords)
+                words_ << patternOf(QString::fromUtf8(w));
+        umlauts_ = english;
+    }
+
+    bool loaded() const { return !exact_.isEmpty(); }
+
+    // Why the text is of the wrong language, or nothing.
+    QString problem(const QString &text) const
+    {
+        if (umlauts_ && text.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]"))))
+            return QStringLiteral("umlaut");
+        if (exact_.contains(text))
+            return QStringLiteral("a text of the other language");
+        for (const QRegularExpression &p : patterns_)
+            if (p.match(text).hasMatch())
+                return QStringLiteral("holds \"%1\"").arg(p.pattern());
+        for (const QRegularExpression &p : words_)
+            if (p.match(text).hasMatch())
+                return QStringLiteral("word %1").arg(p.pattern());
+        return {};
+    }
+
+    // All the wrong texts, each with its reason, one per line.
+    QString check(const QStringList &texts) const
+    {
+        QStringList found;
+        for (const QString &t : texts)
+            if (const QString why = problem(t); !why.isEmpty())
+                found << QStringLiteral("\"%1\": %2").arg(t, why);
+        found.removeDuplicates();
+        return found.join(QLatin1Char('\n'));
+    }
+
+private:
+    QStringList exact_;
+    QList<QRegularExpression> patterns_, words_;
+    bool umlauts_ = false;
+};
+
+// A piece of a compound control (a table's scroll bar, a spin box's edit).
+bool partOfAControl(const QWidget *w, const QWidget *page)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        if (p->inherits("QAbstractScrollArea") || p->inherits("QAbstractSpinBox") || p->inherits("QComboBox"))
+            return true;
+    return false;
+}
+
+enum class Content { Measured, Background, Hidden, Empty };
+
+lab::Session sessionWith(Content content)
+{
+    lab::Session s;
+    s.nuclide = "P-32";
+    s.position = 1000;
+    s.measuringSeconds = 10;
+    if (content == Content::Empty)
+        return s;
+    std::vector<int> positions;
+    const std::vector<int> reached = lab::reachedPositions("P-32");
+    for (std::size_t i = 0; i < reached.size(); i += 60)
+        positions.push_back(reached[i]);
+    s.rows = lab::simulateScan("P-32", 7, positions, 10);
+    if (content == Content::Background) {
+        s.options.background = true;
+        s.rows.push_back(lab::sessionRow("P-32", 1000, 60, 31, true));
+    }
+    s.options.hidden = content == Content::Hidden;
+    for (std::size_t i = 0; i < s.rows.size(); ++i)
+        s.rows[i].number = int(i + 1);
+    return s;
+}
+
+// The window with the session loaded and every page built.
+std::unique_ptr<TForm1> formWith(Content content)
+{
+    auto form = std::make_unique<TForm1>();
+    form->Timer1->blockSignals(true);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    if (!form->openSessionBytes(QStringLiteral("Stunde.betaspek"), sessionio::toJson(sessionWith(content))))
+        return nullptr;
+    form->infoPage();
+    form->dataPage();
+    form->seriesPage()->refresh();
+    form->analysisPage()->refresh();
+    return form;
+}
+
+// Every text of the window, its pages, dialogs, files and printout.
+QStringList everyText(TForm1 &form, Content content)
+{
+    QStringList texts = widgetTexts(&form);
+    texts << drawnTexts(&form);
+    const std::pair<QWidget *, void (TForm1::*)()> pages[] = {
+        {form.Panel5, &TForm1::Button2Click},
+        {form.Panel6, &TForm1::Button4Click},
+        {form.Panel7, &TForm1::Button8Click},
+        {form.Panel8, &TForm1::showAnalysis},
+    };
+    for (const auto &[panel, open] : pages) {
+        (form.*open)();
+        QCoreApplication::processEvents();
+        texts << drawnTexts(panel);
+        panel->hide();
+    }
+
+    // Saved, copied and printed.
+    const dataexport::Settings settings = dataexport::settingsOf(form.Lab);
+    const QString csv = QString::fromUtf8(dataexport::csv(form.Lab, settings, QLocale()));
+    texts << csv.split(QRegularExpression(QStringLiteral("[;,\\r\\n]")), Qt::SkipEmptyParts);
+    texts << form.seriesPage()->copyText().split(QRegularExpression(QStringLiteral("[\\t\\n]")), Qt::SkipEmptyParts);
+    {
+        TextRecorder record;
+        QPainter p(&record);
+        dataexport::paintRecord(p, QRectF(0, 0, 1000, 1414), form.Lab, settings);
+        p.end();
+        texts << record.texts;
+    }
+
+    // The dialogs the window opens itself (tests elsewhere replace them).
+    if (content != Content::Empty) {
+        form.Button8Click();
+        texts << modalTexts([&] { form.seriesPage()->clearButton()->click(); });
+        texts << modalTexts([&] { form.openSessionBytes(QStringLiteral("b.betaspek"), sessionio::toJson(sessionWith(content))); });
+        form.Button9Click();
+    }
+    texts << modalTexts([&] { form.openSessionBytes(QStringLiteral("kaputt.betaspek"), QByteArray("{")); });
+    // Asks for the sample to hide, or whether to reveal it.
+    texts << modalTexts([&] { form.toggleUnknownSample(); });
+    texts << modalTexts([&] { form.SaveClick(); });
+
+    // Every message about a bad session file.
+    for (const cases::File &bad : cases::badFiles())
+        texts << sessionio::openProblem(QStringLiteral("x.betaspek"), sessionio::fromJson(bad.bytes).problem);
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Content)
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        uninstallLanguage();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void onlyGermanAndEnglish()
+    {
+        QVERIFY(systemLanguage() == QLatin1String("de") || systemLanguage() == QLatin1String("en"));
+        QVERIFY(installLanguage(QStringLiteral("en")));
+        const QLocale before;
+        for (const char *other : {"fr", "", "EN", "de_DE"}) {
+            QVERIFY2(!installLanguage(QString::fromLatin1(other)), other);
+            QCOMPARE(installedLanguage(), QStringLiteral("en"));
+            QCOMPARE(QLocale(), before);
+        }
+    }
+
+    // The program's texts and Qt's own follow the installed language, and so
+    // do the numbers; with nothing installed the program is German.
+    void textsAndNumbersFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("flux");
+        QTest::addColumn<QString>("mass");
+        QTest::addRow("none") << QString() << "Magnetfeldspektrometer für Betastrahlung" << "&Yes" << "0,0020"
+                              << "31,9656786 u";
+        QTest::addRow("de") << "de" << "Magnetfeldspektrometer für Betastrahlung" << "&Ja" << "0,0020"
+                            << "31,9656786 u";
+        QTest::addRow("en") << "en" << "Magnetic spectrometer for beta radiation" << "&Yes" << "0.0020"
+                            << "31.9656786 u";
+    }
+
+    void textsAndNumbersFollowTheLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, title);
+        QFETCH(QString, yes);
+        QFETCH(QString, flux);
+        QFETCH(QString, mass);
+        if (!lang.isEmpty())
+            QVERIFY(installLanguage(lang));
+        TForm1 form;
+        QCOMPARE(form.windowTitle(), title);
+        QCOMPARE(form.Edit1->text(), flux);
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+        QStringList labels;
+        for (QLabel *l : form.dataPage()->findChildren<QLabel *>())
+            labels << l->text();
+        QVERIFY2(labels.contains(mass), qPrintable(labels.join(QStringLiteral(" | "))));
+    }
+
+    void noTextOfTheOtherLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<Content>("content");
+        for (const char *lang : {"en", "de"}) {
+            QTest::addRow("%s, measured", lang) << lang << Content::Measured;
+            QTest::addRow("%s, background", lang) << lang << Content::Background;
+            QTest::addRow("%s, unknown sample", lang) << lang << Content::Hidden;
+            QTest::addRow("%s, empty series", lang) << lang << Content::Empty;
+        }
+    }
+
+    void noTextOfTheOtherLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(Content, content);
+        QVERIFY(installLanguage(lang));
+        const Leaks leaks(lang);
+        QVERIFY(leaks.loaded());
+        auto form = formWith(content);
+        QVERIFY(form);
+        const QStringList texts = everyText(*form, content);
+        QVERIFY(texts.size() > 300);
+        QVERIFY(!texts.contains(QStringLiteral("(no dialog opened)")));
+        // Every dialog was cancelled: nothing changed.
+        QCOMPARE(form->Lab.series().rows().size(), sessionWith(content).rows.size());
+        QCOMPARE(form->Lab.state().options.hidden, content == Content::Hidden);
+        const QString found = leaks.check(texts);
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // The collection sees what is drawn, held, printed and asked: texts of
+    // each place, and the check of the other language would catch them.
+    void theCollectionSeesEveryPlace_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("de") << "de"
+                            << QStringList{"Zählrate in 1/s", "Kurie-Diagramm: Phosphor (P-32)", "erwartet (Modell)",
+                                           "14 Tage 6 Stunden", "Magnetfeldspektrometer für Betastrahlung", "Messprotokoll",
+                                           "Alle Messungen der Messreihe löschen?", "Sitzung speichern", "Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\nEs erscheint "
+                                           "überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."};
+        QTest::addRow("en") << "en"
+                            << QStringList{"Count rate in 1/s", "Kurie plot: Phosphorus P-32", "expected (model)",
+                                           "14 days 6 hours", "Magnetic spectrometer for beta radiation",
+                                           "Measurement record", "Delete all measurements of the series?",
+                                           "Save session", "Magnetic field"};
+    }
+
+    void theCollectionSeesEveryPlace()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, expected);
+        QVERIFY(installLanguage(lang));
+        auto form = formWith(Content::Measured);
+        QVERIFY(form);
+        const QStringList texts = everyText(*form, Content::Measured);
+        for (const QString &e : expected)
+            QVERIFY2(texts.contains(e), qPrintable(e));
+        QVERIFY(!texts.contains(QStringLiteral("(no dialog opened)")));
+        const Leaks other(lang == QLatin1String("en") ? QStringLiteral("de") : QStringLiteral("en"));
+        for (const QString &e : expected)
+            QVERIFY2(!other.problem(e).isEmpty(), qPrintable(e));
+    }
+
+    // Every caption of the pages fits its control, in both languages, and
+    // every control lies inside its page.
+    void pageCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addRow("de") << "de";
+        QTest::addRow("en") << "en";
+    }
+
+    void pageCaptionsFit()
+    {
+        QFETCH(QString, lang);
+        QVERIFY(installLanguage(lang));
+        auto form = formWith(Content::Background);
+        QVERIFY(form);
+        for (QWidget *page : {static_cast<QWidget *>(form->infoPage()), static_cast<QWidget *>(form->dataPage()),
+                              static_cast<QWidget *>(form->seriesPage()), static_cast<QWidget *>(form->analysisPage())}) {
+            for (QWidget *w : page->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(page) || qobject_cast<QMenu *>(w) || partOfAControl(w, page))
+                    continue;
+                const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                 w->accessibleName());
+                QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(name + " outside its parent"));
+                const QFontMetrics fm = w->fontMetrics();
+                if (auto *l = qobject_cast<QLabel *>(w)) {
+                    if (l->wordWrap())
+                        QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(name + ": " + plainText(l)));
+                    else
+                        QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(name + ": " + plainText(l)));
+                } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+                    QVERIFY2(fm.horizontalAdvance(b->text()) <= b->width() - 6, qPrintable(name + ": " + b->text()));
+                } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+                    QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(name));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"

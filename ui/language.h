@@ -1,0 +1,47 @@
+#pragma once
+
+// The program's language: German, its own, or English from a translation.
+// Texts are German in the code; English comes from i18n/betaspektrometer_en.ts,
+// built into the program with Qt's translations of its own dialogs.
+
+#include <QLocale>
+#include <QString>
+
+#include <string>
+
+namespace model {
+struct NuclideParameters;
+}
+
+// "de" or "en", from the user's preferred languages.
+QString systemLanguage();
+
+// Installs the translations for "de" or "en" (German needs only Qt's own,
+// for its dialogs and standard buttons) and makes numbers follow the
+// language. Call after the QApplication exists and before the window is
+// built; a second call replaces the first. Any other language: false, and
+// nothing changes.
+bool installLanguage(const QString &lang);
+
+// Removes what installLanguage installed: the program's own texts again
+// (tests switch languages in one process). The default locale stays.
+void uninstallLanguage();
+
+// The language installed last; "de" when none was.
+QString installedLanguage();
+
+// The locale of the numbers on the drawn pages: German (decimal comma) unless
+// English is installed, then the default locale installLanguage set.
+QLocale pageLocale();
+
+// A text in the system's language before the QApplication exists (no
+// translator can be installed yet), e.g. for a message on stderr.
+QString translateEarly(const char *context, const char *sourceText);
+
+// Texts of model/ and lab/ (marked with BETA_TEXT) as the window shows them.
+QString nuclideCaption(const model::NuclideParameters &n);  // "Phosphor (P-32)"
+QString halfLifeText(const model::NuclideParameters &n);    // "14 Tage 6 Stunden"
+// A mass of the table ("31,9656786 u") with the page's decimal sign.
+QString massText(const char *mass);
+QString labText(const char *german);
+QString labText(const std::string &german);
