@@ -10,6 +10,7 @@
 #   second, default 300). Sets beta_pid, beta_wid, beta_x and beta_y (the
 #   window's upper-left corner on the screen), beta_w and beta_h. Returns 1 when no window
 #   showed; the program's output is then in LOG (beta_show_log prints it).
+#   It looks for a window titled $beta_window_title (set it for English).
 beta_window_title="Magnetfeldspektrometer für Betastrahlung"
 
 beta_start_window() {

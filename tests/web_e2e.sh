@@ -47,6 +47,15 @@ if ! LANG=de_DE.UTF-8 beta_xvfb_run bash -c '
   xdotool key Home; click 900 306; shot click
   xdotool key Home; xdotool key --repeat 100 --delay 5 Next; shot steps
   kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
+  # In English, as an English browser shows it.
+  beta_window_title="Magnetic spectrometer for beta radiation"
+  if ! beta_start_window "$work/native-output-en.txt" "$prog" --lang en; then
+    echo "FAIL: the native English window did not appear"; beta_show_log "$work/native-output-en.txt"; exit 1
+  fi
+  x="$beta_x" y="$beta_y"
+  sleep 1.5
+  shot start_en
+  kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
 ' "$helper" "$prog" "$work"; then
   echo "FAIL: no native reference screenshots"; exit 1
 fi

@@ -329,6 +329,29 @@ try {
   check('"Neu starten" starts the program again with its start picture',
         (await waitEqual('restarted', AT.field, native('start'), 60000)) === 0);
 
+
+  // An English browser: the page and the program in English, the form as
+  // the native program shows it with --lang en.
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'en-US' });
+    Object.defineProperty(navigator, 'languages', { get: () => ['en-US', 'en'] });
+  });
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  const englishLoading = await page.$eval('#status', (e) => e.innerText);
+  check('an English browser: the page title and the loading message in English',
+        (await page.title()) === 'Magnetic spectrometer for beta radiation' && englishLoading.includes('Loading'),
+        `${await page.title()} / ${englishLoading}`);
+  await waitEqual('english-start', AT.field, native('start_en'), 60000);
+  let englishDiff;
+  for (const until = Date.now() + 5000; ; await sleep(200)) {
+    const englishShot = await shot('english-form');
+    englishDiff = diffPixels(englishShot, native('start_en'), AT.form)
+      - diffPixels(englishShot, native('start_en'), AT.slider);
+    if (englishDiff === 0 || Date.now() > until) break;
+  }
+  check('an English browser: the whole form equals the native English one ("0.0020", English captions)',
+        englishDiff === 0, `${englishDiff} pixels differ`);
+
   await sleep(500);
   check('no console errors, page errors or failed requests', problems.length === 0, problems.join('; '));
 } catch (e) {
