@@ -22,17 +22,8 @@ packages=(
   fonts-liberation2                 # the captions' fonts, embedded into the page
   python3                           # the static server
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+. "$root/scripts/packages.sh"
+beta_install_packages "${packages[@]}"
 
 # Debian's emscripten finds its JS parser (node-acorn) only here when the
 # Node.js in use is not Debian's.

@@ -15,18 +15,8 @@ rm -f "$work"/*.png
 site="$(cd "$site" && pwd)" work="$(cd "$work" && pwd)" prog="$(cd "$(dirname "$prog")" && pwd)/$(basename "$prog")"
 
 # The browsers, from Debian's packages (puppeteer-core downloads none).
-missing=()
-for p in chromium firefox-esr; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
-    || { echo "FAIL: could not install ${missing[*]}"; exit 1; }
-fi
+. "$here/../scripts/packages.sh"
+beta_install_packages chromium firefox-esr >/dev/null || { echo "FAIL: could not install chromium and firefox-esr"; exit 1; }
 command -v npm >/dev/null || { echo "FAIL: the browser tests need Node.js 20 and npm"; exit 1; }
 
 # German numbers, as a German browser shows them.
