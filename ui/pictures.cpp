@@ -12,16 +12,33 @@
 
 #include <algorithm>
 
-QImage makeLabelPicture(const model::NuclideParameters &n, QSize pixels)
+namespace {
+
+// The source's red label at `pixels`; the painter draws on it in the
+// label's own 37x40 units, in white.
+QImage labelCanvas(QSize pixels)
 {
-    const QString symbol = QString::fromUtf8(n.symbol);
     QImage img(pixels, QImage::Format_RGB32);
     img.fill(QColor(255, 0, 0));
-    QPainter p(&img);
+    return img;
+}
+
+void startLabel(QPainter &p, QSize pixels)
+{
     if (pixels != QSize(37, 40))
         p.scale(pixels.width() / 37.0, pixels.height() / 40.0);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);
+}
+
+} // namespace
+
+QImage makeLabelPicture(const model::NuclideParameters &n, QSize pixels)
+{
+    const QString symbol = QString::fromUtf8(n.symbol);
+    QImage img = labelCanvas(pixels);
+    QPainter p(&img);
+    startLabel(p, pixels);
 
     const QString mass = QString::number(n.massNumber);
     const QString z = QString::number(n.atomicNumber);
@@ -100,13 +117,9 @@ picture::Raster makeFieldBackground(int size)
 
 QImage makeUnknownLabelPicture(QSize pixels)
 {
-    QImage img(pixels, QImage::Format_RGB32);
-    img.fill(QColor(255, 0, 0));
+    QImage img = labelCanvas(pixels);
     QPainter p(&img);
-    if (pixels != QSize(37, 40))
-        p.scale(pixels.width() / 37.0, pixels.height() / 40.0);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::white);
+    startLabel(p, pixels);
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
     f.setPixelSize(22);
