@@ -5,6 +5,8 @@
 # Usage: e2e_window.sh PROGRAM CHECKER OUTPUT.png
 set -euo pipefail
 prog="$1" check="$2" out="$3"
+# German, whatever the machine's language: the screenshot is checked against it.
+export LANGUAGE=de
 
 set +e
 msg="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prog" 2>&1)"
@@ -14,6 +16,11 @@ if [ "$rc" -eq 0 ] || [ "$(printf '%s\n' "$msg" | wc -l)" -ne 1 ]; then
   echo "FAIL: without a display: exit $rc, output:"; printf '%s\n' "$msg"; exit 1
 fi
 echo "without a display: exit $rc: $msg"
+# The same line in English, translated before the application exists.
+msg="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$prog" 2>&1 || true)"
+if [[ "$msg" != "No display found"* ]]; then
+  echo "FAIL: without a display in English: $msg"; exit 1
+fi
 
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   prog="$0" check="$1" out="$2"
