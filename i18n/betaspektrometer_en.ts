@@ -121,6 +121,45 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Simulation eines Magnetfeld-Betaspektrometers für den Physikunterricht: die Bahnen der Elektronen, ein Zählrohr, Messreihen und ihre Auswertung.</source>
+        <translation>Simulation of a magnetic beta spectrometer for physics lessons: the electron paths, a counter tube, measurement series and their analysis.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: de oder en (sonst die des Systems).</source>
+        <translation>Language of the user interface: de or en (otherwise the system's).</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Eine gespeicherte Sitzung (.betaspek) öffnen.</source>
+        <translation>Open a saved session (.betaspek).</translation>
+    </message>
+    <message>
+        <source>[Datei]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>%1: %2 Mehr mit --help.</source>
+        <translation>%1: %2 See --help.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind de und en.</source>
+        <translation>There is no language “%1”; choose de or en.</translation>
+    </message>
+    <message>
+        <source>Nur eine Sitzungsdatei lässt sich öffnen, nicht %1.</source>
+        <translation>Only one session file can be opened, not %1.</translation>
+    </message>
+</context>
+<context>
     <name>DataExport</name>
     <message>
         <source>Präparat</source>
@@ -1073,6 +1112,10 @@ The measurement series and the settings stay as they were.</translation>
         <comment>file name</comment>
         <translation>Measurement-record.pdf</translation>
     </message>
+    <message>
+        <source>Aufdecken</source>
+        <translation>Reveal</translation>
+    </message>
 </context>
 <context>
     <name>lab</name>
@@ -1124,16 +1167,8 @@ The measurement series and the settings stay as they were.</translation>
         <translation>No display found (DISPLAY is not set): the program needs a graphical desktop.</translation>
     </message>
     <message>
-        <source>Datei</source>
-        <translation>file</translation>
-    </message>
-    <message>
-        <source>Eine gespeicherte Sitzung (.betaspek) öffnen.</source>
-        <translation>Open a saved session (.betaspek).</translation>
-    </message>
-    <message>
-        <source>[Datei]</source>
-        <translation>[file]</translation>
+        <source>Kein Bildschirm erreichbar (DISPLAY=%1): das Programm braucht eine grafische Oberfläche.</source>
+        <translation>No display reachable (DISPLAY=%1): the program needs a graphical desktop.</translation>
     </message>
 </context>
 <context>

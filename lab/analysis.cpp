@@ -3,11 +3,11 @@
 #include "counter.h"
 #include "detector.h"
 #include "nuclides.h"
+#include "numbertext.h"
 #include "spectrum.h"
 #include "texts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -112,11 +112,7 @@ LineFit fitOf(const std::vector<const KuriePoint *> &points)
 
 std::string number(double v, int decimals, char decimal)
 {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-    std::string s(buf, res.ptr);
-    std::replace(s.begin(), s.end(), '.', decimal);
-    return s;
+    return fixedText(v, decimals, std::string(1, decimal));
 }
 
 } // namespace
@@ -239,13 +235,7 @@ KurieCells kurieCells(const model::SeriesRow &row, char decimal, const model::Ba
     const KuriePoint p = kuriePoint(row, background);
     if (!p.usable())
         return {};
-    const auto text = [decimal](double v) {
-        char buf[64];
-        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
-        std::string s(buf, res.ptr);
-        std::replace(s.begin(), s.end(), '.', decimal);
-        return s;
-    };
+    const auto text = [decimal](double v) { return generalText(v, 6, std::string(1, decimal)); };
     return {text(p.k), text(p.sigmaK)};
 }
 
@@ -440,13 +430,8 @@ std::string formatWithUncertainty(double value, double sigma, char decimal)
 {
     if (!finite(value))
         return "–";
-    if (!finite(sigma) || sigma <= 0) {
-        char buf[64];
-        const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 4);
-        std::string s(buf, res.ptr);
-        std::replace(s.begin(), s.end(), '.', decimal);
-        return s;
-    }
+    if (!finite(sigma) || sigma <= 0)
+        return generalText(value, 4, std::string(1, decimal));
     // Decimals that leave two significant digits of sigma, after its rounding
     // (0.0996 becomes 0.10, not 0.100).
     int decimals = 1 - int(std::floor(std::log10(sigma)));

@@ -2,10 +2,10 @@
 
 #include "background.h"
 #include "detector.h"
+#include "numbertext.h"
 #include "trajectories.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace lab {
@@ -16,32 +16,6 @@ const std::array<MeasuringTime, 4> MeasuringTimes = {{
     {15, 150, 225, 150},
     {20, 200, 300, 200},
 }};
-
-namespace {
-
-std::string withPoint(std::string text, const std::string &decimalPoint)
-{
-    const auto dot = text.find('.');
-    if (dot != std::string::npos)
-        text.replace(dot, 1, decimalPoint);
-    return text;
-}
-
-} // namespace
-
-std::string fixedText(double v, int decimals, const std::string &decimalPoint)
-{
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-    return withPoint(std::string(buf, r.ec == std::errc() ? r.ptr : buf), decimalPoint);
-}
-
-std::string generalText(double v, int significant, const std::string &decimalPoint)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, significant);
-    return withPoint(std::string(buf, r.ec == std::errc() ? r.ptr : buf), decimalPoint);
-}
 
 Experiment::Experiment(model::PulseEngine engine)
     : engine_(engine), background_(picture::fieldBackground()), picture_(background_)

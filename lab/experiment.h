@@ -254,8 +254,4 @@ private:
     int progress_ = 0;
 };
 
-// Number texts independent of any locale, with the given decimal point.
-std::string fixedText(double v, int decimals, const std::string &decimalPoint);
-std::string generalText(double v, int significant, const std::string &decimalPoint);
-
 } // namespace lab

@@ -8,16 +8,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 prog="${1:-$root/build/betaspektrometer}"
 out="${2:-$root/build/screenshot.png}"
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$0" 2>/dev/null & pid=$!
-  geo=""
-  for i in $(seq 100); do
-    geo="$(xwininfo -name "Magnetfeldspektrometer für Betastrahlung" 2>/dev/null)" && break
-    sleep 0.1
-  done
+. "$root/scripts/xvfb_window.sh"
+beta_xvfb_run bash -c '
+  . "$2"
+  log="$(mktemp)"
+  if ! beta_start_window "$log" "$0"; then
+    echo "The window did not appear." >&2; beta_show_log "$log" >&2; exit 1
+  fi
+  x="$beta_x" y="$beta_y"
   sleep "${SHOT_DELAY:-1.5}"
-  x="$(printf "%s\n" "$geo" | awk "/Absolute upper-left X/ {print \$4}")"
-  y="$(printf "%s\n" "$geo" | awk "/Absolute upper-left Y/ {print \$4}")"
   if [ "${SHOT_EXPERIMENT:-0}" = 1 ]; then
     xdotool mousemove $((x + 715)) $((y + 305)) click 1   # the thumb: focus, no move
     xdotool key --repeat 98 --delay 5 Next                # 20 -> 1000
@@ -25,7 +24,8 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     sleep 10.8
     xdotool mousemove $((x + 1100)) $((y + 400))
   fi
-  import -window root -crop "1025x705+${x:-0}+${y:-0}" +repage "$1"
-  kill $pid; wait $pid 2>/dev/null || true
-' "$prog" "$out"
+  import -window root -crop "1025x705+${x}+${y}" +repage "$1"
+  kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
+  rm -f "$log"
+' "$prog" "$out" "$root/scripts/xvfb_window.sh"
 echo "$out"

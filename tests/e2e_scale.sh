@@ -13,6 +13,7 @@
 set -euo pipefail
 prog="$1" check="$2" work="$3"
 mkdir -p "$work"
+. "$(cd "$(dirname "$0")/../scripts" && pwd)/xvfb_window.sh"
 
 failed=0
 for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:bare 1024x600:bare 1024x600:en \
@@ -26,8 +27,10 @@ for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:ba
   dir="$work/$config"
   mkdir -p "$dir"
   echo "== screen $size${factor:+, QT_SCALE_FACTOR=$factor}$([ -n "$wm" ] || echo ", no window manager"), language $lang"
-  env -u QT_QPA_PLATFORM ${factor:+QT_SCALE_FACTOR=$factor} LANGUAGE=$lang \
-    xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+  (
+  if [ -n "$factor" ]; then export QT_SCALE_FACTOR="$factor"; fi
+  export LANGUAGE="$lang"
+  BETA_XVFB_SCREEN="${size}x24" beta_xvfb_run bash -c '
     prog="$0" check="$1" dir="$2" wmname="$3" title="$4" wm=""
     if [ -n "$wmname" ]; then
       openbox --sm-disable >"$dir/wm.txt" 2>&1 & wm=$!
@@ -38,7 +41,8 @@ for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:ba
     fi
     "$prog" 2>"$dir/stderr.txt" & pid=$!
     trap "kill $pid $wm 2>/dev/null || true" EXIT
-    for i in $(seq 100); do xwininfo -name "$title" >/dev/null 2>&1 && break; sleep 0.1; done
+    # A sanitizer build under load may take long to show its window.
+    for i in $(seq 600); do xwininfo -name "$title" >/dev/null 2>&1 && break; sleep 0.1; done
     # Until the window manager has placed it: the same geometry twice.
     geo="" last=""
     for i in $(seq 30); do
@@ -81,7 +85,8 @@ for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:ba
     sleep 1
     retry "$dir/dragged.png" dragged "$dir/running.png" "$dir/dragged.png" "$x" "$y" "$w" "$h" || rc=1
     exit $rc
-  ' "$prog" "$check" "$dir" "$wm" "$title" || failed=1
+  ' "$prog" "$check" "$dir" "$wm" "$title"
+  ) || failed=1
 done
 [ "$failed" -eq 0 ] && echo "all screens passed" || echo "FAIL: see above"
 [ "$failed" -eq 0 ]

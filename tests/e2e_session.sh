@@ -32,22 +32,21 @@ cat >"$input" <<'EOF'
   ]
 }
 EOF
+helper="$(cd "$(dirname "$0")/../scripts" && pwd)/xvfb_window.sh"
+. "$helper"
 
 run=("$prog" "$input")
 if [ "$mode" = strace ]; then
   run=(strace -f -qq -e trace=open,openat,creat,socket,connect -o "$trace" "$prog" "$input")
 fi
 
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$@" 2>"'"$work"'/stderr.txt" & pid=$!
-  geo=""
-  for i in $(seq 300); do
-    geo="$(xwininfo -name "Magnetfeldspektrometer für Betastrahlung" 2>/dev/null)" && break
-    sleep 0.1
-  done
-  x="$(printf "%s\n" "$geo" | awk "/Absolute upper-left X/ {print \$4}")"
-  y="$(printf "%s\n" "$geo" | awk "/Absolute upper-left Y/ {print \$4}")"
-  if [ -z "$x" ]; then echo "FAIL: the window did not appear"; kill "$pid"; exit 1; fi
+beta_xvfb_run bash -c '
+  . "$0"
+  log="$1"; shift
+  if ! beta_start_window "$log" "$@"; then
+    echo "FAIL: the window did not appear"; kill "$beta_pid" 2>/dev/null; exit 1
+  fi
+  x="$beta_x" y="$beta_y" pid="$beta_pid"
   sleep 1.5
   click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; sleep "${3:-0.6}"; }
   click 783 88        # Start
@@ -68,13 +67,14 @@ env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then echo "FAIL: still running after Ende"; kill -9 "$pid"; exit 1; fi
   wait "$pid"
-' _ "${run[@]}" && rc=0 || rc=$?
+' "$helper" "$work/output.txt" "${run[@]}" && rc=0 || rc=$?
 
 failed=0 passed=0
 if [ "$rc" -eq 0 ]; then
   echo "ok:   exit code 0 after Ende"; passed=$((passed + 1))
 else
-  echo "FAIL: exit code $rc"; cat "$work/stderr.txt"; failed=$((failed + 1))
+  echo "FAIL: exit code $rc"; echo "--- output of the program:"; cat "$work/output.txt"; echo "---"
+  failed=$((failed + 1))
 fi
 
 # The saved file holds the opened session: its settings and rows (a
@@ -98,9 +98,9 @@ fi
 # over it names the file, and stderr has the same in one line.
 bad="$work/kaputt.betaspek"
 printf '{"format": "betaspektrometer-sitzung", "version": 1, "nuclide": "P-32", "position": 99999' >"$bad"
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+beta_xvfb_run bash -c '
   "$1" "$2" 2>"$3" & pid=$!
-  for i in $(seq 300); do xwininfo -name "Sitzung öffnen" >/dev/null 2>&1 && break; sleep 0.1; done
+  for i in $(seq 600); do xwininfo -name "Sitzung öffnen" >/dev/null 2>&1 && break; sleep 0.1; done
   xwininfo -name "Sitzung öffnen" >/dev/null 2>&1 || { echo "FAIL: no message box"; kill "$pid"; exit 1; }
   xwininfo -name "Magnetfeldspektrometer für Betastrahlung" >/dev/null 2>&1 || { echo "FAIL: no window"; kill "$pid"; exit 1; }
   xdotool search --name "Sitzung öffnen" windowactivate --sync key Return 2>/dev/null || xdotool key Return

@@ -1,44 +1,51 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X server, takes a screenshot and
-# checks it. Also checks that without any display the program says so in one
-# line and fails, instead of crashing.
+# checks it. Also checks that without any display, and with a display that is
+# set but cannot be reached, the program says so in one line and exits with
+# code 2, instead of crashing.
 # Usage: e2e_window.sh PROGRAM CHECKER OUTPUT.png
 set -euo pipefail
 prog="$1" check="$2" out="$3"
 # German, whatever the machine's language: the screenshot is checked against it.
 export LANGUAGE=de
+helper="$(cd "$(dirname "$0")/../scripts" && pwd)/xvfb_window.sh"
+. "$helper"
 
-set +e
-msg="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prog" 2>&1)"
-rc=$?
-set -e
-if [ "$rc" -eq 0 ] || [ "$(printf '%s\n' "$msg" | wc -l)" -ne 1 ]; then
-  echo "FAIL: without a display: exit $rc, output:"; printf '%s\n' "$msg"; exit 1
-fi
-echo "without a display: exit $rc: $msg"
-# The same line in English, translated before the application exists.
-msg="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$prog" 2>&1 || true)"
-if [[ "$msg" != "No display found"* ]]; then
-  echo "FAIL: without a display in English: $msg"; exit 1
-fi
+# no_display_case DESCRIPTION ENV-ARGS...: one line on stderr, exit code 2.
+no_display_case() {
+  local what="$1" msg rc
+  shift
+  set +e
+  msg="$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$prog" 2>&1)"
+  rc=$?
+  set -e
+  if [ "$rc" -ne 2 ] || [ "$(printf '%s\n' "$msg" | wc -l)" -ne 1 ]; then
+    echo "FAIL: $what: exit $rc, output:"; printf '%s\n' "$msg"; exit 1
+  fi
+  echo "$what: exit $rc: $msg"
+}
+no_display_case "without a display" -u DISPLAY
+# A display number nobody serves: a stale DISPLAY or a closed X server.
+unused=""
+for n in $(seq 150 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then unused=$n; break; fi
+done
+no_display_case "with an unreachable display :$unused" DISPLAY=":$unused" XAUTHORITY=/dev/null
 
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  prog="$0" check="$1" out="$2"
-  "$prog" 2>/dev/null & pid=$!
-  geo=""
-  for i in $(seq 100); do
-    geo="$(xwininfo -name "Magnetfeldspektrometer für Betastrahlung" 2>/dev/null)" && break
-    sleep 0.1
-  done
+beta_xvfb_run bash -c '
+  prog="$0" check="$1" out="$2" helper="$3"
+  . "$helper"
+  log="$(mktemp)"
+  if ! beta_start_window "$log" "$prog"; then
+    echo "FAIL: the window did not appear"; beta_show_log "$log"; exit 1
+  fi
   sleep 1.5
-  x="$(printf "%s\n" "$geo" | awk "/Absolute upper-left X/ {print \$4}")"
-  y="$(printf "%s\n" "$geo" | awk "/Absolute upper-left Y/ {print \$4}")"
-  size="$(printf "%s\n" "$geo" | awk "/Width:/ {w=\$2} /Height:/ {h=\$2} END {print w \"x\" h}")"
   import -window root "$out"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  if [ -z "$x" ]; then echo "FAIL: the window did not appear"; exit 1; fi
+  kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
   # Without a window manager the window keeps the form'"'"'s 1:1 size: the
   # checks below see the form at scale 1, pixel for pixel.
-  if [ "$size" != 1025x705 ]; then echo "FAIL: window $size, expected 1025x705"; exit 1; fi
-  "$check" "$out" "$x" "$y"
-' "$prog" "$check" "$out"
+  if [ "${beta_w}x${beta_h}" != 1025x705 ]; then
+    echo "FAIL: window ${beta_w}x${beta_h}, expected 1025x705"; beta_show_log "$log"; exit 1
+  fi
+  if ! "$check" "$out" "$beta_x" "$beta_y"; then beta_show_log "$log"; exit 1; fi
+' "$prog" "$check" "$out" "$helper"

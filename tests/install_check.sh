@@ -6,6 +6,8 @@
 # Usage: install_check.sh BUILD_DIR
 set -uo pipefail
 build="$(cd "$1" && pwd)"
+helper="$(cd "$(dirname "$0")/../scripts" && pwd)/xvfb_window.sh"
+. "$helper"
 
 id=io.github.betaspektrometer.Betaspektrometer
 pkg=betaspektrometer
@@ -132,20 +134,14 @@ else
   if [ -n "$installed_by_us" ]; then
     # Waits for the window, then prints its WM_CLASS for the desktop entry's
     # StartupWMClass.
-    wmclass="$(env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-      title="$0"
-      /usr/bin/betaspektrometer >/dev/null 2>&1 & pid=$!
-      wid=""
-      for i in $(seq 100); do
-        wid="$(xwininfo -name "$title" 2>/dev/null | awk "/Window id:/ {print \$4}")"
-        [ -n "$wid" ] && break
-        sleep 0.1
-      done
-      [ -n "$wid" ] && xprop -id "$wid" WM_CLASS
-      kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-      [ -n "$wid" ]
-    ' "$title")"
-    check "installed program shows its window \"$title\"" test -n "$wmclass"
+    wmclass="$(beta_xvfb_run bash -c '
+      . "$0"
+      if beta_start_window "$1" /usr/bin/betaspektrometer; then xprop -id "$beta_wid" WM_CLASS; fi
+      kill "$beta_pid" 2>/dev/null; wait "$beta_pid" 2>/dev/null
+      [ -n "$beta_wid" ]
+    ' "$helper" "$tmp/program.log")"
+    if [ -n "$wmclass" ]; then pass "installed program shows its window \"$title\""
+    else fail "installed program shows its window \"$title\""; echo "--- output of the program:"; cat "$tmp/program.log"; fi
     check "the installed system knows *.betaspek as a session file" \
       grep -qE "^[0-9]+:$mimetype:\\*\\.betaspek$" /usr/share/mime/globs2
     check "window class matches StartupWMClass ($wmclass)" \

@@ -3,11 +3,15 @@
 // time and the nuclide interact, and what the series records.
 #include "background.h"
 #include "experiment.h"
+#include "numbertext.h"
 #include "trajectories.h"
 
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 using lab::Experiment;
 
@@ -707,6 +711,29 @@ private slots:
         QFETCH(double, value);
         QTEST(QString::fromStdString(lab::fixedText(value, 4, ",")), "fixed4");
         QTEST(QString::fromStdString(lab::generalText(value, 15, ",")), "general15");
+    }
+
+    // The browser build formats with printf: both ways must give the same
+    // texts, ties and halfway-looking values included.
+    void numberTextsAsPrintf()
+    {
+        const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+        std::setlocale(LC_NUMERIC, "C");
+        std::mt19937_64 random(7);
+        std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+        std::uniform_int_distribution<int> exponent(-6, 4);
+        char buf[400];
+        for (int i = 0; i < 20000; ++i) {
+            double v = mantissa(random) * std::pow(10.0, exponent(random));
+            if (i % 4 == 0)
+                v = std::round(v * 1e4) / 1e4 + 0.00005;  // near a rounding tie of %.4f
+            const int precision = i % 7;
+            std::snprintf(buf, sizeof buf, "%.*f", precision, v);
+            QCOMPARE(lab::fixedText(v, precision, "."), std::string(buf));
+            std::snprintf(buf, sizeof buf, "%.*g", precision + 1, v);
+            QCOMPARE(lab::generalText(v, precision + 1, "."), std::string(buf));
+        }
+        std::setlocale(LC_NUMERIC, saved.c_str());
     }
 
     void fieldBackground()

@@ -10,8 +10,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -255,6 +257,55 @@ private slots:
             QStringLiteral("RadioButton%1").arg(model::nuclideById(id.toUtf8().constData())->radioButton));
         QVERIFY(own->isChecked() && own->isEnabled());
         QVERIFY(!form.Image14->isVisible());
+    }
+
+    // Without the test hooks: the choice is a dialog that does not block
+    // (as the browser needs), the reveal a question with its own buttons.
+    void unknownSampleByDialogs()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto choice = [&] {
+            form.toggleUnknownSample();
+            auto *d = form.findChild<QInputDialog *>();
+            return d && d->isVisible() ? d : nullptr;
+        };
+        QInputDialog *d = choice();
+        QVERIFY(d);
+        QCOMPARE(d->comboBoxItems().size(), 11);
+        QCOMPARE(d->comboBoxItems().first(), QStringLiteral("zufällig"));
+        d->reject();
+        QTRY_VERIFY(!form.findChild<QInputDialog *>());
+        QVERIFY(!form.Lab.state().options.hidden);
+
+        d = choice();
+        QVERIFY(d);
+        d->setTextValue(QStringLiteral("Krypton (Kr-85)"));
+        d->accept();
+        QVERIFY(form.Lab.state().options.hidden);
+        QCOMPARE(form.Lab.state().nuclide->id, std::string("Kr-85"));
+        QVERIFY(form.Image14->isVisible());
+
+        // The question, answered with its "Aufdecken" button; then the
+        // message that names the nuclide.
+        QString told;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            for (QAbstractButton *b : box ? box->buttons() : QList<QAbstractButton *>())
+                if (b->text() == QStringLiteral("Aufdecken")) {
+                    QTimer::singleShot(0, [&] {
+                        if (auto *info = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                            told = info->text();
+                            info->accept();
+                        }
+                    });
+                    b->click();
+                }
+        });
+        form.toggleUnknownSample();
+        QVERIFY(!form.Lab.state().options.hidden);
+        QCOMPARE(told, QStringLiteral("Das Präparat X ist Krypton (Kr-85)."));
     }
 };
 

@@ -161,6 +161,13 @@ QStringList modalTexts(const std::function<void()> &open)
     poll.start();
     open();
     poll.stop();
+    // A dialog shown with open() is there when open() returns: it does not
+    // wait for its answer (the browser could not).
+    if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && !found) {
+        found = true;
+        texts = widgetTexts(d);
+        d->reject();
+    }
     if (!found)
         texts << QStringLiteral("(no dialog opened)");
     return texts;

@@ -3,12 +3,15 @@
 #include "nuclides.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
 
-QTranslator *programTranslator = nullptr;
-QTranslator *qtTranslator = nullptr;
+// Owned by the application: gone with it, as the command line is read with
+// an application of its own before the window's.
+QPointer<QTranslator> programTranslator;
+QPointer<QTranslator> qtTranslator;
 QString installed = QStringLiteral("de");
 
 // Where the build puts the translations: the same path on the desktop and
@@ -16,13 +19,12 @@ QString installed = QStringLiteral("de");
 QString programFile(const QString &lang) { return QStringLiteral(":/i18n/betaspektrometer_%1.qm").arg(lang); }
 QString qtFile(const QString &lang) { return QStringLiteral(":/i18n/qtbase_%1.qm").arg(lang); }
 
-void remove(QTranslator *&t)
+void remove(QPointer<QTranslator> &t)
 {
     if (!t)
         return;
     QCoreApplication::removeTranslator(t);
     delete t;
-    t = nullptr;
 }
 
 } // namespace

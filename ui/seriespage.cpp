@@ -1,5 +1,6 @@
 #include "seriespage.h"
 
+#include "askuser.h"
 #include "experiment.h"
 #include "formscale.h"
 #include "labtools.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 
 namespace pages {
 
@@ -126,12 +128,10 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     plot_->setGeometry(580, 40, 370, 580);
 
     confirmClear = [this] {
-        QMessageBox box(QMessageBox::Question, QCoreApplication::translate("SeriesPage", "Messreihe löschen"),
-                        QCoreApplication::translate("SeriesPage", "Alle Messungen der Messreihe löschen?"), QMessageBox::NoButton, this);
-        QPushButton *yes = box.addButton(QCoreApplication::translate("SeriesPage", "Löschen"), QMessageBox::AcceptRole);
-        box.addButton(QCoreApplication::translate("SeriesPage", "Abbrechen"), QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == yes;
+        return askuser::confirm(this, QCoreApplication::translate("SeriesPage", "Messreihe löschen"),
+                                QCoreApplication::translate("SeriesPage", "Alle Messungen der Messreihe löschen?"),
+                                QCoreApplication::translate("SeriesPage", "Löschen"),
+                                QCoreApplication::translate("SeriesPage", "Abbrechen"));
     };
     connect(copy_, &QPushButton::clicked, this, &SeriesPage::copyToClipboard);
     connect(clear_, &QPushButton::clicked, this, &SeriesPage::clearSeries);

@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "analysispage.h"
+#include "askuser.h"
 #include "formscale.h"
 #include "language.h"
 #include "labtools.h"
@@ -537,38 +538,52 @@ void TForm1::toggleUnknownSample()
 {
     if (Lab.state().options.hidden) {
         const bool reveal = confirmReveal ? confirmReveal()
-            : QMessageBox::question(this, tr("Präparat aufdecken"), tr("Das unbekannte Präparat jetzt aufdecken?"))
-                == QMessageBox::Yes;
+                                          : askuser::confirm(this, tr("Präparat aufdecken"),
+                                                             tr("Das unbekannte Präparat jetzt aufdecken?"),
+                                                             tr("Aufdecken"), tr("Abbrechen"));
         if (!reveal)
             return;
         Lab.revealSample();
-        QMessageBox::information(this, tr("Präparat aufgedeckt"),
-                                 tr("Das Präparat X ist %1.").arg(nuclideCaption(*Lab.state().nuclide)));
-    } else {
-        std::optional<std::string> id;
-        if (askUnknownSample) {
-            id = askUnknownSample();
-        } else {
-            QStringList choices{tr("zufällig")};
-            for (const auto &n : model::Nuclides)
-                choices << nuclideCaption(n);
-            bool ok = false;
-            const QString chosen = QInputDialog::getItem(
-                this, tr("Unbekanntes Präparat"),
-                tr("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
-                   "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."),
-                choices, 0, false, &ok);
-            if (ok) {
-                id = std::string();
-                for (const auto &n : model::Nuclides)
-                    if (chosen == nuclideCaption(n))
-                        id = n.id;
-            }
-        }
-        if (!id || !Lab.hideSample(*id))
-            return;
-        ScrollBar1->setFocus();
+        showUnknownSample();
+        askuser::tell(this, QMessageBox::Information, tr("Präparat aufgedeckt"),
+                      tr("Das Präparat X ist %1.").arg(nuclideCaption(*Lab.state().nuclide)));
+        return;
     }
+    if (askUnknownSample) {
+        hideSample(askUnknownSample());
+        return;
+    }
+    QStringList choices{tr("zufällig")};
+    for (const auto &n : model::Nuclides)
+        choices << nuclideCaption(n);
+    // Not modal with its own event loop: the browser has none.
+    auto *dialog = new QInputDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Unbekanntes Präparat"));
+    dialog->setLabelText(tr("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
+                            "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."));
+    dialog->setComboBoxItems(choices);
+    dialog->setComboBoxEditable(false);
+    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString &chosen) {
+        std::optional<std::string> id = std::string();
+        for (const auto &n : model::Nuclides)
+            if (chosen == nuclideCaption(n))
+                id = n.id;
+        hideSample(id);
+    });
+    dialog->open();
+}
+
+void TForm1::hideSample(const std::optional<std::string> &id)
+{
+    if (!id || !Lab.hideSample(*id))
+        return;
+    ScrollBar1->setFocus();
+    showUnknownSample();
+}
+
+void TForm1::showUnknownSample()
+{
     showSnapshot();
     if (Image10)
         Image10->update();

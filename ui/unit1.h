@@ -233,6 +233,8 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void hideSample(const std::optional<std::string> &id);
+    void showUnknownSample();
     void fitIntoScreen();
     void createShortcuts();
     // The paths at the paint box's screen pixels when they differ from 500;

@@ -5,6 +5,7 @@
 #include "unit1.h"
 
 #include "analysispage.h"
+#include "askuser.h"
 #include "dataexport.h"
 #include "filemenu.h"
 #include "pages.h"
@@ -65,14 +66,10 @@ void TForm1::setUpFiles()
         return QFileDialog::getOpenFileName(this, caption, folder_, filter);
     };
     Dialogs.problem = [this](const QString &title, const QString &text) {
-        QMessageBox::warning(this, title, text);
+        askuser::tell(this, QMessageBox::Warning, title, text);
     };
     Dialogs.confirmReplace = [this](const QString &text) {
-        QMessageBox box(QMessageBox::Question, openTitle(), text, QMessageBox::NoButton, this);
-        QPushButton *yes = box.addButton(tr("Öffnen"), QMessageBox::AcceptRole);
-        box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == yes;
+        return askuser::confirm(this, openTitle(), text, tr("Öffnen"), tr("Abbrechen"));
     };
 #ifdef BETA_HAVE_PRINT
     Dialogs.choosePrinter = [this](QPrinter &printer) {

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Builds the program for the browser into build-web/site/ and serves it on
+# http://127.0.0.1:8080/ (not with --build-only).
+# Qt for the browser is built once from Debian's qtbase sources into a cache
+# outside the repository (BETA_WEB_CACHE, default ~/.cache/betaspektrometer-web),
+# keyed by a hash of web/qt-recipe.cmake; built again only when that changes.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build_only=0
+for a in "$@"; do
+  case "$a" in
+    --build-only) build_only=1 ;;
+    *) echo "Unbekannte Option: $a (erlaubt: --build-only)" >&2; exit 2 ;;
+  esac
+done
+jobs="$(nproc)"
+
+packages=(
+  emscripten cmake ninja-build      # the compiler for the browser and the build
+  qt6-base-dev                      # moc, rcc, uic of the same Qt version for the host
+  dpkg-dev xz-utils                 # fetching and unpacking qtbase's Debian sources
+  fonts-liberation2                 # the captions' fonts, embedded into the page
+  python3                           # the static server
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's emscripten finds its JS parser (node-acorn) only here when the
+# Node.js in use is not Debian's.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# Debian's emscripten runs on Debian's Python, not on whatever python3 is
+# first on PATH (a version manager's shim costs time on every compiler call).
+export EMSDK_PYTHON=/usr/bin/python3
+
+recipe="$root/web/qt-recipe.cmake"
+key="$(sha256sum "$recipe" | cut -c1-16)"
+cache="${BETA_WEB_CACHE:-$HOME/.cache/betaspektrometer-web}"
+qt="$cache/qt-$key"
+qt_version="$(sed -n 's/^# qtbase source version: *//p' "$recipe")"
+
+# Qt's scripts expect an emsdk folder layout (they read EMSCRIPTEN_ROOT from
+# its .emscripten and run emcc from there); point one at Debian's tools.
+export EMSDK="$cache/emsdk"
+mkdir -p "$EMSDK/upstream/emscripten"
+ln -sf /usr/bin/emcc "$EMSDK/upstream/emscripten/emcc"
+ln -sf /usr/bin/em++ "$EMSDK/upstream/emscripten/em++"
+echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" > "$EMSDK/.emscripten"
+
+# Debian keeps the host Qt's CMake packages under the multiarch folder.
+host_cmake="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+
+build_qt() {
+  local work="$cache/work-$key"
+  rm -rf "$work"
+  mkdir -p "$work/apt/lists/partial"
+  echo "== Qt for the browser: not in the cache, building it ($qt_version, about 15 minutes on 2 cores)"
+  # A private source list and lists folder: the system's apt configuration
+  # stays as it is.
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+    > "$work/apt/sources.list"
+  local aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
+                 -o "Dir::State::Lists=$work/apt/lists" -o "APT::Sandbox::User=root")
+  apt-get "${aptopts[@]}" update -qq
+  (cd "$work" && apt-get "${aptopts[@]}" source -qq "qt6-base=$qt_version" >/dev/null)
+  local src
+  src="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+  [ -n "$src" ] || { echo "qtbase sources not found in $work" >&2; exit 1; }
+
+  local opts=()
+  mapfile -t opts < <(grep -v '^[[:space:]]*#' "$recipe" | grep -v '^[[:space:]]*$')
+  cmake -S "$src" -B "$work/build" "${opts[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" -DCMAKE_INSTALL_PREFIX="$qt" > "$work/configure.log" 2>&1 \
+    || { tail -n 60 "$work/configure.log" >&2; exit 1; }
+  cmake --build "$work/build" -j"$jobs" > "$work/build.log" 2>&1 \
+    || { tail -n 60 "$work/build.log" >&2; exit 1; }
+  rm -rf "$qt"
+  cmake --install "$work/build" > "$work/install.log" 2>&1 \
+    || { tail -n 60 "$work/install.log" >&2; exit 1; }
+  cp "$recipe" "$qt/qt-recipe.cmake"
+  touch "$qt/.complete"
+  rm -rf "$work"
+}
+
+if [ ! -f "$qt/.complete" ]; then
+  start=$SECONDS
+  build_qt
+  echo "== Qt for the browser built in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s: $qt"
+else
+  echo "== Qt for the browser from the cache: $qt"
+fi
+
+echo "== The program for the browser"
+out="$root/build-web"
+"$qt/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  -DBUILD_TESTING=OFF -DBETA_BENCH=OFF >/dev/null
+cmake --build "$out" -j"$jobs" --target betaspektrometer
+site="$out/site"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$out/betaspektrometer.js" "$out/betaspektrometer.wasm" "$qt/plugins/platforms/qtloader.js" "$site/"
+cp "$root/web/index.html" "$site/index.html"
+cp "$root/data/io.github.betaspektrometer.Betaspektrometer.svg" "$site/favicon.svg"
+echo "== Built: $site"
+
+if ((build_only)); then exit 0; fi
+echo "Die Seite ist unter http://127.0.0.1:8080/ erreichbar (Strg+C beendet den Server)."
+cd "$site"
+exec python3 -m http.server 8080 --bind 127.0.0.1

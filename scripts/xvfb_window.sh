@@ -1,0 +1,79 @@
+# Sourced by the scripts that start the program under a virtual X server
+# (tests/e2e_window.sh, tests/e2e_session.sh, tests/install_check.sh,
+# scripts/screenshot.sh, tests/web_e2e.sh, bench/web_bench.sh): they run a
+# shell with beta_xvfb_run (below), which sources this file again and calls
+# beta_start_window.
+#
+# beta_start_window LOG COMMAND [ARGS...]
+#   Starts COMMAND in the background with its stdout and stderr in LOG and
+#   waits until the program's window shows (BETA_WINDOW_WAIT tenths of a
+#   second, default 300). Sets beta_pid, beta_wid, beta_x and beta_y (the
+#   window's upper-left corner on the screen), beta_w and beta_h. Returns 1 when no window
+#   showed; the program's output is then in LOG (beta_show_log prints it).
+#   It looks for a window titled $beta_window_title (set it for English).
+beta_window_title="Magnetfeldspektrometer für Betastrahlung"
+
+beta_start_window() {
+  local log="$1" geo="" i
+  shift
+  "$@" >"$log" 2>&1 &
+  beta_pid=$!
+  beta_wid="" beta_x="" beta_y="" beta_w="" beta_h=""
+  for i in $(seq "${BETA_WINDOW_WAIT:-300}"); do
+    geo="$(xwininfo -name "$beta_window_title" 2>/dev/null)" && break
+    geo=""
+    # Ended before its window showed: no point in waiting.
+    kill -0 "$beta_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$geo" ] || geo="$(xwininfo -name "$beta_window_title" 2>/dev/null)" || geo=""
+  beta_wid="$(printf '%s\n' "$geo" | awk '/Window id:/ {print $4}')"
+  beta_x="$(printf '%s\n' "$geo" | awk '/Absolute upper-left X/ {print $4}')"
+  beta_y="$(printf '%s\n' "$geo" | awk '/Absolute upper-left Y/ {print $4}')"
+  beta_w="$(printf '%s\n' "$geo" | awk '/  Width:/ {print $2}')"
+  beta_h="$(printf '%s\n' "$geo" | awk '/  Height:/ {print $2}')"
+  [ -n "$beta_x" ] && [ -n "$beta_y" ]
+}
+
+# beta_show_log LOG: the started program's output, for a failed check.
+beta_show_log() {
+  echo "--- output of the program ($1):"
+  cat "$1" 2>/dev/null || true
+  if [ -n "${beta_pid:-}" ] && ! kill -0 "$beta_pid" 2>/dev/null; then
+    local rc=0
+    wait "$beta_pid" 2>/dev/null || rc=$?
+    echo "--- the program has ended, exit code $rc"
+  fi
+  echo "---"
+}
+
+# beta_xvfb_run COMMAND [ARGS...]
+#   Runs COMMAND with DISPLAY and XAUTHORITY set to a new virtual X server
+#   (BETA_XVFB_SCREEN, default 1280x1024x24; QT_QPA_PLATFORM unset, so the program uses it) and
+#   stops the server afterwards; returns COMMAND's
+#   exit code. The server picks a free display number itself (-displayfd):
+#   `xvfb-run -a` chooses one before starting the server, and two runs at
+#   once can both choose the same; the loser's program then starts against
+#   the other's server, is refused and aborts without a window.
+beta_xvfb_run() {
+  local dir display="" xpid rc=0 cookie
+  dir="$(mktemp -d)"
+  cookie="$(mcookie)"
+  : >"$dir/server"; : >"$dir/client"
+  # The server accepts every cookie in its file, whatever display it names.
+  xauth -q -f "$dir/server" add :0 . "$cookie"
+  mkfifo "$dir/displayfd"
+  Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 "${BETA_XVFB_SCREEN:-1280x1024x24}" \
+    3>"$dir/displayfd" >"$dir/xvfb.log" 2>&1 &
+  xpid=$!
+  read -r -t 60 display <"$dir/displayfd" || display=""
+  if [ -z "$display" ]; then
+    { echo "FAIL: Xvfb did not start:"; cat "$dir/xvfb.log"; } >&2
+    kill "$xpid" 2>/dev/null; rm -rf "$dir"; return 1
+  fi
+  xauth -q -f "$dir/client" add ":$display" . "$cookie"
+  env -u QT_QPA_PLATFORM DISPLAY=":$display" XAUTHORITY="$dir/client" "$@" || rc=$?
+  kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null || true
+  rm -rf "$dir"
+  return "$rc"
+}

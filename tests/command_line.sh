@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The command line without any display: --help and --version answer and end
+# with 0; an unknown option, a language the program lacks and a second file
+# end with 2 and one line on stderr, in the language asked for.
+# Usage: command_line.sh PROGRAM VERSION
+set -uo pipefail
+prog="$1" version="$2"
+out="$(mktemp)" err="$(mktemp)"
+trap 'rm -f "$out" "$err"' EXIT
+failed=0
+system_lang=C.UTF-8  # no language set: the program's own German
+
+# case NAME EXPECTED-EXIT STDOUT-PATTERN STDERR-PATTERN ARGS...: a pattern
+# of "" means the stream must be empty; stderr, when not empty, is one line.
+case_() {
+  local name="$1" code="$2" outpat="$3" errpat="$4" rc
+  shift 4
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES LANGUAGE= LANG="$system_lang" \
+    "$prog" "$@" >"$out" 2>"$err"
+  rc=$?
+  local why=""
+  [ "$rc" -eq "$code" ] || why="exit code $rc, expected $code"
+  if [ -z "$outpat" ]; then [ ! -s "$out" ] || why="$why; stdout not empty"
+  else grep -qE -- "$outpat" "$out" || why="$why; stdout lacks /$outpat/"; fi
+  if [ -z "$errpat" ]; then [ ! -s "$err" ] || why="$why; stderr not empty"
+  else
+    [ "$(wc -l <"$err")" -eq 1 ] || why="$why; stderr has $(wc -l <"$err") lines"
+    grep -qE -- "$errpat" "$err" || why="$why; stderr lacks /$errpat/"
+  fi
+  if [ -z "$why" ]; then echo "ok:   $name"
+  else
+    echo "FAIL: $name: ${why#; }"; echo "--- stdout:"; cat "$out"; echo "--- stderr:"; cat "$err"; echo "---"
+    failed=1
+  fi
+}
+
+case_ "--help in German"      0 "^Aufruf: .*\[Optionen\] \[Datei\]" ""   --help
+case_ "--help lists --lang"   0 "--lang <Sprache> +Sprache der Oberfläche" "" --help
+case_ "-h in English"         0 "^Usage: .*\[options\] \[file\]" ""  --lang en -h
+case_ "--help-all as --help"  0 "--lang <language>" ""               --lang=en --help-all
+case_ "--version"             0 "^betaspektrometer $version\$" ""    --version
+case_ "-v"                    0 "^betaspektrometer $version\$" ""    -v
+case_ "unknown option"        2 "" "^betaspektrometer: Unbekannte Option 'bogus'\. Mehr mit --help\.\$" --bogus
+case_ "unknown option, English" 2 "" "^betaspektrometer: Unknown option 'bogus'\. See --help\.\$" --lang en --bogus
+case_ "--lang without a value" 2 "" "^betaspektrometer: .*--lang" --lang
+case_ "--lang xx"             2 "" "^betaspektrometer: Die Sprache „xx“ gibt es nicht; möglich sind de und en\." --lang xx
+case_ "two files"             2 "" "^betaspektrometer: Nur eine Sitzungsdatei" a.betaspek b.betaspek
+case_ "no display, German"    2 "" "^Kein Bildschirm gefunden" --lang de
+case_ "no display, English"   2 "" "^No display found" --lang en
+case_ "no display, a file"    2 "" "^Kein Bildschirm gefunden" eine.betaspek
+# --help wins over what else is wrong, as the user asked for help.
+case_ "--help with a bad language" 0 "^Aufruf:" "" --lang xx --help
+
+# The system's language decides without --lang.
+system_lang=en_US.UTF-8
+case_ "English system"        0 "^Usage: " "" --help
+case_ "English system, --lang de" 0 "^Aufruf: " "" --lang de --help
+system_lang=fr_FR.UTF-8
+case_ "French system: English" 0 "^Usage: " "" --help
+system_lang=de_AT.UTF-8
+case_ "Austrian system: German" 0 "^Aufruf: " "" --help
+
+[ "$failed" -eq 0 ] && echo "all command line cases passed"
+exit "$failed"

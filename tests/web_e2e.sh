@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The program for the browser in real browsers, against the native program:
+# first the native program runs under Xvfb and its screenshots are taken
+# (start, End on the slider, a click on the slider track, Home and 100 page
+# steps); then tests/web/browser_test.mjs does the same in headless Chromium,
+# and in Firefox ESR where puppeteer-core can drive it, and compares.
+# Usage: web_e2e.sh NATIVE_PROGRAM SITE_DIR WORK_DIR
+set -uo pipefail
+prog="$1" site="$2" work="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+helper="$here/../scripts/xvfb_window.sh"
+. "$helper"
+mkdir -p "$work"
+rm -f "$work"/*.png
+site="$(cd "$site" && pwd)" work="$(cd "$work" && pwd)" prog="$(cd "$(dirname "$prog")" && pwd)/$(basename "$prog")"
+
+# The browsers, from Debian's packages (puppeteer-core downloads none).
+missing=()
+for p in chromium firefox-esr; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
+    || { echo "FAIL: could not install ${missing[*]}"; exit 1; }
+fi
+command -v npm >/dev/null || { echo "FAIL: the browser tests need Node.js 20 and npm"; exit 1; }
+
+# German numbers, as a German browser shows them.
+if ! LANG=de_DE.UTF-8 beta_xvfb_run bash -c '
+  . "$0"
+  prog="$1" work="$2"
+  log="$work/native-output.txt"
+  if ! beta_start_window "$log" "$prog"; then
+    echo "FAIL: the native window did not appear"; beta_show_log "$log"; exit 1
+  fi
+  x="$beta_x" y="$beta_y"
+  sleep 1.5
+  shot() { sleep 0.5; import -window root -crop "1025x705+$x+$y" +repage "$work/native_$1.png"; }
+  click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; }
+  shot start
+  click 715 305                  # the slider thumb: focus, no move
+  xdotool key End; shot end
+  xdotool key Home; click 900 306; shot click
+  xdotool key Home; xdotool key --repeat 100 --delay 5 Next; shot steps
+  kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
+  # In English, as an English browser shows it.
+  beta_window_title="Magnetic spectrometer for beta radiation"
+  if ! beta_start_window "$work/native-output-en.txt" "$prog" --lang en; then
+    echo "FAIL: the native English window did not appear"; beta_show_log "$work/native-output-en.txt"; exit 1
+  fi
+  x="$beta_x" y="$beta_y"
+  sleep 1.5
+  shot start_en
+  kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
+' "$helper" "$prog" "$work"; then
+  echo "FAIL: no native reference screenshots"; exit 1
+fi
+
+cd "$here/web"
+if [ ! -d node_modules/puppeteer-core ] || ! npm ls --depth=0 >/dev/null 2>&1; then
+  npm ci --no-audit --no-fund --loglevel=error || { echo "FAIL: npm ci in tests/web"; exit 1; }
+fi
+
+summary=() rc=0
+for browser in chromium firefox; do
+  echo "== $browser"
+  node browser_test.mjs --site "$site" --ref "$work" --out "$work" --browser "$browser"
+  case $? in
+    0) summary+=("$browser: passed") ;;
+    77) if [ "$browser" = chromium ]; then summary+=("$browser: FAILED (cannot be started)"); rc=1
+        else summary+=("$browser: skipped (see above)"); fi ;;
+    *) summary+=("$browser: FAILED (screenshots in $work)"); rc=1 ;;
+  esac
+done
+echo "== Browser tests"
+printf '%s\n' "${summary[@]}"
+exit "$rc"

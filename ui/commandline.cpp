@@ -1,0 +1,90 @@
+#include "commandline.h"
+
+#include "language.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+// --lang's value, read before the parser exists: its texts are built in the
+// language asked for.
+QString languageAsked(const QStringList &arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        for (const QLatin1String name : {QLatin1String("--lang"), QLatin1String("-lang")}) {
+            if (a == name && i + 1 < arguments.size())
+                return arguments.at(i + 1);
+            if (a.startsWith(name + QLatin1Char('=')))
+                return a.mid(name.size() + 1);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    CommandLine result;
+    const QString asked = languageAsked(arguments);
+    result.language = asked == QLatin1String("de") || asked == QLatin1String("en") ? asked : systemLanguage();
+    installLanguage(result.language);
+
+    const QString program = QCoreApplication::applicationName();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Simulation eines Magnetfeld-Betaspektrometers für den Physikunterricht: die Bahnen der Elektronen, "
+           "ein Zählrohr, Messreihen und ihre Auswertung."));
+    // The toolkit's own options (-platform offscreen, -style fusion, ...)
+    // are written with one dash; they are the toolkit's, so they are taken
+    // here and left to it.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption lang(QStringLiteral("lang"), QCoreApplication::translate("CommandLine", "Sprache der Oberfläche: de oder en (sonst die des "
+                                                             "Systems)."),
+                                  QCoreApplication::translate("CommandLine", "Sprache"));
+    parser.addOption(lang);
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry"}) {
+        QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption o(QString::fromLatin1(name));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "Datei"), QCoreApplication::translate("CommandLine", "Eine gespeicherte Sitzung (.betaspek) öffnen."), QCoreApplication::translate("CommandLine", "[Datei]"));
+
+    const auto fail = [&](const QString &why) {
+        result.exitCode = 2;
+        result.err = QCoreApplication::translate("CommandLine", "%1: %2 Mehr mit --help.").arg(program, why) + QLatin1Char('\n');
+        return result;
+    };
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        result.exitCode = 0;
+        result.out = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.exitCode = 0;
+        result.out = program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return result;
+    }
+    if (parser.isSet(lang) && parser.value(lang) != QLatin1String("de") && parser.value(lang) != QLatin1String("en"))
+        return fail(QCoreApplication::translate("CommandLine", "Die Sprache „%1“ gibt es nicht; möglich sind de und en.").arg(parser.value(lang)));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return fail(QCoreApplication::translate("CommandLine", "Nur eine Sitzungsdatei lässt sich öffnen, nicht %1.").arg(files.size()));
+    result.file = files.value(0);
+    return result;
+}
