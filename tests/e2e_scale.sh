@@ -6,7 +6,8 @@
 # on the screen, captions whole), then a click on "Start" must start the
 # progress bar and a drag of the slider's thumb must move it and redraw the
 # paths. Without a window manager ("bare") nothing maximises the window: it
-# must still open inside the screen, at QT_SCALE_FACTOR=1.5 too.
+# must still open inside the screen, at QT_SCALE_FACTOR=1.5 too. ":en" runs
+# it in English (LANGUAGE=en), whose captions must fit as well.
 # Screenshots are kept in WORKDIR/<screen>.
 # Usage: e2e_scale.sh PROGRAM CHECKER WORKDIR
 set -euo pipefail
@@ -15,18 +16,22 @@ mkdir -p "$work"
 . "$(cd "$(dirname "$0")/../scripts" && pwd)/xvfb_window.sh"
 
 failed=0
-for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:bare 1024x600:bare; do
-  wm=openbox
-  if [[ "$config" == *:bare ]]; then wm=""; fi
-  size="${config%:bare}" factor=""
+for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:bare 1024x600:bare 1024x600:en \
+              1920x1080@2:en; do
+  wm=openbox lang=de title="Magnetfeldspektrometer für Betastrahlung"
+  if [[ "$config" == *:en ]]; then lang=en title="Magnetic spectrometer for beta radiation"; fi
+  size="${config%:en}"
+  if [[ "$size" == *:bare ]]; then wm=""; fi
+  size="${size%:bare}" factor=""
   if [[ "$size" == *@* ]]; then factor="${size#*@}" size="${size%@*}"; fi
   dir="$work/$config"
   mkdir -p "$dir"
-  echo "== screen $size${factor:+, QT_SCALE_FACTOR=$factor}$([ -n "$wm" ] || echo ", no window manager")"
+  echo "== screen $size${factor:+, QT_SCALE_FACTOR=$factor}$([ -n "$wm" ] || echo ", no window manager"), language $lang"
   (
   if [ -n "$factor" ]; then export QT_SCALE_FACTOR="$factor"; fi
+  export LANGUAGE="$lang"
   BETA_XVFB_SCREEN="${size}x24" beta_xvfb_run bash -c '
-    prog="$0" check="$1" dir="$2" wmname="$3" wm=""
+    prog="$0" check="$1" dir="$2" wmname="$3" title="$4" wm=""
     if [ -n "$wmname" ]; then
       openbox --sm-disable >"$dir/wm.txt" 2>&1 & wm=$!
       for i in $(seq 50); do
@@ -36,7 +41,6 @@ for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:ba
     fi
     "$prog" 2>"$dir/stderr.txt" & pid=$!
     trap "kill $pid $wm 2>/dev/null || true" EXIT
-    title="Magnetfeldspektrometer für Betastrahlung"
     # A sanitizer build under load may take long to show its window.
     for i in $(seq 600); do xwininfo -name "$title" >/dev/null 2>&1 && break; sleep 0.1; done
     # Until the window manager has placed it: the same geometry twice.
@@ -81,7 +85,7 @@ for config in 1024x600 1366x768 1920x1080 3840x2160 1920x1080@2 1920x1080@1.5:ba
     sleep 1
     retry "$dir/dragged.png" dragged "$dir/running.png" "$dir/dragged.png" "$x" "$y" "$w" "$h" || rc=1
     exit $rc
-  ' "$prog" "$check" "$dir" "$wm"
+  ' "$prog" "$check" "$dir" "$wm" "$title"
   ) || failed=1
 done
 [ "$failed" -eq 0 ] && echo "all screens passed" || echo "FAIL: see above"

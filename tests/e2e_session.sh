@@ -11,6 +11,8 @@
 # one, the session bus).
 # Usage: e2e_session.sh PROGRAM [strace] [WORKDIR]
 set -euo pipefail
+# German, whatever the machine's language: the messages checked are German.
+export LANGUAGE=de
 prog="$1" mode="${2:-}" work="${3:-$(mktemp -d)}"
 mkdir -p "$work"
 work="$(cd "$work" && pwd)"

@@ -6,6 +6,8 @@
 # Usage: e2e_window.sh PROGRAM CHECKER OUTPUT.png
 set -euo pipefail
 prog="$1" check="$2" out="$3"
+# German, whatever the machine's language: the screenshot is checked against it.
+export LANGUAGE=de
 helper="$(cd "$(dirname "$0")/../scripts" && pwd)/xvfb_window.sh"
 . "$helper"
 
