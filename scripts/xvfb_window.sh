@@ -54,7 +54,10 @@ beta_show_log() {
 #   exit code. The server picks a free display number itself (-displayfd):
 #   `xvfb-run -a` chooses one before starting the server, and two runs at
 #   once can both choose the same; the loser's program then starts against
-#   the other's server, is refused and aborts without a window.
+#   the other's server, is refused and aborts without a window. -noreset:
+#   the server would otherwise reset each time its last client leaves (each
+#   xwininfo that looks for the window), and a program connecting just then
+#   is refused.
 beta_xvfb_run() {
   local dir display="" xpid rc=0 cookie
   dir="$(mktemp -d)"
@@ -63,7 +66,7 @@ beta_xvfb_run() {
   # The server accepts every cookie in its file, whatever display it names.
   xauth -q -f "$dir/server" add :0 . "$cookie"
   mkfifo "$dir/displayfd"
-  Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 "${BETA_XVFB_SCREEN:-1280x1024x24}" \
+  Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -noreset -screen 0 "${BETA_XVFB_SCREEN:-1280x1024x24}" \
     3>"$dir/displayfd" >"$dir/xvfb.log" 2>&1 &
   xpid=$!
   read -r -t 60 display <"$dir/displayfd" || display=""
