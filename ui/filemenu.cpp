@@ -48,7 +48,14 @@ QPushButton *addFileMenu(QWidget *page, const FileActions *actions)
                 (actions->*action)();
         });
     }
+#ifdef Q_OS_WASM
+    // A button's own menu waits in a nested event loop, which the browser
+    // does not have: there the menu pops up and the click returns.
+    QObject::connect(button, &QPushButton::clicked, menu,
+                     [button, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
+#else
     button->setMenu(menu);
+#endif
     return button;
 }
 

@@ -48,6 +48,7 @@ const AT = {
   seriesCopy: { x: 111, y: 606 },  // "Kopieren"
   seriesClear: { x: 231, y: 606 }, // "Löschen"
   analysis: { x: 361, y: 606 },    // "Auswertung" on the series page
+  seriesFile: { x: 491, y: 606 },  // "Datei" on the series page: its menu
   analysisClose: { x: 528, y: 664 }, // Button10 "schließen"
   analysisPlot: { x: 500, y: 48, width: 480, height: 450 },
 };
@@ -278,6 +279,23 @@ try {
           lines[0].startsWith('Nr.\tPräparat\t') && lines[1].startsWith('1\t') && lines[1].includes('\t0,1001\t'),
           copied === null ? why : JSON.stringify(lines.slice(0, 2)));
   }
+  // "Datei" > "Speichern…": the session comes as a download.
+  const downloads = path.join(out, `${browserName}_downloads`);
+  fs.rmSync(downloads, { recursive: true, force: true });
+  fs.mkdirSync(downloads, { recursive: true });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await click(AT.seriesFile);
+  await sleep(500);
+  await keys('ArrowDown', 'ArrowDown', 'Enter');
+  const savedFile = path.join(downloads, 'Messreihe.betaspek');
+  for (const until = Date.now() + 5000; !fs.existsSync(savedFile) && Date.now() < until;) await sleep(100);
+  let saved = null;
+  try { saved = JSON.parse(fs.readFileSync(savedFile, 'utf8')); } catch { /* reported below */ }
+  check('"Datei" > "Speichern…" downloads the session with its measurement',
+        saved?.format === 'betaspektrometer-sitzung' && saved.rows?.length === 1 && saved.rows[0].seconds === 5,
+        JSON.stringify(saved));
+
   let question = '';
   page.once('dialog', async (d) => { question = d.message(); await d.accept(); });
   await click(AT.seriesClear);
@@ -296,6 +314,19 @@ try {
   const analysisBack = await waitEqual('analysis-closed', AT.analysisPlot, cleared);
   check('"Auswertung" opens from the series page and closes again', analysisShown > 10000 && analysisBack === 0,
         `covered ${analysisShown} pixels, ${analysisBack} differ after closing`);
+
+  // "Datei" > "Öffnen…": the browser's file chooser brings the saved
+  // session back, and the table shows its row as before.
+  await click(AT.seriesFile);
+  await sleep(500);
+  let opened = false;
+  try {
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), keys('ArrowDown', 'Enter')]);
+    await chooser.accept([savedFile]);
+    opened = true;
+  } catch { /* reported below */ }
+  check('"Datei" > "Öffnen…" opens the saved session: the table as before "Löschen"',
+        opened && (await waitEqual('session-opened', AT.seriesTable, withRow)) === 0);
   await click(AT.seriesClose);
   await sleep(500);
 
