@@ -3,7 +3,8 @@
 # its working area (the window's top-left 1025x705 pixels).
 # Usage: scripts/screenshot.sh [program] [output.png]
 # With SHOT_EXPERIMENT=1 it first sets P-32 to 0,1000 T and runs a 10 s
-# measurement, as a class would.
+# measurement, as a class would. SHOT_LANG=de or en chooses the language
+# (--lang); without it the system's decides.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 prog="${1:-$root/build/betaspektrometer}"
@@ -12,7 +13,10 @@ out="${2:-$root/build/screenshot.png}"
 beta_xvfb_run bash -c '
   . "$2"
   log="$(mktemp)"
-  if ! beta_start_window "$log" "$0"; then
+  args=()
+  if [ -n "${SHOT_LANG:-}" ]; then args=(--lang "$SHOT_LANG"); fi
+  if [ "${SHOT_LANG:-}" = en ]; then beta_window_title="Magnetic spectrometer for beta radiation"; fi
+  if ! beta_start_window "$log" "$0" "${args[@]}"; then
     echo "The window did not appear." >&2; beta_show_log "$log" >&2; exit 1
   fi
   x="$beta_x" y="$beta_y"
