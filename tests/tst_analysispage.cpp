@@ -2,6 +2,7 @@
 // the fit result in the locale's numbers, the fit range by keys, buttons and
 // mouse, and no number that is not one.
 #include "analysispage.h"
+#include "form_measure.h"
 #include "seriespage.h"
 #include "unit1.h"
 
@@ -12,14 +13,6 @@
 #include <memory>
 
 namespace {
-
-void measure(TForm1 &form, int position)
-{
-    form.ScrollBar1->setValue(position);
-    form.Button1->click();
-    for (int i = 0; i < 1000 && form.Timer1->isActive(); ++i)
-        form.Timer1Timer();
-}
 
 std::unique_ptr<TForm1> shownForm()
 {

@@ -4,6 +4,7 @@
 // the printed one-page record read back from its PDF.
 #include "analysispage.h"
 #include "dataexport.h"
+#include "form_measure.h"
 #include "seriespage.h"
 #include "session_cases.h"
 #include "unit1.h"
@@ -25,14 +26,6 @@
 #include <memory>
 
 namespace {
-
-void measure(TForm1 &form, int position)
-{
-    form.ScrollBar1->setValue(position);
-    form.Button1->click();
-    for (int i = 0; i < 1000 && form.Timer1->isActive(); ++i)
-        form.Timer1Timer();
-}
 
 // A window with rows of two nuclides, left on Cs-137 with 20 s.
 std::unique_ptr<TForm1> measuredForm()

@@ -1,5 +1,6 @@
 // The measurement series: which measurements it records, the page's table,
 // the copied text and the expected curve.
+#include "form_measure.h"
 #include "labtools.h"
 #include "seriespage.h"
 #include "unit1.h"
@@ -21,13 +22,6 @@ void ticks(TForm1 &form, int n)
 {
     for (int i = 0; i < n && form.Timer1->isActive(); ++i)
         form.Timer1Timer();
-}
-
-void measure(TForm1 &form, int position)
-{
-    form.ScrollBar1->setValue(position);
-    form.Button1->click();
-    ticks(form, 1000);
 }
 
 } // namespace

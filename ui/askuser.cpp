@@ -12,13 +12,12 @@ namespace askuser {
 
 void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
 #ifdef Q_OS_WASM
+    auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 #else
-    box->exec();
-    delete box;
+    QMessageBox(icon, title, text, QMessageBox::Ok, parent).exec();
 #endif
 }
 
