@@ -23,6 +23,7 @@ if [ "${1:-}" = --test ]; then
     shared-mime-info libxml2-utils    # the session file's MIME type
     clang-14 libclang-rt-14-dev       # the session loader's fuzz target (libFuzzer)
     python3 poppler-utils             # reading back CSV files and the printed record
+    libfontconfig-dev                 # the leak checker's suppressions shown on fontconfig itself
   )
 fi
 
