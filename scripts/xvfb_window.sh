@@ -35,6 +35,45 @@ beta_start_window() {
   [ -n "$beta_x" ] && [ -n "$beta_y" ]
 }
 
+# beta_wait SECONDS WHAT COMMAND [ARGS...]
+#   Runs COMMAND every tenth of a second until it succeeds. After SECONDS
+#   without success it says what it waited for and returns 1. Tests wait
+#   for the event they need (a window shown, a page drawn, a file written)
+#   this way instead of sleeping for a guessed time.
+beta_wait() {
+  local seconds="$1" what="$2" deadline
+  shift 2
+  deadline=$(( $(date +%s%N) + seconds * 1000000000 ))
+  until "$@"; do
+    if [ "$(date +%s%N)" -ge "$deadline" ]; then
+      echo "FAIL: waited $seconds s for $what"
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# beta_pixel X Y: the screen's colour at X,Y as #rrggbb.
+beta_pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \
+    | awk 'NR == 2 { for (i = 1; i <= NF; ++i) if ($i ~ /^#/) { print tolower(substr($i, 1, 7)); exit } }'
+}
+
+# beta_pixel_is X Y COLOUR / beta_pixel_is_not X Y COLOUR (#rrggbb)
+beta_pixel_is() { [ "$(beta_pixel "$1" "$2")" = "$3" ]; }
+beta_pixel_is_not() { local c; c="$(beta_pixel "$1" "$2")"; [ -n "$c" ] && [ "$c" != "$3" ]; }
+
+# beta_window_shown TITLE / beta_window_gone TITLE: a window of that title
+# is mapped on the screen, or none is.
+beta_window_shown() { xwininfo -name "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
+beta_window_gone() { ! beta_window_shown "$1"; }
+
+# beta_focus_is TITLE: the window with the keyboard focus has that title.
+beta_focus_is() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+
+# beta_ended PID: the process has ended.
+beta_ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # beta_show_log LOG: the started program's output, for a failed check.
 beta_show_log() {
   echo "--- output of the program ($1):"

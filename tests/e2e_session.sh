@@ -47,25 +47,35 @@ beta_xvfb_run bash -c '
     echo "FAIL: the window did not appear"; kill "$beta_pid" 2>/dev/null; exit 1
   fi
   x="$beta_x" y="$beta_y" pid="$beta_pid"
-  sleep 1.5
-  click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; sleep "${3:-0.6}"; }
-  click 783 88        # Start
-  click 771 672       # Info
-  click 772 660       # Schließen
-  click 863 672       # Daten
-  click 528 664       # schließen
-  click 679 672       # Messreihe
-  click 491 606 1.5   # Datei: its menu opens
-  xdotool key Down Down Return                # Speichern…: the file dialog
-  for i in $(seq 200); do xwininfo -name "Sitzung speichern" >/dev/null 2>&1 && break; sleep 0.1; done
-  sleep 1
+  trap "kill -9 $pid 2>/dev/null || true" EXIT
+  # Each step waits for what it needs, with a deadline: a sanitizer build
+  # on a busy machine may take seconds for what usually takes a moment.
+  teal="#408080"  # the counter panel, at 990,60 of the form
+  form() { beta_wait 60 "the form ($1)" beta_pixel_is $((x + 990)) $((y + 60)) "$teal"; }
+  page() { beta_wait 60 "the page $1 over the form" beta_pixel_is_not $((x + 990)) $((y + 60)) "$teal"; }
+  click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; }
+  form "drawn at the start" || exit 1
+  click 783 88                                 # Start
+  click 771 672; page Info || exit 1           # Info
+  click 772 660; form "after Schließen" || exit 1
+  click 863 672; page Daten || exit 1          # Daten
+  click 528 664; form "after schließen" || exit 1
+  click 679 672; page Messreihe || exit 1      # Messreihe
+  # Datei: its menu pops up below the button, white over the dark screen
+  # beside the form.
+  click 491 606
+  beta_wait 60 "the Datei menu" beta_pixel_is $((x + 600)) $((y + 715)) "#ffffff" || exit 1
+  xdotool key Down Down Return                 # Speichern…: the file dialog
+  beta_wait 60 "the file dialog \"Sitzung speichern\"" beta_window_shown "Sitzung speichern" || exit 1
+  beta_wait 60 "the keyboard focus in the file dialog" beta_focus_is "Sitzung speichern" || exit 1
   xdotool key ctrl+a; xdotool type --delay 15 "$SAVE_TO"; xdotool key Return
-  for i in $(seq 50); do [ -s "$SAVE_TO" ] && break; sleep 0.1; done
-  sleep 0.5
-  click 528 664       # schließen (Messreihe)
-  click 955 672 0     # Ende
-  for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then echo "FAIL: still running after Ende"; kill -9 "$pid"; exit 1; fi
+  beta_wait 60 "the file $SAVE_TO" test -s "$SAVE_TO" || exit 1
+  beta_wait 60 "the file dialog to close" beta_window_gone "Sitzung speichern" || exit 1
+  click 528 664; form "after schließen (Messreihe)" || exit 1
+  click 955 672                                # Ende
+  # The leak check at the end of a sanitizer build takes a while too.
+  beta_wait 120 "the program to end after Ende" beta_ended "$pid" || exit 1
+  trap - EXIT
   wait "$pid"
 ' "$helper" "$work/output.txt" "${run[@]}" && rc=0 || rc=$?
 
@@ -99,14 +109,13 @@ fi
 bad="$work/kaputt.betaspek"
 printf '{"format": "betaspektrometer-sitzung", "version": 1, "nuclide": "P-32", "position": 99999' >"$bad"
 beta_xvfb_run bash -c '
+  . "$0"
   "$1" "$2" 2>"$3" & pid=$!
-  for i in $(seq 600); do xwininfo -name "Sitzung öffnen" >/dev/null 2>&1 && break; sleep 0.1; done
-  xwininfo -name "Sitzung öffnen" >/dev/null 2>&1 || { echo "FAIL: no message box"; kill "$pid"; exit 1; }
-  xwininfo -name "Magnetfeldspektrometer für Betastrahlung" >/dev/null 2>&1 || { echo "FAIL: no window"; kill "$pid"; exit 1; }
-  xdotool search --name "Sitzung öffnen" windowactivate --sync key Return 2>/dev/null || xdotool key Return
-  sleep 0.5
+  trap "kill -9 $pid 2>/dev/null || true" EXIT
+  beta_wait 120 "the message box \"Sitzung öffnen\"" beta_window_shown "Sitzung öffnen" || exit 1
+  beta_window_shown "Magnetfeldspektrometer für Betastrahlung" || { echo "FAIL: a message box but no window"; exit 1; }
   kill "$pid"; wait "$pid" || true
-' _ "$prog" "$bad" "$work/bad-stderr.txt" && rc=0 || rc=$?
+' "$helper" "$prog" "$bad" "$work/bad-stderr.txt" && rc=0 || rc=$?
 expected="Die Datei „$bad“ lässt sich nicht öffnen. Sie endet mitten im Text (Zeile 1): vermutlich wurde sie nicht vollständig gespeichert oder kopiert."
 if [ "$rc" -eq 0 ] && [ "$(grep -cv '^QStandardPaths' "$work/bad-stderr.txt")" -eq 1 ] && grep -qxF "$expected" "$work/bad-stderr.txt"; then
   echo "ok:   a bad file on the command line: window, message box, one line on stderr"; passed=$((passed + 1))

@@ -39,13 +39,16 @@ beta_xvfb_run bash -c '
   if ! beta_start_window "$log" "$prog"; then
     echo "FAIL: the window did not appear"; beta_show_log "$log"; exit 1
   fi
-  sleep 1.5
-  import -window root "$out"
-  kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
   # Without a window manager the window keeps the form'"'"'s 1:1 size: the
   # checks below see the form at scale 1, pixel for pixel.
   if [ "${beta_w}x${beta_h}" != 1025x705 ]; then
-    echo "FAIL: window ${beta_w}x${beta_h}, expected 1025x705"; beta_show_log "$log"; exit 1
+    echo "FAIL: window ${beta_w}x${beta_h}, expected 1025x705"; beta_show_log "$log"; kill "$beta_pid"; exit 1
   fi
-  if ! "$check" "$out" "$beta_x" "$beta_y"; then beta_show_log "$log"; exit 1; fi
+  # Screenshots until one passes: the window may still be drawing.
+  shot_passes() { import -window root "$out" && "$check" "$out" "$beta_x" "$beta_y" >"$out.txt"; }
+  rc=0
+  beta_wait 60 "a screenshot of the drawn form that passes the checks" shot_passes || rc=1
+  cat "$out.txt"
+  kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
+  [ "$rc" -eq 0 ] || { beta_show_log "$log"; exit 1; }
 ' "$prog" "$check" "$out" "$helper"
