@@ -28,8 +28,20 @@ if ! LANG=de_DE.UTF-8 beta_xvfb_run bash -c '
     echo "FAIL: the native window did not appear"; beta_show_log "$log"; exit 1
   fi
   x="$beta_x" y="$beta_y"
-  sleep 1.5
-  shot() { sleep 0.5; import -window root -crop "1025x705+$x+$y" +repage "$work/native_$1.png"; }
+  # A shot waits for the form drawn (the counter panel teal) and, after a
+  # step, for the form to differ from the shot before and then hold still.
+  crop() { import -window root -crop "1025x705+$x+$y" +repage "$1"; }
+  differs() { crop "$work/now.png"; ! compare -metric AE "$work/now.png" "$1" null: 2>/dev/null; }
+  still() { sleep 0.2; crop "$work/again.png"; compare -metric AE "$work/now.png" "$work/again.png" null: 2>/dev/null; }
+  changed_and_still() { differs "$1" && still; }
+  drawn() { beta_pixel_is $((x + 990)) $((y + 60)) "#408080" && crop "$work/now.png" && still; }
+  last=""
+  shot() {
+    if [ -z "$last" ]; then beta_wait 60 "the native form drawn" drawn || exit 1
+    else beta_wait 60 "the native form to change ($1)" changed_and_still "$last" || exit 1; fi
+    last="$work/native_$1.png"
+    cp "$work/now.png" "$last"
+  }
   click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; }
   shot start
   click 715 305                  # the slider thumb: focus, no move
@@ -42,8 +54,7 @@ if ! LANG=de_DE.UTF-8 beta_xvfb_run bash -c '
   if ! beta_start_window "$work/native-output-en.txt" "$prog" --lang en; then
     echo "FAIL: the native English window did not appear"; beta_show_log "$work/native-output-en.txt"; exit 1
   fi
-  x="$beta_x" y="$beta_y"
-  sleep 1.5
+  x="$beta_x" y="$beta_y" last=""
   shot start_en
   kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
 ' "$helper" "$prog" "$work"; then
