@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -336,6 +337,62 @@ private slots:
         const double displayedAtEnd = (modelRate(id.c_str(), a.range.hi) + 1) / 10;
         QVERIFY2(displayedAtEnd >= 5 * counterOffsetRate(), qPrintable(QString::number(displayedAtEnd)));
         QVERIFY(a.range.hi < lastEnergy);
+    }
+
+    // Where the default range starts, to the point: at the first point above
+    // the spectrum's maximum. Noise-free points at about 60 positions, where
+    // the maximum averaged over neighbours lies on the model's highest point
+    // for every nuclide. A single point counting high next to the maximum
+    // does not move the start (taking the single highest point would), and
+    // neither does the order in which the rows were measured.
+    void defaultRangeStartsRightAboveTheMaximum_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<int>("highAt");      // offset from the maximum of the point counting high
+        QTest::addColumn<double>("factor");   // how much it counts high; 1: not at all
+        QTest::addColumn<bool>("downwards");  // rows in falling energy
+        for (const auto &n : model::Nuclides)
+            QTest::addRow("%s", n.id) << QString::fromUtf8(n.id) << 0 << 1.0 << false;
+        QTest::addRow("P-32, the point just above the maximum a fifth high") << "P-32" << 1 << 1.2 << false;
+        QTest::addRow("P-32, the point two below the maximum a fifth high") << "P-32" << -2 << 1.2 << false;
+        QTest::addRow("Y-90, the point just above the maximum a fifth high") << "Y-90" << 1 << 1.2 << false;
+        QTest::addRow("Cs-137, maximum at the first point, the second a fifth high") << "Cs-137" << 1 << 1.2 << false;
+        QTest::addRow("Kr-85, measured downwards") << "Kr-85" << 0 << 1.0 << true;
+    }
+
+    void defaultRangeStartsRightAboveTheMaximum()
+    {
+        QFETCH(QString, nuclide);
+        QFETCH(int, highAt);
+        QFETCH(double, factor);
+        QFETCH(bool, downwards);
+        const std::string id = nuclide.toStdString();
+        std::vector<double> energies;
+        for (const auto &row : simulateScan(id, 1, scanPositions(id.c_str(), 60)))
+            energies.push_back(row.energy);
+        QVERIFY(std::is_sorted(energies.begin(), energies.end()));
+        long top = 0;
+        for (size_t i = 0; i < energies.size(); ++i)
+            if (modelRate(id.c_str(), energies[i]) > modelRate(id.c_str(), energies[size_t(top)]))
+                top = long(i);
+        QVERIFY(top + 1 < long(energies.size()) && top + highAt >= 0);
+
+        std::vector<KuriePoint> points;
+        for (size_t i = 0; i < energies.size(); ++i) {
+            const double high = long(i) == top + highAt ? factor : 1;
+            points.push_back(kuriePoint(id, energies[i], 10, high * noiseFreeCounts(id.c_str(), energies[i], 10)));
+            QVERIFY(points.back().usable());
+        }
+        if (downwards)
+            std::reverse(points.begin(), points.end());
+        const FitRange range = defaultFitRange(points);
+        const double expected = energies[size_t(top + 1)];
+        QVERIFY2(range.lo == expected, qPrintable(QStringLiteral("starts at %1 MeV, expected %2 MeV; the maximum at %3 MeV")
+                                                      .arg(range.lo, 0, 'g', 9)
+                                                      .arg(expected, 0, 'g', 9)
+                                                      .arg(energies[size_t(top)], 0, 'g', 9)));
+        QVERIFY(range.hi > range.lo);
+        QVERIFY(fitKurie(points, range).ok());
     }
 
     // Rows the fit must not take, and why.

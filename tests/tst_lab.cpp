@@ -4,6 +4,7 @@
 #include "background.h"
 #include "experiment.h"
 #include "numbertext.h"
+#include "session.h"
 #include "trajectories.h"
 
 #include <QtTest>
@@ -37,6 +38,16 @@ int runToEnd(Experiment &e)
 }
 
 const lab::MeasurementState &m(const Experiment &e) { return e.state().measurement; }
+
+// A fast scan of about 40 points of 20 s across the field where the chosen
+// nuclide's electrons reach the tube.
+void scanWholeSpectrum(Experiment &e)
+{
+    const std::vector<int> reached = lab::reachedPositions(e.state().nuclide->id);
+    const int step = std::max(1, (reached.back() - reached.front()) / 40);
+    QVERIFY(e.startScan({reached.front(), reached.back(), step, 3, true}));
+    runToEnd(e);
+}
 
 } // namespace
 
@@ -693,6 +704,61 @@ private slots:
         QVERIFY(model::nuclideById(e.state().nuclide->id));
         QVERIFY(e.chooseNuclide("C-14"));
         QVERIFY(!e.snapshot(Comma).hidden);
+    }
+
+    // After a change of nuclide the analysis starts again from the default
+    // fit range. The range set by hand here is the upper part of the first
+    // nuclide's spectrum, where the second has no points at all: kept, it
+    // would leave the second without a fit.
+    void fitRangeStartsAfreshForAnotherNuclide_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("firstHidden");  // the range is set on the unknown sample X
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("second");
+        QTest::addRow("P-32, then Kr-85 chosen") << "P-32" << false << "choose" << "Kr-85";
+        QTest::addRow("P-32, then C-14 as the unknown sample") << "P-32" << false << "hide" << "C-14";
+        QTest::addRow("unknown sample Y-90, then Cs-137 chosen") << "Y-90" << true << "choose" << "Cs-137";
+        QTest::addRow("unknown sample Y-90, then I-131 as the next unknown sample") << "Y-90" << true << "hide" << "I-131";
+        QTest::addRow("P-32, then a session on Kr-85 restored") << "P-32" << false << "restore" << "Kr-85";
+    }
+
+    void fitRangeStartsAfreshForAnotherNuclide()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, firstHidden);
+        QFETCH(QString, change);
+        QFETCH(QString, second);
+        const std::string from = first.toStdString(), to = second.toStdString();
+        Experiment e{model::PulseEngine(11)};
+        QVERIFY(firstHidden ? e.hideSample(from) : e.chooseNuclide(from));
+        scanWholeSpectrum(e);
+        const double eMax = e.state().loaded.EMax;
+        e.setFitRangeEnd(lab::RangeEnd::Upper, 0.85 * eMax);
+        e.setFitRangeEnd(lab::RangeEnd::Lower, 0.6 * eMax);
+        const lab::Analysis before = e.analysis();
+        QVERIFY(before.fit.ok());
+        QVERIFY(before.range.lo > 0.55 * eMax && before.range.hi < 0.9 * eMax);
+        QVERIFY(before.range.lo != lab::analyse(e.series().rows(), from).range.lo);
+
+        if (change == "choose") {
+            QVERIFY(e.chooseNuclide(to));
+        } else if (change == "hide") {
+            QVERIFY(e.hideSample(to));
+        } else {
+            lab::Session s;
+            s.nuclide = to;
+            QVERIFY(e.restore(s));
+        }
+        QCOMPARE(std::string(e.state().nuclide->id), to);
+        QCOMPARE(e.snapshot(Comma).hidden, change == "hide");
+        scanWholeSpectrum(e);
+        const lab::Analysis after = e.analysis();
+        QVERIFY2(after.fit.ok(), lab::formatEMax(after.fit).c_str());
+        QVERIFY(after.fit.points >= 5);
+        const lab::FitRange expected = lab::analyse(e.series().rows(), to).range;
+        QCOMPARE(after.range.lo, expected.lo);
+        QCOMPARE(after.range.hi, expected.hi);
     }
 
     void numberTexts_data()

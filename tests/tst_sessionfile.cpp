@@ -112,6 +112,47 @@ private slots:
         QVERIFY(r.energy != 0.5239);
     }
 
+    // A row's stored B and Ek may differ from what the program computes from
+    // nuclide and position by at most 1e-4 (T, MeV), twice the rounding of
+    // the table's four decimals: just inside that the file opens with the
+    // program's values, just outside it is refused, naming the value.
+    void storedFieldAndEnergyAtTheirTolerance_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("offset");  // stored minus computed
+        QTest::addColumn<bool>("opens");
+        for (const char *key : {"tesla", "energy"}) {
+            QTest::addRow("%s 0.95e-4 above", key) << key << 0.95e-4 << true;
+            QTest::addRow("%s 0.95e-4 below", key) << key << -0.95e-4 << true;
+            QTest::addRow("%s 1.05e-4 above", key) << key << 1.05e-4 << false;
+            QTest::addRow("%s 1.05e-4 below", key) << key << -1.05e-4 << false;
+        }
+    }
+
+    void storedFieldAndEnergyAtTheirTolerance()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, offset);
+        QFETCH(bool, opens);
+        // The hand-written file's second row: P-32 at 1000.
+        const model::SeriesRow computed = lab::sessionRow("P-32", 1000, 10, 123);
+        double tesla = computed.tesla, energy = computed.energy;
+        (key == "tesla" ? tesla : energy) += offset;
+        const QByteArray stored = R"("tesla": )" + QByteArray::number(tesla, 'g', 17) + R"(, "energy": )"
+            + QByteArray::number(energy, 'g', 17);
+        const sessionio::Loaded loaded = sessionio::fromJson(cases::edited(R"("tesla": 0.1, "energy": 0.5239)", stored));
+        if (opens) {
+            QVERIFY2(loaded.session, qPrintable(loaded.problem));
+            QCOMPARE(loaded.session->rows.at(1).tesla, computed.tesla);
+            QCOMPARE(loaded.session->rows.at(1).energy, computed.energy);
+        } else {
+            QVERIFY(!loaded.session);
+            const QString blamed = key == "tesla" ? QStringLiteral("Messung 2: Die Flussdichte B in Tesla („tesla“) passt nicht")
+                                                  : QStringLiteral("Messung 2: Die Energie Ek in MeV („energy“) passt nicht");
+            QVERIFY2(loaded.problem.startsWith(blamed), qPrintable(loaded.problem));
+        }
+    }
+
     void badFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
