@@ -25,8 +25,8 @@ endif()
 # drawn by hand with the same geometry.
 set(BETA_ICON_SIZES 16 32 48 64 128 256)
 set(BETA_ICON_DIR "${PROJECT_BINARY_DIR}/icons")
-add_executable(make_icons data/make_icons.cpp ui/appicon.cpp)
-target_include_directories(make_icons PRIVATE ui)
+add_executable(make_icons data/make_icons.cpp ui/app/appicon.cpp)
+target_include_directories(make_icons PRIVATE ui/app)
 target_link_libraries(make_icons PRIVATE Qt6::Gui)
 if(BETA_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   # A build tool, not the product: no need to run it under the sanitizers.

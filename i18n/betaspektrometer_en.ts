@@ -96,6 +96,26 @@
         <source> in MeV</source>
         <translation> in MeV</translation>
     </message>
+    <message>
+        <source>Weniger als zwei verwendbare Messpunkte im Bereich.</source>
+        <translation>Fewer than two usable points in the range.</translation>
+    </message>
+    <message>
+        <source>Alle Messpunkte bei derselben Energie.</source>
+        <translation>All points at the same energy.</translation>
+    </message>
+    <message>
+        <source>Die Gerade fällt nicht zur Achse ab.</source>
+        <translation>The line does not fall towards the axis.</translation>
+    </message>
+    <message>
+        <source>Ungültige Werte.</source>
+        <translation>Invalid values.</translation>
+    </message>
+    <message>
+        <source>Emax: keine Anpassung</source>
+        <translation>Emax: no fit</translation>
+    </message>
 </context>
 <context>
     <name>ApparatusSketch</name>
@@ -128,7 +148,7 @@
     </message>
     <message>
         <source>Sprache der Oberfläche: de oder en (sonst die des Systems).</source>
-        <translation>Language of the user interface: de or en (otherwise the system's).</translation>
+        <translation>Language of the user interface: de or en (otherwise the system&apos;s).</translation>
     </message>
     <message>
         <source>Sprache</source>

@@ -2,6 +2,7 @@
 
 #include "counter.h"
 #include "detector.h"
+#include "experiment.h"
 #include "nuclides.h"
 #include "numbertext.h"
 #include "spectrum.h"
@@ -532,7 +533,7 @@ std::vector<model::SeriesRow> simulateScan(std::string_view nuclide, unsigned se
 std::vector<int> reachedPositions(std::string_view nuclide)
 {
     std::vector<int> positions;
-    for (int position = 1; position <= 3200; ++position) {
+    for (int position = FirstPosition; position <= LastPosition; ++position) {
         const auto m = modelAt(nuclide, position, std::nullopt);
         if (m && m->reached)
             positions.push_back(position);

@@ -64,9 +64,10 @@ void Experiment::chooseMeasuringTime(int option)
         return;
     const MeasuringTime &t = MeasuringTimes[std::size_t(option)];
     s_.measurement.timeOption = option;
+    ++versions_.settings;
     s_.measurement.MeasuringTicks = t.ticks;
     // A shorter time keeps the bar full rather than emptying it.
-    progress_ = std::min(progress_, t.barMax);
+    shown_.progress = std::min(shown_.progress, t.barMax);
 }
 
 void Experiment::start()
@@ -87,9 +88,9 @@ void Experiment::beginMeasurement()
     s_.field.FluxDensity = B;
     m.DetectorEnergy = model::DetectorEnergy(B);
     m.CountRate = model::CountRateAt(s_.loaded, m.DetectorEnergy);
-    rate_ = std::to_string(model::roundEven(m.CountRate));
-    counter_.assign(1, '0');  // not = "0": GCC 12 warns wrongly (-Wrestrict) there
-    energyShown_ = m.DetectorEnergy;
+    shown_.rate = std::to_string(model::roundEven(m.CountRate));
+    shown_.counter.assign(1, '0');  // not = "0": GCC 12 warns wrongly (-Wrestrict) there
+    shown_.energyShown = m.DetectorEnergy;
     m.TickCount = 0;
     m.PulseCount = 0;
     m.running = true;
@@ -105,9 +106,29 @@ void Experiment::reset()
 {
     endScan();
     stopMeasurement();
-    progress_ = 0;
-    counter_ = OutOfReach;
-    elapsed_ = OutOfReach;
+    clearDisplays();
+}
+
+void Experiment::clearDisplays()
+{
+    shown_.progress = 0;
+    shown_.counter = OutOfReach;
+    shown_.elapsed = OutOfReach;
+}
+
+// A background measurement counts the background alone; otherwise the tube
+// counts the paths' pulses where they reach it, and only the background
+// (when it is on) where they do not.
+std::optional<int> Experiment::shownCount() const
+{
+    const MeasurementState &m = s_.measurement;
+    if (m.backgroundOnly)
+        return m.BackgroundCount;
+    if (s_.field.DetectorHit)
+        return model::DisplayedCount(m.PulseCount) + m.BackgroundCount;
+    if (s_.options.background)
+        return m.BackgroundCount;
+    return std::nullopt;
 }
 
 bool Experiment::chooseNuclide(const std::string &id)
@@ -119,11 +140,13 @@ bool Experiment::chooseNuclide(const std::string &id)
     s_.options.hidden = false;
     s_.nuclide = row;
     fitRange_.reset();
+    ++versions_.settings;
+    ++versions_.fitRange;
     if (s_.field.position != StartPosition)
         setField(StartPosition);  // still with the previous nuclide's numbers
-    progress_ = 0;
+    shown_.progress = 0;
     stopMeasurement();
-    counter_ = OutOfReach;
+    shown_.counter = OutOfReach;
     model::LoadNuclideParameters(s_.loaded, *row);
     picture_.copyFrom(background_);
     drawPaths();
@@ -153,21 +176,17 @@ bool Experiment::tickEnd(TickToken token)
         return false;
     const int barMax = MeasuringTimes[std::size_t(m.timeOption)].barMax;
     // A background run may be longer than the bar: it fills in proportion.
-    progress_ = m.backgroundOnly ? int(std::min<long>(long(m.TickCount) * barMax / std::max(m.MeasuringTicks, 1), barMax))
+    shown_.progress = m.backgroundOnly ? int(std::min<long>(long(m.TickCount) * barMax / std::max(m.MeasuringTicks, 1), barMax))
                                  : std::min(m.TickCount, barMax);
-    elapsed_ = std::to_string(model::roundEven(m.TickCount / 10.0)) + " s";
+    shown_.elapsed = std::to_string(model::roundEven(m.TickCount / 10.0)) + " s";
     if (!m.backgroundOnly)
         m.PulseCount += model::CountPulses(engine_, model::TrialRate(m.CountRate));
     if (s_.options.background) {
         std::poisson_distribution<int> pulses(s_.options.backgroundRate / model::TicksPerSecond);
         m.BackgroundCount += pulses(engine_);
     }
-    if (m.backgroundOnly)
-        counter_ = std::to_string(m.BackgroundCount);
-    else if (s_.field.DetectorHit)
-        counter_ = std::to_string(model::DisplayedCount(m.PulseCount) + m.BackgroundCount);
-    else
-        counter_ = s_.options.background ? std::to_string(m.BackgroundCount) : OutOfReach;
+    const std::optional<int> count = shownCount();
+    shown_.counter = count ? std::to_string(*count) : OutOfReach;
     if (token.finished && token.measurement == measurement_ && !m.running) {
         recordRow();
         if (s_.scan.active)
@@ -234,9 +253,7 @@ void Experiment::cancelScan()
         return;
     endScan();
     stopMeasurement();
-    progress_ = 0;
-    counter_ = OutOfReach;
-    elapsed_ = OutOfReach;
+    clearDisplays();
 }
 
 bool Experiment::setBackground(bool on, double rate)
@@ -245,6 +262,7 @@ bool Experiment::setBackground(bool on, double rate)
         return false;
     s_.options.background = on;
     s_.options.backgroundRate = rate;
+    ++versions_.settings;
     return true;
 }
 
@@ -268,12 +286,14 @@ bool Experiment::hideSample(const std::string &id)
         return false;
     chooseNuclide(row->id);
     s_.options.hidden = true;
+    ++versions_.settings;
     return true;
 }
 
 void Experiment::revealSample()
 {
     s_.options.hidden = false;
+    ++versions_.settings;
 }
 
 std::string Experiment::shownName(const model::SeriesRow &row) const
@@ -292,23 +312,22 @@ void Experiment::recordRow()
     row.tesla = model::FluxDensity(s_.loaded, m.startPosition);
     row.energy = m.DetectorEnergy;
     row.seconds = m.TickCount / 10.0;
-    row.counts = m.backgroundOnly ? m.BackgroundCount
-        : s_.field.DetectorHit   ? model::DisplayedCount(m.PulseCount) + m.BackgroundCount
-                                 : (s_.options.background ? m.BackgroundCount : 0);
+    row.counts = shownCount().value_or(0);
     row.background = m.backgroundOnly;
     series_.add(row);
+    ++versions_.series;
 }
 
 Snapshot Experiment::snapshot(const std::string &decimalPoint) const
 {
     Snapshot v;
     v.fluxDensity = fixedText(s_.field.FluxDensity, 4, decimalPoint);
-    v.counter = counter_;
-    v.elapsed = elapsed_;
-    v.rate = rate_;
-    v.energy = energyShown_ ? generalText(*energyShown_, 15, decimalPoint) : "Edit3";
+    v.counter = shown_.counter;
+    v.elapsed = shown_.elapsed;
+    v.rate = shown_.rate;
+    v.energy = shown_.energyShown ? generalText(*shown_.energyShown, 15, decimalPoint) : "Edit3";
     const MeasuringTime &t = MeasuringTimes[std::size_t(s_.measurement.timeOption)];
-    v.progress = progress_;
+    v.progress = shown_.progress;
     v.progressMax = t.barMax;
     v.progressWidth = t.barWidth;
     v.running = s_.measurement.running;
@@ -329,28 +348,39 @@ void Experiment::clearSeries()
 {
     series_.clear();
     fitRange_.reset();
+    ++versions_.series;
+    ++versions_.fitRange;
 }
 
-Analysis Experiment::analysis() const
+const Analysis &Experiment::analysis() const
 {
-    return fitRange_ ? analyse(series_.rows(), s_.nuclide->id, *fitRange_) : analyse(series_.rows(), s_.nuclide->id);
+    const Versions &v = versions_;
+    if (!analysis_ || analysis_->series != v.series || analysis_->settings != v.settings
+        || analysis_->fitRange != v.fitRange)
+        analysis_ = CachedAnalysis{v.series, v.settings, v.fitRange,
+                                   fitRange_ ? analyse(series_.rows(), s_.nuclide->id, *fitRange_)
+                                             : analyse(series_.rows(), s_.nuclide->id)};
+    return analysis_->analysis;
 }
 
 void Experiment::setFitRangeEnd(RangeEnd end, double energy)
 {
-    const Analysis a = analysis();
+    const Analysis &a = analysis();
     fitRange_ = lab::setRangeEnd(a.points, a.range, end, energy);
+    ++versions_.fitRange;
 }
 
 void Experiment::stepFitRangeEnd(RangeEnd end, int steps)
 {
-    const Analysis a = analysis();
+    const Analysis &a = analysis();
     fitRange_ = lab::stepRangeEnd(a.points, a.range, end, steps);
+    ++versions_.fitRange;
 }
 
 void Experiment::resetFitRange()
 {
     fitRange_.reset();
+    ++versions_.fitRange;
 }
 
 double Experiment::expectedRateAt(int position) const

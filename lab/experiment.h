@@ -129,6 +129,16 @@ struct PlotData {
     bool net = false;  // background rows measured: points are net rates N/t - b
 };
 
+// Counts of changes, one per thing a view shows: a view keeps those it last
+// showed and, after each command, redraws what moved.
+struct Versions {
+    unsigned series = 0;    // rows added, cleared or replaced
+    unsigned settings = 0;  // nuclide, unknown sample, measuring time, background
+    unsigned fitRange = 0;  // the Kurie fit range
+    unsigned picture = 0;   // the path picture
+    bool operator==(const Versions &) const = default;
+};
+
 class Experiment {
 public:
     // P-32 chosen, field at 20, 10 s measuring time, the picture drawn. The
@@ -209,8 +219,9 @@ public:
     const ExperimentState &state() const { return s_; }
     const model::MeasurementSeries &series() const { return series_; }
     PlotData plot() const;
-    // The Kurie analysis of the chosen nuclide's rows over the fit range.
-    Analysis analysis() const;
+    // The Kurie analysis of the chosen nuclide's rows over the fit range,
+    // computed once per version of the series, settings and range.
+    const Analysis &analysis() const;
     // What restore() takes back: the settings in force and every row.
     Session session() const;
     // The expected displayed rate at a position for the chosen nuclide: 0
@@ -220,6 +231,12 @@ public:
     const picture::Raster &picture() const;
     // Changes whenever the picture does, so a view knows when to repaint.
     unsigned pictureVersion() const { return pictureVersion_; }
+    Versions versions() const
+    {
+        Versions v = versions_;
+        v.picture = pictureVersion_;
+        return v;
+    }
     const picture::Raster &background() const { return background_; }
 
     model::PulseEngine &engine() { return engine_; }
@@ -239,6 +256,12 @@ private:
     mutable picture::Raster picture_;
     mutable bool pictureStale_ = false;
     unsigned pictureVersion_ = 0;
+    Versions versions_;  // all but the picture's
+    struct CachedAnalysis {
+        unsigned series, settings, fitRange;
+        Analysis analysis;
+    };
+    mutable std::optional<CachedAnalysis> analysis_;
     // Start, Reset and a nuclide change each begin or end a measurement; a
     // tick records its measurement only if none of them ran meanwhile.
     unsigned measurement_ = 0;
@@ -246,12 +269,20 @@ private:
     // The user's fit range; none means the default range of the points.
     std::optional<FitRange> fitRange_;
 
-    // What the displays hold, as set by the last command that wrote them.
-    std::string counter_ = "0";
-    std::string elapsed_ = "0";
-    std::string rate_ = "Edit2";
-    std::optional<double> energyShown_;
-    int progress_ = 0;
+    // What the displays hold, as set by the last command that wrote them;
+    // the initial values are those at program start.
+    struct Displays {
+        std::string counter = "0";
+        std::string elapsed = "0";
+        std::string rate = "Edit2";
+        std::optional<double> energyShown;
+        int progress = 0;
+    };
+    Displays shown_;
+    // Counter and clock blank ("out of reach"), progress bar empty.
+    void clearDisplays();
+    // The count the counter shows now; none when it shows "out of reach".
+    std::optional<int> shownCount() const;
 };
 
 } // namespace lab

@@ -56,12 +56,11 @@ bool Experiment::restore(const Session &session)
     series_.clear();
     for (const model::SeriesRow &r : session.rows)
         series_.add(r);
+    ++versions_.series;
+    ++versions_.settings;
+    ++versions_.fitRange;
     // The displays as at program start.
-    counter_.assign(1, '0');
-    elapsed_.assign(1, '0');
-    rate_ = "Edit2";
-    energyShown_.reset();
-    progress_ = 0;
+    shown_ = Displays{};
     chooseMeasuringTime(option);
     setField(session.position);
     return true;

@@ -56,9 +56,13 @@ private:
     int n_;
     long sx_;
     int pen_;
-    // Per pixel right of the source, the smallest F whose disc holds it
-    // (see MinRadiusTable in trajectories.cpp). The first columns need 32
-    // bits; from `wide_` columns on 16 bits hold every entry.
+    // Per pixel right of the source, the smallest F whose disc holds its
+    // centre. With u = 2(x - Sx) + 1 and Y = 2(y - n) + 1 the disc test
+    // (u - 2F)^2 + Y^2 < (2F - 1)^2 becomes u^2 + Y^2 - 1 < 4 F (u - 1), so
+    // the pixel lies in every disc with F > (u^2 + Y^2 - 1) / (4 (u - 1)).
+    // The discs are nested, so this one number per pixel decides the whole
+    // picture. The first columns need 32 bits; from `wide_` columns on 16
+    // bits hold every entry, which halves the table's memory traffic.
     int first_;  // first column right of the source
     int wide_;
     int narrowWidth_;

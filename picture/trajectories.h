@@ -50,6 +50,7 @@ TrajectoryDiscs planTrajectories(const model::LoadedNuclide &s, int position);
 // Puts the discs on the raster as if each were drawn as a filled ellipse
 // (outermost ring first, then the core) over the current contents, but
 // writes each covered pixel once. Its cost does not grow with the radii.
+// The scale-1 case of ScaledTrajectories (scaled.h).
 void renderTrajectories(const TrajectoryDiscs &d, Raster &r);
 
 // The same picture the plain way: 401 filled ellipses one over the other.

@@ -25,9 +25,9 @@ std::unique_ptr<TForm1> shownForm()
 
 pages::AnalysisPage *open(TForm1 &form)
 {
-    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    QTest::mouseClick(form.seriesButton, Qt::LeftButton);
     QTest::mouseClick(form.seriesPage()->analysisButton(), Qt::LeftButton);
-    return form.AnalysisPage1;
+    return form.analysisPage_;
 }
 
 // Every text the page shows, its labels' and its plot's.
@@ -63,7 +63,7 @@ private slots:
         for (int p : positions)
             measure(*form, p);
         pages::AnalysisPage *page = open(*form);
-        QVERIFY(page && form->Panel8->isVisible());
+        QVERIFY(page && form->analysisPanel->isVisible());
         QCOMPARE(page->result()->text(), QStringLiteral("Emax: keine Anpassung"));
         // The reason in one sentence, on a line it fits.
         const QString reason = page->quality()->text();
@@ -148,7 +148,7 @@ private slots:
         page->plot()->setFocus();
         const QList<QWidget *> expected = {page->plot(), page->rangeButton(0), page->rangeButton(1),
                                            page->rangeButton(2), page->rangeButton(3), page->defaultRangeButton(),
-                                           page->fileButton(), form->Button10};
+                                           page->fileButton(), form->closeAnalysisButton};
         QList<QWidget *> visited;
         for (int i = 0; i < expected.size(); ++i) {
             visited.append(QApplication::focusWidget());
@@ -166,8 +166,8 @@ private slots:
             measure(*form, p);
         pages::AnalysisPage *page = open(*form);
         QTest::keyClick(page->plot(), Qt::Key_Right);
-        form->Button10->click();
-        QVERIFY(!form->Panel8->isVisible() && form->Panel7->isVisible());
+        form->closeAnalysisButton->click();
+        QVERIFY(!form->analysisPanel->isVisible() && form->seriesPanel->isVisible());
         QCOMPARE(QApplication::focusWidget(), form->seriesPage()->analysisButton());
         form->RadioButton8->click();  // Kr-85: none of its rows yet
         QTest::mouseClick(form->seriesPage()->analysisButton(), Qt::LeftButton);

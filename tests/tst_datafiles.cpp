@@ -124,12 +124,12 @@ private slots:
     void fileMenuOnBothPages()
     {
         TForm1 form;
-        form.Button8->click();
+        form.seriesButton->click();
         pages::SeriesPage *series = form.seriesPage();
         QPushButton *seriesFile = series->fileButton();
         QCOMPARE(seriesFile->geometry(), QRect(406, 584, 110, 28));
         form.showAnalysis();
-        QPushButton *analysisFile = form.AnalysisPage1->fileButton();
+        QPushButton *analysisFile = form.analysisPage_->fileButton();
         for (QPushButton *b : {seriesFile, analysisFile}) {
             QCOMPARE(b->text(), QStringLiteral("Datei"));
             QCOMPARE(b->accessibleName(), QStringLiteral("Datei"));
@@ -144,14 +144,14 @@ private slots:
             for (QWidget *other : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (other != b && other->isVisibleTo(page))
                     QVERIFY2(!other->geometry().intersects(b->geometry()), qPrintable(other->accessibleName()));
-            const QWidget *close = b == seriesFile ? static_cast<QWidget *>(form.Button9) : form.Button10;
+            const QWidget *close = b == seriesFile ? static_cast<QWidget *>(form.closeSeriesButton) : form.closeAnalysisButton;
             QVERIFY(!QRect(close->mapTo(&form, QPoint()), close->size())
                          .intersects(QRect(b->mapTo(&form, QPoint()), b->size())));
         }
         QCOMPARE(series->analysisButton()->nextInFocusChain(), seriesFile);
-        QCOMPARE(seriesFile->nextInFocusChain(), form.Button9);
-        QCOMPARE(form.AnalysisPage1->defaultRangeButton()->nextInFocusChain(), analysisFile);
-        QCOMPARE(analysisFile->nextInFocusChain(), form.Button10);
+        QCOMPARE(seriesFile->nextInFocusChain(), form.closeSeriesButton);
+        QCOMPARE(form.analysisPage_->defaultRangeButton()->nextInFocusChain(), analysisFile);
+        QCOMPARE(analysisFile->nextInFocusChain(), form.closeAnalysisButton);
     }
 
     // Space on the focused button opens the menu; arrows and Return run an entry.
@@ -160,7 +160,7 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.Button8->click();
+        form.seriesButton->click();
         QPushButton *button = form.seriesPage()->fileButton();
         button->setFocus();
         bool saved = false;
@@ -197,14 +197,14 @@ private slots:
         Answers answers;
         answers.saveTo = dir.filePath("Stunde 3.betaspek");
         answers.attach(*before);
-        before->Button8->click();
+        before->seriesButton->click();
         choose(before->seriesPage()->fileButton(), "Speichern…");
         QVERIFY(answers.messages.isEmpty());
 
         TForm1 after;
         answers.openFrom = answers.saveTo;
         answers.attach(after);
-        after.Button8->click();
+        after.seriesButton->click();
         choose(after.seriesPage()->fileButton(), "Öffnen…");
         QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join('\n')));
         QVERIFY(after.Lab.session() == before->Lab.session());
@@ -245,7 +245,7 @@ private slots:
         auto form = measuredForm();
         Answers answers;
         answers.attach(*form);
-        form->Button8->click();
+        form->seriesButton->click();
         const lab::Session session = form->Lab.session();
         const Shown before = shown(*form);
         answers.openFrom = path;
@@ -309,7 +309,7 @@ private slots:
         Answers answers;
         answers.saveTo = dir.filePath("Messreihe.csv");
         answers.attach(*form);
-        form->Button8->click();
+        form->seriesButton->click();
         choose(form->seriesPage()->fileButton(), "Speichern als CSV…");
         QVERIFY(answers.messages.isEmpty());
 
@@ -446,10 +446,10 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
         Answers answers;
         answers.saveTo = dir.filePath("Diagramm." + suffix);
         answers.attach(*form);
-        form->Button8->click();
+        form->seriesButton->click();
         form->showAnalysis();
-        QWidget *plot = kurie ? static_cast<QWidget *>(form->AnalysisPage1->plot()) : form->seriesPage()->plot();
-        choose(kurie ? form->AnalysisPage1->fileButton() : form->seriesPage()->fileButton(), "Diagramm speichern…");
+        QWidget *plot = kurie ? static_cast<QWidget *>(form->analysisPage_->plot()) : form->seriesPage()->plot();
+        choose(kurie ? form->analysisPage_->fileButton() : form->seriesPage()->fileButton(), "Diagramm speichern…");
         QVERIFY(answers.messages.isEmpty());
         QFile f(answers.saveTo);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -504,7 +504,7 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
             QSKIP("built without Qt PrintSupport");
 #endif
             answers.printTo = path;
-            form.Button8->click();
+            form.seriesButton->click();
             choose(form.seriesPage()->fileButton(), "Drucken…");
         } else {
             QFile f(path);

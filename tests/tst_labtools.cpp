@@ -2,8 +2,9 @@
 // and its interruptions, the background rate, and the unknown sample that
 // no text on the screen or the clipboard may give away.
 #include "analysispage.h"
+#include "datapage.h"
+#include "infopage.h"
 #include "labtools.h"
-#include "pages.h"
 #include "seriespage.h"
 #include "unit1.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 pages::LabTools *openTools(TForm1 &form)
 {
-    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    QTest::mouseClick(form.seriesButton, Qt::LeftButton);
     return form.seriesPage()->tools();
 }
 
@@ -209,14 +210,14 @@ private slots:
         runTimed(form);
         form.Button2->click();  // Info
         form.Button5->click();
-        QTest::mouseClick(form.Button8, Qt::LeftButton);
+        QTest::mouseClick(form.seriesButton, Qt::LeftButton);
         QTest::mouseClick(form.seriesPage()->analysisButton(), Qt::LeftButton);
         form.seriesPage()->copyButton()->click();
 
         const auto gives = [&](const QString &t) { return t.contains(id) || t.contains(name); };
         QVERIFY(!gives(QGuiApplication::clipboard()->text()));
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\tX\t")));
-        QVERIFY(form.Image14->isVisible());
+        QVERIFY(form.unknownSampleLabel->isVisible());
         int looked = 0;
         for (QWidget *w : form.findChildren<QWidget *>()) {
             // The nuclide buttons offer all ten, and the data page lists all ten.
@@ -256,7 +257,7 @@ private slots:
         auto *own = form.findChild<RadioButton *>(
             QStringLiteral("RadioButton%1").arg(model::nuclideById(id.toUtf8().constData())->radioButton));
         QVERIFY(own->isChecked() && own->isEnabled());
-        QVERIFY(!form.Image14->isVisible());
+        QVERIFY(!form.unknownSampleLabel->isVisible());
     }
 
     // Without the test hooks: the choice is a dialog that does not block
@@ -285,7 +286,7 @@ private slots:
         d->accept();
         QVERIFY(form.Lab.state().options.hidden);
         QCOMPARE(form.Lab.state().nuclide->id, std::string("Kr-85"));
-        QVERIFY(form.Image14->isVisible());
+        QVERIFY(form.unknownSampleLabel->isVisible());
 
         // The question, answered with its "Aufdecken" button; then the
         // message that names the nuclide.

@@ -6,10 +6,11 @@
 #include "analysis.h"
 #include "analysispage.h"
 #include "dataexport.h"
+#include "datapage.h"
 #include "experiment.h"
+#include "infopage.h"
 #include "labtools.h"
 #include "language.h"
-#include "pages.h"
 #include "seriespage.h"
 #include "session_cases.h"
 #include "sessionfile.h"
@@ -348,8 +349,8 @@ QStringList everyText(TForm1 &form, Content content)
     const std::pair<QWidget *, void (TForm1::*)()> pages[] = {
         {form.Panel5, &TForm1::Button2Click},
         {form.Panel6, &TForm1::Button4Click},
-        {form.Panel7, &TForm1::Button8Click},
-        {form.Panel8, &TForm1::showAnalysis},
+        {form.seriesPanel, &TForm1::openSeriesPage},
+        {form.analysisPanel, &TForm1::showAnalysis},
     };
     for (const auto &[panel, open] : pages) {
         (form.*open)();
@@ -373,10 +374,10 @@ QStringList everyText(TForm1 &form, Content content)
 
     // The dialogs the window opens itself (tests elsewhere replace them).
     if (content != Content::Empty) {
-        form.Button8Click();
+        form.openSeriesPage();
         texts << modalTexts([&] { form.seriesPage()->clearButton()->click(); });
         texts << modalTexts([&] { form.openSessionBytes(QStringLiteral("b.betaspek"), sessionio::toJson(sessionWith(content))); });
-        form.Button9Click();
+        form.closeSeriesPage();
     }
     texts << modalTexts([&] { form.openSessionBytes(QStringLiteral("kaputt.betaspek"), QByteArray("{")); });
     // Asks for the sample to hide, or whether to reveal it.

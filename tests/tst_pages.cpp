@@ -1,6 +1,7 @@
 #include "experiment.h"
 #include "nuclides.h"
-#include "pages.h"
+#include "datapage.h"
+#include "infopage.h"
 #include "spectrum.h"
 
 #include <QLabel>

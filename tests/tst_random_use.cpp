@@ -64,7 +64,7 @@ class TestRandomUse : public QObject {
         switch (pick(10)) {
         case 0: {
             Button *const buttons[] = {form->Button1, form->Button7, form->Button2, form->Button4, form->Button5,
-                                       form->Button6, form->Button8, form->Button9};
+                                       form->Button6, form->seriesButton, form->closeSeriesButton};
             Button *b = buttons[pick(8)];
             lastAction = "click " + b->objectName();
             if (b->isVisible())

@@ -182,8 +182,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         measure(form, 1000);
-        QTest::mouseClick(form.Button8, Qt::LeftButton);
-        QVERIFY(form.Panel7->isVisible());
+        QTest::mouseClick(form.seriesButton, Qt::LeftButton);
+        QVERIFY(form.seriesPanel->isVisible());
         form.seriesPage()->table()->setFocus();
         pages::LabTools *t = form.seriesPage()->tools();
         // The disabled ones (Beenden, Abbrechen, and the Nullrate measurement
@@ -192,7 +192,7 @@ private slots:
                                            t->timeBox(), t->speedBox(), t->startButton(), t->backgroundBox(),
                                            t->rateBox(), form.seriesPage()->copyButton(),
                                            form.seriesPage()->clearButton(), form.seriesPage()->analysisButton(),
-                                           form.seriesPage()->fileButton(), form.Button9};
+                                           form.seriesPage()->fileButton(), form.closeSeriesButton};
         QList<QWidget *> visited;
         for (int i = 0; i < expected.size(); ++i) {
             visited.append(QApplication::focusWidget());

@@ -1,14 +1,15 @@
 // The main window: its definition, start-up, the field slider.
+#include "datapage.h"
 #include "formscale.h"
+#include "infopage.h"
 #include "language.h"
 #include "pagekit.h"
-#include "pages.h"
 #include "pictures.h"
 #include "scaled.h"
 #include "seriespage.h"
+#include "slider_drag.h"
 #include "unit1.h"
 #include "unit1_controls.h"
-#include "slider_drag.h"
 
 #include <QtTest>
 #include <QTableWidget>
@@ -122,7 +123,7 @@ private slots:
         QTest::addRow("info") << "Button2" << "Info";
         QTest::addRow("end") << "Button3" << "Ende";
         QTest::addRow("data") << "Button4" << "Daten";
-        QTest::addRow("series") << "Button8" << "Messreihe";
+        QTest::addRow("series") << "seriesButton" << "Messreihe";
         QTest::addRow("close info") << "Button5" << "Schließen";
         QTest::addRow("close data") << "Button6" << "schließen";
         QTest::addRow("caesium") << "RadioButton12" << "Cäsium (Cs-137)";
@@ -290,7 +291,7 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addRow("Info, then Schließen") << "Button2" << "Button5" << "Panel5";
         QTest::addRow("Daten, then schließen") << "Button4" << "Button6" << "Panel6";
-        QTest::addRow("Messreihe, then schließen") << "Button8" << "Button9" << "Panel7";
+        QTest::addRow("Messreihe, then schließen") << "seriesButton" << "closeSeriesButton" << "seriesPanel";
     }
 
     // A page covers everything but its own close button; a measurement goes
@@ -393,7 +394,7 @@ private slots:
         }
         const QList<QWidget *> expected = {form->Edit4, form->Button1, form->RadioButton2, form->Edit6,
                                            form->Button7, form->Edit1, form->ScrollBar1, form->RadioButton7,
-                                           form->Button2, form->Button3, form->Button4, form->Button8,
+                                           form->Button2, form->Button3, form->Button4, form->seriesButton,
                                            form->Edit4};
         QCOMPARE(visited, expected);
     }
@@ -558,7 +559,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         const double s = form->scaling()->scale();
         QCOMPARE(s, 1.2);
-        QTest::mouseClick(form->Button8, Qt::LeftButton);
+        QTest::mouseClick(form->seriesButton, Qt::LeftButton);
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QTest::mouseClick(form->Button4, Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -576,15 +577,15 @@ private slots:
         };
         QCOMPARE(form->Image10->size(), QSize(scaled(8 + 22 + 962) - scaled(8 + 22), scaled(8 + 689) - scaled(8)));
         QCOMPARE(form->Image11->pos(), QPoint(scaled(8 + 104) - scaled(8), scaled(8 + 24) - scaled(8)));
-        for (QWidget *w : {static_cast<QWidget *>(form->SeriesPage1->table()),
-                           static_cast<QWidget *>(form->SeriesPage1->copyButton()),
-                           static_cast<QWidget *>(form->SeriesPage1->clearButton())})
+        for (QWidget *w : {static_cast<QWidget *>(form->seriesPage_->table()),
+                           static_cast<QWidget *>(form->seriesPage_->copyButton()),
+                           static_cast<QWidget *>(form->seriesPage_->clearButton())})
             QCOMPARE(w->geometry(), expected(w));
-        QCOMPARE(form->SeriesPage1->copyButton()->font().pixelSize(), 18);  // 15 px
+        QCOMPARE(form->seriesPage_->copyButton()->font().pixelSize(), 18);  // 15 px
         for (QLabel *l : form->Image10->findChildren<QLabel *>())
             QVERIFY2(l->font().pixelSize() >= 19, qPrintable(l->text().left(20)));  // 16 px and more
 
-        auto *later = new QPushButton(QStringLiteral("Später"), form->SeriesPage1);
+        auto *later = new QPushButton(QStringLiteral("Später"), form->seriesPage_);
         later->setGeometry(300, 584, 100, 28);
         later->setFont(pages::pageFont(15, true));
         later->show();

@@ -20,7 +20,7 @@ const browserName = args.browser || 'chromium';
 fs.mkdirSync(out, { recursive: true });
 
 // The form at its classic size, and where its controls are, in form
-// coordinates (from the window's layout table, ui/unit1_controls.cpp). The
+// coordinates (from the window's layout table, ui/window/unit1_controls.cpp). The
 // viewport has exactly the form's size, so the form sits at its classic size
 // whether it is drawn at the top left or scaled uniformly and centred.
 const FORM = { width: 1025, height: 705 };
@@ -36,20 +36,20 @@ const AT = {
   track: { x: 900, y: 306 },       // ScrollBar1's track right of the thumb
   fiveSeconds: { x: 790, y: 136 }, // RadioButton1 "5s"
   start: { x: 783, y: 88 },        // Button1 "Start"
-  series: { x: 679, y: 672 },      // Button8 "Messreihe"
-  seriesClose: { x: 528, y: 664 }, // Button9 "schließen"
+  series: { x: 679, y: 672 },      // seriesButton "Messreihe"
+  seriesClose: { x: 528, y: 664 }, // closeSeriesButton "schließen"
   info: { x: 771, y: 672 },        // Button2 "Info"
   infoClose: { x: 772, y: 660 },   // Button5 "Schließen"
   data: { x: 863, y: 672 },        // Button4 "Daten"
   dataClose: { x: 528, y: 664 },   // Button6 "schließen"
   end: { x: 955, y: 672 },         // Button3 "Ende"
-  // The series page sits at (30, 8) in the form (Panel7 plus its offset).
+  // The series page sits at (30, 8) in the form (seriesPanel plus its offset).
   seriesTable: { x: 56, y: 108, width: 540, height: 470 },
   seriesCopy: { x: 111, y: 606 },  // "Kopieren"
   seriesClear: { x: 231, y: 606 }, // "Löschen"
   analysis: { x: 361, y: 606 },    // "Auswertung" on the series page
   seriesFile: { x: 491, y: 606 },  // "Datei" on the series page: its menu
-  analysisClose: { x: 528, y: 664 }, // Button10 "schließen"
+  analysisClose: { x: 528, y: 664 }, // closeAnalysisButton "schließen"
   analysisPlot: { x: 500, y: 48, width: 480, height: 450 },
 };
 const VIEWPORT = { width: FORM.width, height: FORM.height };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filemenu.h"
+#include "fileactions.h"
 
 #include <QWidget>
 
@@ -25,9 +25,12 @@ class AnalysisPage : public QWidget {
 public:
     AnalysisPage(lab::Experiment *lab, QWidget *parent = nullptr);
 
-    // Recomputes the fit and the texts from the series; call after it or
-    // the fit range changed.
+    // Shows the fit and the texts of what Lab holds now. The window calls
+    // it when the series, the settings or the fit range moved.
     void refresh();
+    // Called after the page sent Lab a command (the fit range moved); the
+    // window sets it and refreshes whatever moved.
+    std::function<void()> labChanged = [] {};
 
     QLabel *result() const { return result_; }
     QLabel *tableValue() const { return table_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filemenu.h"
+#include "fileactions.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -31,7 +31,8 @@ class SeriesPage : public QWidget {
 public:
     SeriesPage(lab::Experiment *lab, QWidget *parent = nullptr);
 
-    // Rebuilds table and plot from the series; call after it changed.
+    // Rebuilds table and plot from what Lab holds now. The window calls it
+    // when the series or the settings moved.
     void refresh();
 
     // The series as tab-separated text with a heading row, numbers in the
@@ -45,7 +46,9 @@ public:
     std::function<bool()> confirmClear;
     // "Auswertung" opens the analysis page; the window sets these.
     std::function<void()> openAnalysis;
-    std::function<void()> seriesCleared;
+    // Called after the page sent Lab a command ("Löschen"); the window sets
+    // it and refreshes whatever moved.
+    std::function<void()> labChanged = [] {};
     // The "Datei" menu's entries; the window sets these.
     FileActions fileActions;
 

@@ -67,7 +67,7 @@ const std::vector<ControlRow> &TForm1Definition()
         paintBox(C(PaintBox1), nullptr, {8, 8, 500, 500}).name(QT_TRANSLATE_NOOP("TForm1", "Elektronenbahnen im Magnetfeld")),
         image(C(Image12), nullptr, {130, 544, 37, 40}).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Yttrium-90")),
         image(C(Image13), nullptr, {130, 544, 37, 40}).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Blei-210")),
-        image(C(Image14), nullptr, {130, 544, 37, 40}).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Unbekanntes Präparat X")),
+        image(C(unknownSampleLabel), nullptr, {130, 544, 37, 40}).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Unbekanntes Präparat X")),
 
         // Counter panel
         panel(C(Panel2), nullptr, {656, 32, 345, 177}).colour(Teal).font(Bold13White).name(QT_TRANSLATE_NOOP("TForm1", "Zähler")),
@@ -120,17 +120,17 @@ const std::vector<ControlRow> &TForm1Definition()
         button(C(Button2), nullptr, {734, 660, 75, 25}, QT_TRANSLATE_NOOP("TForm1", "Info")),
         button(C(Button3), nullptr, {918, 660, 75, 25}, QT_TRANSLATE_NOOP("TForm1", "Ende")),
         button(C(Button4), nullptr, {826, 660, 75, 25}, QT_TRANSLATE_NOOP("TForm1", "Daten")),
-        button(C(Button8), nullptr, {642, 660, 75, 25}, QT_TRANSLATE_NOOP("TForm1", "Messreihe")),
+        button(C(seriesButton), nullptr, {642, 660, 75, 25}, QT_TRANSLATE_NOOP("TForm1", "Messreihe")),
         panel(C(Panel5), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Info")),
         shape(C(Shape19), &F::Panel5, {676, 632, 177, 41}).brush(Grey).name(QT_TRANSLATE_NOOP("TForm1", "Unterlage")),
         label(C(Label1), &F::Panel5, {848, 28, 119, 13}, "").colour(White).font(Regular11Black).name(QT_TRANSLATE_NOOP("TForm1", "Hinweis")),
         button(C(Button5), &F::Panel5, {688, 640, 153, 25}, QT_TRANSLATE_NOOP("TForm1", "Schließen")).font(Bold16Text),
         panel(C(Panel6), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Daten")),
         button(C(Button6), &F::Panel6, {456, 644, 129, 25}, QT_TRANSLATE_NOOP("TForm1", "schließen")).font(Bold16Text),
-        panel(C(Panel7), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Messreihe")),
-        button(C(Button9), &F::Panel7, {456, 644, 129, 25}, QT_TRANSLATE_NOOP("TForm1", "schließen")).font(Bold16Text),
-        panel(C(Panel8), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Auswertung")),
-        button(C(Button10), &F::Panel8, {456, 644, 129, 25}, QT_TRANSLATE_NOOP("TForm1", "schließen")).font(Bold16Text),
+        panel(C(seriesPanel), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Messreihe")),
+        button(C(closeSeriesButton), &F::seriesPanel, {456, 644, 129, 25}, QT_TRANSLATE_NOOP("TForm1", "schließen")).font(Bold16Text),
+        panel(C(analysisPanel), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Auswertung")),
+        button(C(closeAnalysisButton), &F::analysisPanel, {456, 644, 129, 25}, QT_TRANSLATE_NOOP("TForm1", "schließen")).font(Bold16Text),
     };
     return rows;
 }
@@ -148,8 +148,8 @@ const std::vector<const char *> &TForm1TabOrder()
         "Edit1", "ScrollBar1",
         "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
         "RadioButton10", "RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14",
-        "Button2", "Button3", "Button4", "Button8",
-        "Button5", "Button6", "Button9", "Button10",
+        "Button2", "Button3", "Button4", "seriesButton",
+        "Button5", "Button6", "closeSeriesButton", "closeAnalysisButton",
     };
     return order;
 }

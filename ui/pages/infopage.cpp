@@ -1,4 +1,4 @@
-#include "pages.h"
+#include "infopage.h"
 
 #include "formula.h"
 #include "pagekit.h"

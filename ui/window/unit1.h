@@ -83,15 +83,15 @@ public:
     Image *Image9 = nullptr;             // Image9: label Cs-137
     Image *Image12 = nullptr;            // Image12: label Y-90
     Image *Image13 = nullptr;            // Image13: label Pb-210
-    Image *Image14 = nullptr;            // Image14: label X of the unknown sample
+    Image *unknownSampleLabel = nullptr; // label X of the unknown sample
     Panel *Panel1 = nullptr;             // Panel1: Präparate
     Panel *Panel2 = nullptr;             // Panel2: Zähler
     Panel *Panel3 = nullptr;             // Panel3: Messzeit
     Panel *Panel4 = nullptr;             // Panel4: Regelung des Magnetfeldes
     Panel *Panel5 = nullptr;             // Panel5: the "Info" page
     Panel *Panel6 = nullptr;             // Panel6: the "Daten" page
-    Panel *Panel7 = nullptr;             // Panel7: the "Messreihe" page
-    Panel *Panel8 = nullptr;             // Panel8: the "Auswertung" page, over Messreihe
+    Panel *seriesPanel = nullptr; // the "Messreihe" page
+    Panel *analysisPanel = nullptr; // the "Auswertung" page, over Messreihe
     Edit *Edit1 = nullptr;               // Edit1: flux density in tesla
     Edit *Edit2 = nullptr;               // Edit2: count rate fixed at Start (hidden)
     Edit *Edit3 = nullptr;               // Edit3: energy at the tube, MeV (hidden)
@@ -104,9 +104,9 @@ public:
     Button *Button5 = nullptr;           // Button5: Schließen
     Button *Button6 = nullptr;           // Button6: schließen
     Button *Button7 = nullptr;           // Button7: Reset
-    Button *Button8 = nullptr;           // Button8: Messreihe
-    Button *Button9 = nullptr;           // Button9: schließen (Messreihe)
-    Button *Button10 = nullptr;          // Button10: schließen (Auswertung)
+    Button *seriesButton = nullptr; // Messreihe
+    Button *closeSeriesButton = nullptr; // schließen (Messreihe)
+    Button *closeAnalysisButton = nullptr; // schließen (Auswertung)
     RadioButton *RadioButton1 = nullptr; // RadioButton1: 5s
     RadioButton *RadioButton2 = nullptr; // RadioButton2: 10s
     RadioButton *RadioButton3 = nullptr; // RadioButton3: 15s
@@ -129,8 +129,8 @@ public:
     // accessors below create them).
     pages::InfoPage *Image10 = nullptr;
     pages::DataPage *Image11 = nullptr;
-    pages::SeriesPage *SeriesPage1 = nullptr;
-    pages::AnalysisPage *AnalysisPage1 = nullptr;
+    pages::SeriesPage *seriesPage_ = nullptr;
+    pages::AnalysisPage *analysisPage_ = nullptr;
     pages::InfoPage *infoPage();
     pages::DataPage *dataPage();
     pages::SeriesPage *seriesPage();
@@ -163,9 +163,9 @@ public:
     void Button4Click();
     void Button5Click();
     void Button6Click();
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
+    void openSeriesPage();
+    void closeSeriesPage();
+    void closeAnalysisPage();
     // "Auswertung" on the Messreihe page.
     void showAnalysis();
 
@@ -234,7 +234,8 @@ protected:
 
 private:
     void hideSample(const std::optional<std::string> &id);
-    void showUnknownSample();
+    // The controls and every page follow a change of many things at once.
+    void showWholeState();
     void fitIntoScreen();
     void createShortcuts();
     // The paths at the paint box's screen pixels when they differ from 500;
@@ -251,12 +252,9 @@ private:
     void createControls();
     void connectHandlers();
     void selectNuclide(int radioButton);
-    // The pages that show the series follow a change of it.
-    void refreshSeriesPages();
     // Files (unit1_data.cpp).
     void setUpFiles();
     pages::FileActions fileActions(QWidget *plot, const QString &plotName);
-    void showSession();
     void saveBytes(const QString &caption, const QString &suggested, const QStringList &filters,
                    const std::function<QByteArray(const QString &path)> &bytes);
     QString folder_;       // where the last file was opened or saved
@@ -269,6 +267,6 @@ private:
     bool activated_ = false;
     const model::NuclideParameters *shownNuclide_ = nullptr;  // whose label shows
     bool shownHidden_ = false;
-    unsigned shownPicture_ = 0;  // Lab's picture version on the screen
+    lab::Versions shownVersions_;  // what of Lab the window and its pages show
     QTimer *fastTicks_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "filemenu.h"
+#include "fileactions.h"
 
 #include "pagekit.h"
 

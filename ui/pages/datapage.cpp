@@ -1,4 +1,4 @@
-#include "pages.h"
+#include "datapage.h"
 
 #include "nuclidesymbol.h"
 #include "formscale.h"

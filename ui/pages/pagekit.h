@@ -10,6 +10,7 @@
 #include <QString>
 
 class QLabel;
+class QLocale;
 class QPainter;
 class QWidget;
 
@@ -32,6 +33,10 @@ void setTextColour(QWidget *w, const QColor &c);
 // A number on a page: decimal commas whatever the user's locale while the
 // program is German, the English locale's points when English is installed.
 QString pageNumber(double v, int decimals);
+
+// The locale's decimal character for lab's number texts, which are plain
+// ASCII: '.' where the locale's is not a single ASCII character.
+char decimalCharacter(const QLocale &locale);
 
 int scriptSize(int px);
 

@@ -7,8 +7,7 @@
 #include "analysispage.h"
 #include "askuser.h"
 #include "dataexport.h"
-#include "filemenu.h"
-#include "pages.h"
+#include "fileactions.h"
 #include "seriespage.h"
 #include "sessionfile.h"
 
@@ -120,18 +119,8 @@ bool TForm1::openSession(const QString &fileName, const sessionio::Loaded &loade
         return false;
     Lab.restore(*loaded.session);
     sessionName_ = fileName;
-    showSession();
+    showWholeState();
     return true;
-}
-
-// The controls follow what Lab holds now (showSnapshot sets the radio
-// buttons without running their handlers), and so do the pages.
-void TForm1::showSession()
-{
-    showSnapshot();
-    if (Image10)
-        Image10->update();
-    refreshSeriesPages();
 }
 
 void TForm1::saveBytes(const QString &caption, const QString &suggested, const QStringList &filters,

@@ -5,7 +5,8 @@
 #include "formscale.h"
 #include "language.h"
 #include "labtools.h"
-#include "pages.h"
+#include "datapage.h"
+#include "infopage.h"
 #include "pictures.h"
 #include "scaled.h"
 #include "seriespage.h"
@@ -166,8 +167,8 @@ void TForm1::createControls()
             if (row.checkedValue)
                 b->setChecked(true);
         } else if (auto *sb = qobject_cast<ScrollBar *>(w)) {
-            sb->setRange(1, 3200);
-            sb->setValue(20);
+            sb->setRange(lab::FirstPosition, lab::LastPosition);
+            sb->setValue(lab::StartPosition);
             sb->setSingleStep(1);
             sb->setPageStep(10);
         } else if (auto *pb = qobject_cast<ProgressBar *>(w)) {
@@ -222,8 +223,8 @@ void TForm1::createControls()
         img->setPicture(makeLabelPicture(n));
         img->setPictureSource([&n](QSize size) { return makeLabelPicture(n, size); });
     }
-    Image14->setPicture(makeUnknownLabelPicture());
-    Image14->setPictureSource([](QSize size) { return makeUnknownLabelPicture(size); });
+    unknownSampleLabel->setPicture(makeUnknownLabelPicture());
+    unknownSampleLabel->setPictureSource([](QSize size) { return makeUnknownLabelPicture(size); });
 
     fastTicks_ = new QTimer(this);
     fastTicks_->setInterval(0);
@@ -304,9 +305,9 @@ void TForm1::connectHandlers()
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
-    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(seriesButton, &QPushButton::clicked, this, &TForm1::openSeriesPage);
+    connect(closeSeriesButton, &QPushButton::clicked, this, &TForm1::closeSeriesPage);
+    connect(closeAnalysisButton, &QPushButton::clicked, this, &TForm1::closeAnalysisPage);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     PaintBox1->onPaint = [this](QPainter &p) { PaintBox1Paint(p); };
 
@@ -460,7 +461,7 @@ void TForm1::showSnapshot()
         Image *const labels[] = {Image3, Image2, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image13};
         for (Image *img : labels)
             img->setVisible(!v.hidden && img->objectName() == QStringLiteral("Image%1").arg(v.nuclide->labelImage));
-        Image14->setVisible(v.hidden);
+        unknownSampleLabel->setVisible(v.hidden);
         ScrollBar1->setSingleStep(v.nuclide->smallChange);
         ScrollBar1->setPageStep(v.nuclide->largeChange);
         // The buttons show the chosen nuclide, or none for the unknown sample,
@@ -486,13 +487,23 @@ void TForm1::showSnapshot()
         time->setChecked(true);
     }
 
-    if (SeriesPage1 && Panel7->isVisible())
-        SeriesPage1->tools()->refresh();
+    if (seriesPage_ && seriesPanel->isVisible())
+        seriesPage_->tools()->refresh();
 
-    if (Lab.pictureVersion() != shownPicture_) {
-        shownPicture_ = Lab.pictureVersion();
+    // The one place that follows a change: after every command, whatever
+    // moved in Lab is shown anew, and nothing else.
+    const lab::Versions now = Lab.versions();
+    if (now.picture != shownVersions_.picture)
         repaintPaths();
-    }
+    const bool settingsMoved = now.settings != shownVersions_.settings;
+    const bool seriesMoved = now.series != shownVersions_.series || settingsMoved;
+    if (settingsMoved && Image10)
+        Image10->update();  // its plot shows the chosen nuclide
+    if (seriesMoved && seriesPage_)
+        seriesPage_->refresh();
+    if ((seriesMoved || now.fitRange != shownVersions_.fitRange) && analysisPage_)
+        analysisPage_->refresh();
+    shownVersions_ = now;
 
     // Enabling a running timer keeps its schedule. A fast scan runs on its
     // own timer.
@@ -512,12 +523,9 @@ void TForm1::runFastTicks()
     // About one frame of ticks per batch, so the window stays responsive.
     QElapsedTimer clock;
     clock.start();
-    bool recorded = false;
     while (Lab.state().scan.active && Lab.state().scan.settings.fast && clock.elapsed() < 15)
-        recorded = Lab.tick() || recorded;
+        Lab.tick();
     showSnapshot();
-    if (recorded)
-        refreshSeriesPages();
 }
 
 void TForm1::startScan(const lab::ScanSettings &settings)
@@ -544,7 +552,7 @@ void TForm1::toggleUnknownSample()
         if (!reveal)
             return;
         Lab.revealSample();
-        showUnknownSample();
+        showWholeState();
         askuser::tell(this, QMessageBox::Information, tr("Präparat aufgedeckt"),
                       tr("Das Präparat X ist %1.").arg(nuclideCaption(*Lab.state().nuclide)));
         return;
@@ -579,15 +587,16 @@ void TForm1::hideSample(const std::optional<std::string> &id)
     if (!id || !Lab.hideSample(*id))
         return;
     ScrollBar1->setFocus();
-    showUnknownSample();
+    showWholeState();
 }
 
-void TForm1::showUnknownSample()
+// After a command that changed many things at once (a session opened, the
+// unknown sample shown or revealed): the controls follow what Lab holds now
+// (showSnapshot sets the radio buttons without running their handlers), and
+// so do the pages.
+void TForm1::showWholeState()
 {
     showSnapshot();
-    if (Image10)
-        Image10->update();
-    refreshSeriesPages();
 }
 
 void TForm1::ApplyMeasuringTime()
@@ -624,10 +633,8 @@ void TForm1::Timer1Timer()
     // Other handlers may run here (Start, Reset, the slider); the rest of the
     // tick works with what they left.
     QCoreApplication::processEvents();
-    const bool recorded = Lab.tickEnd(token);
+    Lab.tickEnd(token);
     showSnapshot();
-    if (recorded)
-        refreshSeriesPages();
 }
 
 void TForm1::Button7Click()
@@ -658,18 +665,6 @@ void TForm1::selectNuclide(int radioButton)
     Lab.chooseNuclide(model::nuclideForRadioButton(radioButton)->id);
     showSnapshot();
     ScrollBar1->setFocus();
-    // The plots show the chosen nuclide.
-    if (Image10)
-        Image10->update();
-    refreshSeriesPages();
-}
-
-void TForm1::refreshSeriesPages()
-{
-    if (SeriesPage1)
-        SeriesPage1->refresh();
-    if (AnalysisPage1)
-        AnalysisPage1->refresh();
 }
 
 // The page contents are built when first shown: start-up stays quick.
@@ -699,23 +694,23 @@ pages::DataPage *TForm1::dataPage()
 
 pages::SeriesPage *TForm1::seriesPage()
 {
-    if (!SeriesPage1) {
-        SeriesPage1 = new pages::SeriesPage(&Lab, Panel7);
-        SeriesPage1->setObjectName(QStringLiteral("SeriesPage1"));
-        SeriesPage1->move(22, 0);
-        SeriesPage1->lower();
-        SeriesPage1->show();
-        setTabOrder(Button6, SeriesPage1->table());
-        setTabOrder(SeriesPage1->table(), SeriesPage1->tools()->fromBox());
-        SeriesPage1->tools()->chainTabOrder();
-        setTabOrder(SeriesPage1->tools()->lastFocusable(), SeriesPage1->copyButton());
-        setTabOrder(SeriesPage1->copyButton(), SeriesPage1->clearButton());
-        setTabOrder(SeriesPage1->clearButton(), SeriesPage1->analysisButton());
-        setTabOrder(SeriesPage1->analysisButton(), SeriesPage1->fileButton());
-        setTabOrder(SeriesPage1->fileButton(), Button9);
-        SeriesPage1->fileActions = fileActions(SeriesPage1->plot(), tr("Messreihe", "file name of the saved plot"));
-        SeriesPage1->openAnalysis = [this] { showAnalysis(); };
-        pages::LabTools *tools = SeriesPage1->tools();
+    if (!seriesPage_) {
+        seriesPage_ = new pages::SeriesPage(&Lab, seriesPanel);
+        seriesPage_->setObjectName(QStringLiteral("seriesPage"));
+        seriesPage_->move(22, 0);
+        seriesPage_->lower();
+        seriesPage_->show();
+        setTabOrder(Button6, seriesPage_->table());
+        setTabOrder(seriesPage_->table(), seriesPage_->tools()->fromBox());
+        seriesPage_->tools()->chainTabOrder();
+        setTabOrder(seriesPage_->tools()->lastFocusable(), seriesPage_->copyButton());
+        setTabOrder(seriesPage_->copyButton(), seriesPage_->clearButton());
+        setTabOrder(seriesPage_->clearButton(), seriesPage_->analysisButton());
+        setTabOrder(seriesPage_->analysisButton(), seriesPage_->fileButton());
+        setTabOrder(seriesPage_->fileButton(), closeSeriesButton);
+        seriesPage_->fileActions = fileActions(seriesPage_->plot(), tr("Messreihe", "file name of the saved plot"));
+        seriesPage_->openAnalysis = [this] { showAnalysis(); };
+        pages::LabTools *tools = seriesPage_->tools();
         tools->startScan = [this](const lab::ScanSettings &s) { startScan(s); };
         tools->stopAfterPoint = [this] {
             Lab.stopScanAfterPoint();
@@ -730,28 +725,26 @@ pages::SeriesPage *TForm1::seriesPage()
             showSnapshot();
         };
         tools->measureBackground = [this](int seconds) { startBackgroundMeasurement(seconds); };
-        SeriesPage1->seriesCleared = [this] {
-            if (AnalysisPage1)
-                AnalysisPage1->refresh();
-        };
+        seriesPage_->labChanged = [this] { showSnapshot(); };
     }
-    return SeriesPage1;
+    return seriesPage_;
 }
 
 pages::AnalysisPage *TForm1::analysisPage()
 {
-    if (!AnalysisPage1) {
-        AnalysisPage1 = new pages::AnalysisPage(&Lab, Panel8);
-        AnalysisPage1->setObjectName(QStringLiteral("AnalysisPage1"));
-        AnalysisPage1->move(22, 0);
-        AnalysisPage1->lower();
-        AnalysisPage1->show();
-        setTabOrder(Button9, AnalysisPage1->firstFocusable());
-        AnalysisPage1->chainTabOrder();
-        setTabOrder(AnalysisPage1->lastFocusable(), Button10);
-        AnalysisPage1->fileActions = fileActions(AnalysisPage1->plot(), tr("Kurie-Diagramm", "file name of the saved plot"));
+    if (!analysisPage_) {
+        analysisPage_ = new pages::AnalysisPage(&Lab, analysisPanel);
+        analysisPage_->setObjectName(QStringLiteral("analysisPage"));
+        analysisPage_->move(22, 0);
+        analysisPage_->lower();
+        analysisPage_->show();
+        setTabOrder(closeSeriesButton, analysisPage_->firstFocusable());
+        analysisPage_->chainTabOrder();
+        setTabOrder(analysisPage_->lastFocusable(), closeAnalysisButton);
+        analysisPage_->fileActions = fileActions(analysisPage_->plot(), tr("Kurie-Diagramm", "file name of the saved plot"));
+        analysisPage_->labChanged = [this] { showSnapshot(); };
     }
-    return AnalysisPage1;
+    return analysisPage_;
 }
 
 void TForm1::Button2Click()
@@ -778,32 +771,32 @@ void TForm1::Button6Click()
     setFocus();
 }
 
-void TForm1::Button8Click()
+void TForm1::openSeriesPage()
 {
-    seriesPage()->refresh();
-    Panel7->show();
+    seriesPage();
+    seriesPanel->show();
 }
 
-void TForm1::Button9Click()
+void TForm1::closeSeriesPage()
 {
-    Panel7->hide();
+    seriesPanel->hide();
     setFocus();
 }
 
 void TForm1::showAnalysis()
 {
-    analysisPage()->refresh();
-    Panel8->show();
-    Panel8->raise();
-    AnalysisPage1->firstFocusable()->setFocus();
+    analysisPage();
+    analysisPanel->show();
+    analysisPanel->raise();
+    analysisPage_->firstFocusable()->setFocus();
 }
 
-void TForm1::Button10Click()
+void TForm1::closeAnalysisPage()
 {
-    Panel8->hide();
+    analysisPanel->hide();
     // Back on the Messreihe page, where it was opened.
-    if (SeriesPage1 && Panel7->isVisible())
-        SeriesPage1->analysisButton()->setFocus();
+    if (seriesPage_ && seriesPanel->isVisible())
+        seriesPage_->analysisButton()->setFocus();
     else
         setFocus();
 }

@@ -212,8 +212,7 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
     }
     y += plotHeight + 6;
     if (kurie) {
-        const QString point = locale.decimalPoint();
-        const char decimal = point == QLatin1String(",") ? ',' : '.';
+        const char decimal = pages::decimalCharacter(locale);
         p.setPen(pages::Ink);
         p.setFont(pages::pageFont(17, true));
         const QString result = labText(lab::formatEMax(analysis.fit, decimal));

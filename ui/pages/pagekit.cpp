@@ -65,6 +65,12 @@ QString pageNumber(double v, int decimals)
     return pageLocale().toString(v, 'f', decimals);
 }
 
+char decimalCharacter(const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+}
+
 int scriptSize(int px) { return std::max(9, int(std::lround(px * 0.7))); }
 
 // Round axis end with four or five ticks of 1, 2 or 5 times a power of ten.

@@ -175,8 +175,7 @@ void SeriesPage::refresh()
 
 QList<QStringList> SeriesPage::tableLines(const lab::Experiment &lab, const QLocale &locale, bool withKurie)
 {
-    const QString point = locale.decimalPoint();
-    const char decimal = point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+    const char decimal = decimalCharacter(locale);
     const model::BackgroundEstimate b = model::estimateBackground(lab.series().rows());
     QList<QStringList> lines{headings(b)};
     // With the Kurie variable K and its error, for the analysis in a spreadsheet.
@@ -210,9 +209,7 @@ void SeriesPage::clearSeries()
     if (lab_->series().rows().empty() || !confirmClear || !confirmClear())
         return;
     lab_->clearSeries();
-    refresh();
-    if (seriesCleared)
-        seriesCleared();
+    labChanged();
 }
 
 SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)

@@ -35,12 +35,22 @@ QString chi2Text(const lab::LineFit &fit, char decimal)
         lab::formatChi2(fit, decimal, QCoreApplication::translate("AnalysisPage", "f", "degrees of freedom").toStdString()));
 }
 
-char decimalChar()
+// Why there is no fit, as a sentence of its own.
+QString noFitReason(lab::FitStatus status)
 {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+    switch (status) {
+    case lab::FitStatus::Ok: break;
+    case lab::FitStatus::TooFewPoints:
+        return QCoreApplication::translate("AnalysisPage", "Weniger als zwei verwendbare Messpunkte im Bereich.");
+    case lab::FitStatus::SameEnergy:
+        return QCoreApplication::translate("AnalysisPage", "Alle Messpunkte bei derselben Energie.");
+    case lab::FitStatus::NotFalling:
+        return QCoreApplication::translate("AnalysisPage", "Die Gerade fällt nicht zur Achse ab.");
+    case lab::FitStatus::NotFinite:
+        return QCoreApplication::translate("AnalysisPage", "Ungültige Werte.");
+    }
+    return {};
 }
-
 
 } // namespace
 
@@ -102,7 +112,7 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
             const int steps = dir == 0 ? -1 : 1;
             connect(b, &QPushButton::clicked, this, [this, which, steps] {
                 lab_->stepFitRangeEnd(which, steps);
-                refresh();
+                labChanged();
             });
             x += 32;
         }
@@ -117,7 +127,7 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
     reset_->setAutoDefault(false);
     connect(reset_, &QPushButton::clicked, this, [this] {
         lab_->resetFitRange();
-        refresh();
+        labChanged();
     });
     file_ = addFileMenu(this, &fileActions);
     file_->setGeometry(reset_->geometry().right() + 1 + 24, y, 110, 26);
@@ -127,7 +137,7 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
 
     plot_ = new KuriePlot(lab, this);
     plot_->setGeometry(470, 40, 480, 450);
-    plot_->changed = [this] { refresh(); };
+    plot_->changed = [this] { labChanged(); };
     y = 500;
     for (const char *note : {lab::ZeroCountsText, lab::UncertaintyText}) {
         QLabel *l = addLabel(this, labText(note), pageFont(13), 480, y, 460, true);
@@ -159,24 +169,19 @@ QWidget *AnalysisPage::firstFocusable() const
 
 void AnalysisPage::refresh()
 {
-    const char d = decimalChar();
-    const lab::Analysis a = lab_->analysis();
+    const char d = decimalCharacter(QLocale());
+    const lab::Analysis &a = lab_->analysis();
     const model::NuclideParameters *n = lab_->state().nuclide;
     // Without a fit the reason goes on the smaller line below: the result
     // line has room for a number, not a sentence.
-    QString result = labText(lab::formatEMax(a.fit, d)), reason;
-    if (const int open = result.indexOf(QStringLiteral(" (")); !a.fit.ok() && open > 0 && result.endsWith(u')')) {
-        reason = result.mid(open + 2, result.size() - open - 3);
-        reason = reason.left(1).toUpper() + reason.mid(1) + u'.';
-        result = result.left(open);
-    }
-    result_->setText(result);
+    result_->setText(a.fit.ok() ? labText(lab::formatEMax(a.fit, d))
+                                : QCoreApplication::translate("AnalysisPage", "Emax: keine Anpassung"));
     if (lab_->state().options.hidden)
         table_->setText(QCoreApplication::translate("AnalysisPage", "Präparat X: Bestimmen Sie es mit der Tabelle unter „Daten“."));
     else
         table_->setText(QCoreApplication::translate("AnalysisPage", "Tabellenwert für %1: Emax = %2 MeV (grüne Marke)")
                             .arg(QString::fromUtf8(n->id), QLocale().toString(n->EMax, 'g', 4)));
-    quality_->setText(a.fit.ok() ? chi2Text(a.fit, d) : reason);
+    quality_->setText(a.fit.ok() ? chi2Text(a.fit, d) : noFitReason(a.fit.status));
     const bool any = std::any_of(a.points.begin(), a.points.end(), [](const lab::KuriePoint &p) { return p.usable(); });
     if (!any)
         range_->setText(QCoreApplication::translate("AnalysisPage", "Anpassungsbereich: noch keine verwendbaren Messpunkte"));
