@@ -116,6 +116,22 @@
         <source>Emax: keine Anpassung</source>
         <translation>Emax: no fit</translation>
     </message>
+    <message>
+        <source>Im Kurie-Diagramm steht über der Energie E nicht die Zählrate N, sondern K = √(N / (p · (E + E₀) · F(E))); dabei ist p = √(E² + 2 · E · E₀) der Impuls in MeV, E₀ = 0,511 MeV die Ruheenergie des Elektrons und F(E) der Fermi-Faktor. Weil das Spektrum N(E) = k · F(E) · (E + E₀) · p · (Emax − E)² ist, bleibt nach dem Teilen und Wurzelziehen K = √k · (Emax − E): eine fallende Gerade. Sie schneidet die Energieachse genau bei der Maximalenergie Emax, die man so auch aus Messpunkten deutlich unterhalb des Endes bestimmen kann.</source>
+        <translation>A Kurie plot shows against the energy E not the count rate N but K = √(N / (p · (E + E₀) · F(E))), where p = √(E² + 2 · E · E₀) is the momentum in MeV, E₀ = 0.511 MeV the rest energy of the electron and F(E) the Fermi factor. Since the spectrum is N(E) = k · F(E) · (E + E₀) · p · (Emax − E)², dividing and taking the square root leaves K = √k · (Emax − E): a falling straight line. It cuts the energy axis exactly at the endpoint energy Emax, which can therefore be found even from points well below the end of the spectrum.</translation>
+    </message>
+    <message>
+        <source>Das Zählrohr zeigt auch ohne Elektronen im Mittel 0,1 Impulse pro Sekunde an; nahe Emax, wo die wahre Zählrate gegen null geht, überwiegt dieser Sockel, und die Punkte biegen von der Geraden nach oben in einen flachen Ausläufer ab, statt die Achse zu schneiden. Umgekehrt kann der Zähler nie mehr als 80 Impulse pro Sekunde anzeigen: Wo das Spektrum höher wäre, bleiben die Punkte unter der Geraden. Darum wird der Sockel vor dem Wurzelziehen abgezogen, und die Anpassung lässt den Ausläufer und übersteuerte Punkte (ab 72 Impulsen pro Sekunde) aus.</source>
+        <translation>Even with no electrons the counter tube shows 0.1 pulses per second on average. Near Emax, where the true count rate falls to zero, this offset dominates, and the points bend up from the line into a flat tail instead of cutting the axis. Conversely, the counter can never show more than 80 pulses per second: where the spectrum would be higher, the points stay below the line. So the offset is subtracted before taking the square root, and the fit leaves out the tail and saturated points (72 pulses per second and above).</translation>
+    </message>
+    <message>
+        <source>Messpunkte mit N = 0 gehen nicht in die Anpassung ein: Aus null Impulsen folgt weder ein Wert für K noch ein Fehlerbalken. Sie erscheinen als Pfeil nach unten bis zur oberen Grenze, mit der null Impulse noch verträglich sind (90 %).</source>
+        <translation>Points with N = 0 do not enter the fit: zero pulses give neither a value of K nor an error bar. They appear as arrows pointing down from the upper limit still consistent with zero pulses (90 %).</translation>
+    </message>
+    <message>
+        <source>Der Zähler zeigt die Hälfte der Impulse an, die er ausgelöst hat; seine Anzeige N streut deshalb nur um etwa √(N/2) und bei hohen Zählraten noch weniger, nicht um √N. Die Fehlerbalken und die Gewichte der Anpassung folgen dieser Streuung.</source>
+        <translation>The counter displays half of the pulses it fires, so its reading N scatters by only about √(N/2), and by even less at high count rates, rather than by √N. The error bars and the weights of the fit follow this scatter.</translation>
+    </message>
 </context>
 <context>
     <name>ApparatusSketch</name>
@@ -1162,22 +1178,6 @@ The measurement series and the settings stay as they were.</translation>
     <message>
         <source>Emax: keine Anpassung (ungültige Werte)</source>
         <translation>Emax: no fit (invalid values)</translation>
-    </message>
-    <message>
-        <source>Im Kurie-Diagramm steht über der Energie E nicht die Zählrate N, sondern K = √(N / (p · (E + E₀) · F(E))); dabei ist p = √(E² + 2 · E · E₀) der Impuls in MeV, E₀ = 0,511 MeV die Ruheenergie des Elektrons und F(E) der Fermi-Faktor. Weil das Spektrum N(E) = k · F(E) · (E + E₀) · p · (Emax − E)² ist, bleibt nach dem Teilen und Wurzelziehen K = √k · (Emax − E): eine fallende Gerade. Sie schneidet die Energieachse genau bei der Maximalenergie Emax, die man so auch aus Messpunkten deutlich unterhalb des Endes bestimmen kann.</source>
-        <translation>A Kurie plot shows against the energy E not the count rate N but K = √(N / (p · (E + E₀) · F(E))), where p = √(E² + 2 · E · E₀) is the momentum in MeV, E₀ = 0.511 MeV the rest energy of the electron and F(E) the Fermi factor. Since the spectrum is N(E) = k · F(E) · (E + E₀) · p · (Emax − E)², dividing and taking the square root leaves K = √k · (Emax − E): a falling straight line. It cuts the energy axis exactly at the endpoint energy Emax, which can therefore be found even from points well below the end of the spectrum.</translation>
-    </message>
-    <message>
-        <source>Das Zählrohr zeigt auch ohne Elektronen im Mittel 0,1 Impulse pro Sekunde an; nahe Emax, wo die wahre Zählrate gegen null geht, überwiegt dieser Sockel, und die Punkte biegen von der Geraden nach oben in einen flachen Ausläufer ab, statt die Achse zu schneiden. Umgekehrt kann der Zähler nie mehr als 80 Impulse pro Sekunde anzeigen: Wo das Spektrum höher wäre, bleiben die Punkte unter der Geraden. Darum wird der Sockel vor dem Wurzelziehen abgezogen, und die Anpassung lässt den Ausläufer und übersteuerte Punkte (ab 72 Impulsen pro Sekunde) aus.</source>
-        <translation>Even with no electrons the counter tube shows 0.1 pulses per second on average. Near Emax, where the true count rate falls to zero, this offset dominates, and the points bend up from the line into a flat tail instead of cutting the axis. Conversely, the counter can never show more than 80 pulses per second: where the spectrum would be higher, the points stay below the line. So the offset is subtracted before taking the square root, and the fit leaves out the tail and saturated points (72 pulses per second and above).</translation>
-    </message>
-    <message>
-        <source>Messpunkte mit N = 0 gehen nicht in die Anpassung ein: Aus null Impulsen folgt weder ein Wert für K noch ein Fehlerbalken. Sie erscheinen als Pfeil nach unten bis zur oberen Grenze, mit der null Impulse noch verträglich sind (90 %).</source>
-        <translation>Points with N = 0 do not enter the fit: zero pulses give neither a value of K nor an error bar. They appear as arrows pointing down from the upper limit still consistent with zero pulses (90 %).</translation>
-    </message>
-    <message>
-        <source>Der Zähler zeigt die Hälfte der Impulse an, die er ausgelöst hat; seine Anzeige N streut deshalb nur um etwa √(N/2) und bei hohen Zählraten noch weniger, nicht um √N. Die Fehlerbalken und die Gewichte der Anpassung folgen dieser Streuung.</source>
-        <translation>The counter displays half of the pulses it fires, so its reading N scatters by only about √(N/2), and by even less at high count rates, rather than by √N. The error bars and the weights of the fit follow this scatter.</translation>
     </message>
 </context>
 <context>

@@ -16,40 +16,6 @@ namespace lab {
 
 namespace {
 
-// What the model says for one nuclide at one slider position or energy.
-struct ModelAt {
-    double tesla = 0;
-    double energy = 0;        // MeV
-    double denominator = 0;   // p·(E + E0)·F, MeV²
-    double countRate = 0;     // the rate the trials take R from
-    bool reached = true;
-};
-
-// The only place that calls the model's spectrum functions and the detector
-// test, so that a change of their parameters is adapted here alone. With
-// energy given, the position (if > 0) only decides whether the tube is
-// reached; without, the energy follows from the position.
-std::optional<ModelAt> modelAt(std::string_view nuclide, int position, std::optional<double> energy)
-{
-    const model::NuclideParameters *row = model::nuclideById(std::string(nuclide).c_str());
-    if (!row)
-        return std::nullopt;
-    model::LoadedNuclide s;
-    model::LoadNuclideParameters(s, *row);
-    ModelAt m;
-    if (position > 0) {
-        m.tesla = model::FluxDensity(s, position);
-        m.reached = picture::detectorCoveredAt(s, position);
-    }
-    m.energy = energy ? *energy : model::DetectorEnergy(m.tesla);
-    if (std::isfinite(m.energy) && m.energy > 0) {
-        const double E = m.energy;
-        m.denominator = model::Momentum(E) * (E + model::RestEnergy) * model::FermiFactor(s, E);
-        m.countRate = model::CountRateAt(s, E);
-    }
-    return m;
-}
-
 // Upper limit of the signal counts s above the offset's b counts when N = 0
 // was shown, i.e. at most one trial fired (S ≤ 1, S about Poisson with mean
 // 2·(s + b)). The limit asks how much rarer N = 0 is with the signal than
@@ -111,27 +77,27 @@ LineFit fitOf(const std::vector<const KuriePoint *> &points)
     return fitLine(xys);
 }
 
-std::string number(double v, int decimals, char decimal)
-{
-    return fixedText(v, decimals, std::string(1, decimal));
-}
-
 } // namespace
 
-const char *statusText(PointStatus status)
+std::optional<ModelAt> modelAt(std::string_view nuclide, int position, std::optional<double> energy)
 {
-    switch (status) {
-    case PointStatus::Usable: return "verwendbar";
-    case PointStatus::OtherNuclide: return "anderes Präparat";
-    case PointStatus::NotReached: return "Zählrohr nicht erreicht";
-    case PointStatus::NoTime: return "keine Messzeit";
-    case PointStatus::NotFinite: return "ungültiger Wert";
-    case PointStatus::ZeroCounts: return "keine Impulse (N = 0)";
-    case PointStatus::AtOffset: return "nicht über dem Sockel von 0,1/s";
-    case PointStatus::Saturated: return "übersteuert (ab 72/s)";
-    case PointStatus::Background: return "Nullrate";
+    const model::NuclideParameters *row = model::nuclideById(std::string(nuclide).c_str());
+    if (!row)
+        return std::nullopt;
+    model::LoadedNuclide s;
+    model::LoadNuclideParameters(s, *row);
+    ModelAt m;
+    if (position > 0) {
+        m.tesla = model::FluxDensity(s, position);
+        m.reached = picture::detectorCoveredAt(s, position);
     }
-    return "";
+    m.energy = energy ? *energy : model::DetectorEnergy(m.tesla);
+    if (std::isfinite(m.energy) && m.energy > 0) {
+        const double E = m.energy;
+        m.denominator = model::Momentum(E) * (E + model::RestEnergy) * model::FermiFactor(s, E);
+        m.countRate = model::CountRateAt(s, E);
+    }
+    return m;
 }
 
 double counterOffsetRate() { return model::ExpectedDisplayedRate(0); }
@@ -238,71 +204,6 @@ KurieCells kurieCells(const model::SeriesRow &row, char decimal, const model::Ba
         return {};
     const auto text = [decimal](double v) { return generalText(v, 6, std::string(1, decimal)); };
     return {text(p.k), text(p.sigmaK)};
-}
-
-const char *const KurieHeading = BETA_TEXT("lab", "K in 1/(MeV·√s)");
-const char *const KurieSigmaHeading = BETA_TEXT("lab", "ΔK in 1/(MeV·√s)");
-
-LineFit fitLine(const std::vector<XYS> &points)
-{
-    LineFit f;
-    f.points = int(points.size());
-    for (const auto &p : points)
-        if (!finite(p.x) || !finite(p.y) || !finite(p.sigma) || p.sigma <= 0) {
-            f.status = FitStatus::NotFinite;
-            return f;
-        }
-    if (points.size() < 2) {
-        f.status = FitStatus::TooFewPoints;
-        return f;
-    }
-    double S = 0, Sx = 0, Sy = 0;
-    for (const auto &p : points) {
-        const double w = 1 / (p.sigma * p.sigma);
-        S += w;
-        Sx += w * p.x;
-        Sy += w * p.y;
-    }
-    const double xm = Sx / S, ym = Sy / S;
-    double Sxx = 0, Sxy = 0;
-    for (const auto &p : points) {
-        const double w = 1 / (p.sigma * p.sigma);
-        Sxx += w * (p.x - xm) * (p.x - xm);
-        Sxy += w * (p.x - xm) * p.y;
-    }
-    // Energies that differ only in their last bits carry no slope either.
-    double spread = 0;
-    for (const auto &p : points)
-        spread = std::max(spread, std::fabs(p.x - xm));
-    if (!(Sxx > 0) || spread <= 1e-12 * std::fabs(xm)) {
-        f.status = FitStatus::SameEnergy;
-        return f;
-    }
-    LineFit r = f;
-    r.b = Sxy / Sxx;
-    r.a = ym - r.b * xm;
-    r.varB = 1 / Sxx;
-    r.varA = 1 / S + xm * xm / Sxx;
-    r.covAB = -xm / Sxx;
-    for (const auto &p : points) {
-        const double d = (p.y - r.a - r.b * p.x) / p.sigma;
-        r.chi2 += d * d;
-    }
-    r.ndf = f.points - 2;
-    r.chi2PerNdf = r.ndf > 0 ? r.chi2 / r.ndf : 0;
-    if (!(r.b < 0)) {
-        f.status = finite(r.b) ? FitStatus::NotFalling : FitStatus::NotFinite;
-        return f;
-    }
-    r.eMax = -r.a / r.b;
-    r.sigmaEMax = std::sqrt(1 / S + (r.eMax - xm) * (r.eMax - xm) / Sxx) / std::fabs(r.b);
-    for (double v : {r.a, r.b, r.varA, r.varB, r.covAB, r.chi2, r.chi2PerNdf, r.eMax, r.sigmaEMax})
-        if (!finite(v)) {
-            f.status = FitStatus::NotFinite;
-            return f;
-        }
-    r.status = FitStatus::Ok;
-    return r;
 }
 
 LineFit fitKurie(const std::vector<KuriePoint> &points, FitRange range)
@@ -425,120 +326,6 @@ Analysis analyse(const std::vector<model::SeriesRow> &rows, std::string_view nuc
     a.range = range;
     a.fit = fitKurie(a.points, a.range);
     return a;
-}
-
-std::string formatWithUncertainty(double value, double sigma, char decimal)
-{
-    if (!finite(value))
-        return "–";
-    if (!finite(sigma) || sigma <= 0)
-        return generalText(value, 4, std::string(1, decimal));
-    // Decimals that leave two significant digits of sigma, after its rounding
-    // (0.0996 becomes 0.10, not 0.100).
-    int decimals = 1 - int(std::floor(std::log10(sigma)));
-    if (std::nearbyint(sigma * std::pow(10.0, decimals)) >= 100)
-        --decimals;
-    decimals = std::min(decimals, 15);
-    double v = value, sd = sigma;
-    if (decimals < 0) {
-        // Digits left of the point: round to tens, hundreds, ... by hand.
-        const double scale = std::pow(10.0, -decimals);
-        v = std::nearbyint(value / scale) * scale;
-        sd = std::nearbyint(sigma / scale) * scale;
-        decimals = 0;
-    }
-    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals))
-        v = 0;   // no "-0,00"
-    return number(v, decimals, decimal) + " ± " + number(sd, decimals, decimal);
-}
-
-std::string formatEMax(const LineFit &fit, char decimal)
-{
-    switch (fit.status) {
-    case FitStatus::Ok: return "Emax = " + formatWithUncertainty(fit.eMax, fit.sigmaEMax, decimal) + " MeV";
-    case FitStatus::TooFewPoints: return BETA_TEXT("lab", "Emax: keine Anpassung (weniger als zwei verwendbare Messpunkte im Bereich)");
-    case FitStatus::SameEnergy: return BETA_TEXT("lab", "Emax: keine Anpassung (alle Messpunkte bei derselben Energie)");
-    case FitStatus::NotFalling: return BETA_TEXT("lab", "Emax: keine Anpassung (die Gerade fällt nicht zur Achse ab)");
-    case FitStatus::NotFinite: return BETA_TEXT("lab", "Emax: keine Anpassung (ungültige Werte)");
-    }
-    return "";
-}
-
-std::string formatChi2(const LineFit &fit, char decimal, std::string_view dof)
-{
-    const std::string f(dof);
-    if (!fit.ok() || fit.ndf <= 0)
-        return "χ²/" + f + ": –";
-    return "χ²/" + f + " = " + number(fit.chi2PerNdf, 2, decimal) + " (" + f + " = " + std::to_string(fit.ndf) + ")";
-}
-
-const char *const KurieInfoText = BETA_TEXT(
-    "lab",
-    "Im Kurie-Diagramm steht über der Energie E nicht die Zählrate N, sondern "
-    "K = √(N / (p · (E + E₀) · F(E))); dabei ist p = √(E² + 2 · E · E₀) der Impuls in MeV, "
-    "E₀ = 0,511 MeV die Ruheenergie des Elektrons und F(E) der Fermi-Faktor. "
-    "Weil das Spektrum N(E) = k · F(E) · (E + E₀) · p · (Emax − E)² ist, bleibt nach dem Teilen "
-    "und Wurzelziehen K = √k · (Emax − E): eine fallende Gerade. "
-    "Sie schneidet die Energieachse genau bei der Maximalenergie Emax, die man so auch aus "
-    "Messpunkten deutlich unterhalb des Endes bestimmen kann.");
-
-const char *const OffsetSaturationText = BETA_TEXT(
-    "lab",
-    "Das Zählrohr zeigt auch ohne Elektronen im Mittel 0,1 Impulse pro Sekunde an; nahe Emax, "
-    "wo die wahre Zählrate gegen null geht, überwiegt dieser Sockel, und die Punkte biegen von der "
-    "Geraden nach oben in einen flachen Ausläufer ab, statt die Achse zu schneiden. "
-    "Umgekehrt kann der Zähler nie mehr als 80 Impulse pro Sekunde anzeigen: Wo das Spektrum höher "
-    "wäre, bleiben die Punkte unter der Geraden. "
-    "Darum wird der Sockel vor dem Wurzelziehen abgezogen, und die Anpassung lässt den Ausläufer und "
-    "übersteuerte Punkte (ab 72 Impulsen pro Sekunde) aus.");
-
-const char *const ZeroCountsText = BETA_TEXT(
-    "lab",
-    "Messpunkte mit N = 0 gehen nicht in die Anpassung ein: Aus null Impulsen folgt weder ein Wert "
-    "für K noch ein Fehlerbalken. Sie erscheinen als Pfeil nach unten bis zur oberen Grenze, mit der "
-    "null Impulse noch verträglich sind (90 %).");
-
-const char *const UncertaintyText = BETA_TEXT(
-    "lab",
-    "Der Zähler zeigt die Hälfte der Impulse an, die er ausgelöst hat; seine Anzeige N streut deshalb "
-    "nur um etwa √(N/2) und bei hohen Zählraten noch weniger, nicht um √N. "
-    "Die Fehlerbalken und die Gewichte der Anpassung folgen dieser Streuung.");
-
-std::vector<model::SeriesRow> simulateScan(std::string_view nuclide, unsigned seed,
-                                           const std::vector<int> &positions, double seconds)
-{
-    model::MeasurementSeries series;
-    model::PulseEngine engine(seed);
-    const long ticks = std::lrint(seconds * model::TicksPerSecond);   // ties to even
-    for (int position : positions) {
-        const auto m = modelAt(nuclide, position, std::nullopt);
-        if (!m || !m->reached)
-            continue;
-        const int R = model::TrialRate(m->countRate);
-        long pulses = 0;
-        for (long t = 0; t < ticks; ++t)
-            pulses += model::CountPulses(engine, R);
-        model::SeriesRow row;
-        row.nuclide = std::string(nuclide);
-        row.position = position;
-        row.tesla = m->tesla;
-        row.energy = m->energy;
-        row.seconds = seconds;
-        row.counts = model::DisplayedCount(pulses);
-        series.add(row);
-    }
-    return series.rows();
-}
-
-std::vector<int> reachedPositions(std::string_view nuclide)
-{
-    std::vector<int> positions;
-    for (int position = FirstPosition; position <= LastPosition; ++position) {
-        const auto m = modelAt(nuclide, position, std::nullopt);
-        if (m && m->reached)
-            positions.push_back(position);
-    }
-    return positions;
 }
 
 } // namespace lab

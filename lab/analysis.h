@@ -33,8 +33,10 @@
 // low by Var(N)/(8·N²) relative; over the default range that moves Emax by
 // about −0.07 σ in scans of 48 points of 10 s, −0.2 σ in scans of 150.
 
+#include "linefit.h"
 #include "series.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +55,6 @@ enum class PointStatus {
     Saturated,      // N/t ≥ 72/s: the counter is near its ceiling of 80/s
     Background,     // a background-only row (Nullrate), subtracted from the others
 };
-
-// German text for a status, for a tooltip or a table cell (UTF-8).
-const char *statusText(PointStatus status);
 
 // One row as a point of the Kurie plot.
 struct KuriePoint {
@@ -102,45 +101,6 @@ struct KurieCells {
 };
 KurieCells kurieCells(const model::SeriesRow &row, char decimal = ',', const model::BackgroundEstimate &background = {});
 
-// Headings of the two export columns.
-extern const char *const KurieHeading;       // "K in 1/(MeV·√s)"
-extern const char *const KurieSigmaHeading;  // "ΔK in 1/(MeV·√s)"
-
-// Weighted least squares for y = a + b·x, weights wᵢ = 1/σᵢ²:
-//     S = Σw, x̄ = Σw·x/S, ȳ = Σw·y/S, Sxx = Σw·(x − x̄)²,
-//     b = Σw·(x − x̄)·y / Sxx,  a = ȳ − b·x̄,
-//     σ²(b) = 1/Sxx,  σ²(a) = 1/S + x̄²/Sxx,  cov(a, b) = −x̄/Sxx,
-//     χ² = Σw·(y − a − b·x)²,  ndf = n − 2.
-// The endpoint is the zero of the line, Emax = −a/b, with
-//     σ²(Emax) = (σ²(a) + 2·Emax·cov(a, b) + Emax²·σ²(b)) / b²
-//              = (1/S + (Emax − x̄)²/Sxx) / b²      [MeV²].
-enum class FitStatus {
-    Ok,
-    TooFewPoints,   // fewer than two usable points in the range
-    SameEnergy,     // all points at one energy: no slope
-    NotFalling,     // slope ≥ 0: the line never comes down to zero
-    NotFinite,      // an input or a result is not a finite number
-};
-
-struct LineFit {
-    FitStatus status = FitStatus::TooFewPoints;
-    int points = 0;
-    double a = 0, b = 0;                       // K = a + b·E
-    double varA = 0, varB = 0, covAB = 0;
-    double chi2 = 0;
-    int ndf = 0;
-    double chi2PerNdf = 0;                     // 0 when ndf = 0
-    double eMax = 0, sigmaEMax = 0;            // MeV
-    bool ok() const { return status == FitStatus::Ok; }
-};
-
-struct XYS {
-    double x, y, sigma;
-};
-
-// The fit of any points; every output is finite, all zero when not ok.
-LineFit fitLine(const std::vector<XYS> &points);
-
 // An energy interval, MeV: a usable point with lo ≤ E ≤ hi enters the fit.
 struct FitRange {
     double lo = 0, hi = 0;
@@ -149,10 +109,10 @@ struct FitRange {
 // Fits the usable points within the range.
 LineFit fitKurie(const std::vector<KuriePoint> &points, FitRange range);
 
-// The range the page starts with. It starts at the spectrum's maximum (the
-// highest rate averaged over three neighbours on each side; the single
-// highest point would drop whichever neighbour counted high and leave the
-// low ones to tilt the line) and ends at the last point where the rate above
+// The range the page starts with. It starts at the first point above the
+// spectrum's maximum (the highest rate averaged over three neighbours on
+// each side; the single highest point would drop whichever neighbour
+// counted high and leave the low ones to tilt the line) and ends at the last point where the rate above
 // the offset is still at least 1/s and 10 counts, so that neither the offset
 // nor the low-count bias of the root can bend the line. That end is judged
 // from a first line through the points with at least four times as much,
@@ -186,32 +146,20 @@ struct Analysis {
 Analysis analyse(const std::vector<model::SeriesRow> &rows, std::string_view nuclide);
 Analysis analyse(const std::vector<model::SeriesRow> &rows, std::string_view nuclide, FitRange range);
 
-// "1,712 ± 0,035": the uncertainty to two significant digits, the value to
-// the same decimal place. Locale independent; decimal is the separator.
-std::string formatWithUncertainty(double value, double sigma, char decimal = ',');
+// What the model says for one nuclide at one slider position or energy.
+struct ModelAt {
+    double tesla = 0;
+    double energy = 0;        // MeV
+    double denominator = 0;   // p·(E + E0)·F, MeV²
+    double countRate = 0;     // the rate the trials take R from
+    bool reached = true;
+};
 
-// "Emax = 1,712 ± 0,035 MeV", or why there is no fit (a text marked for
-// translation, model/texts.h).
-std::string formatEMax(const LineFit &fit, char decimal = ',');
-
-// "χ²/f = 1,07 (f = 23)"; "χ²/f: –" without degrees of freedom. dof is the
-// symbol of the degrees of freedom, as the language writes it.
-std::string formatChi2(const LineFit &fit, char decimal = ',', std::string_view dof = "f");
-
-// Page texts (German, UTF-8; marked for translation, model/texts.h).
-extern const char *const KurieInfoText;
-extern const char *const OffsetSaturationText;
-extern const char *const ZeroCountsText;
-extern const char *const UncertaintyText;
-
-// A scan as the program runs it: at each slider position a measurement of
-// `seconds` (100 ms ticks of model::CountPulses with R fixed from the
-// model's count rate), counts shown as model::DisplayedCount. Positions
-// where the tube is not reached give no row. One engine seeded with seed.
-std::vector<model::SeriesRow> simulateScan(std::string_view nuclide, unsigned seed,
-                                           const std::vector<int> &positions, double seconds = 10);
-
-// Slider positions 1..3200 at which the tube is reached.
-std::vector<int> reachedPositions(std::string_view nuclide);
+// The only place that calls the model's spectrum functions and the detector
+// test, so that a change of their parameters is adapted here alone. With
+// energy given, the position (if > 0) only decides whether the tube is
+// reached; without, the energy follows from the position. None for an
+// unknown nuclide.
+std::optional<ModelAt> modelAt(std::string_view nuclide, int position, std::optional<double> energy);
 
 } // namespace lab

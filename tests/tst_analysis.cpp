@@ -1,6 +1,8 @@
 #include "analysis.h"
+#include "analysistext.h"
 #include "counter.h"
 #include "nuclides.h"
+#include "simulated_scan.h"
 #include "spectrum.h"
 
 #include <QtTest>

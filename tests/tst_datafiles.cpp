@@ -3,10 +3,12 @@
 // file, the CSV file read back by Python's csv module, plot pictures, and
 // the printed one-page record read back from its PDF.
 #include "analysispage.h"
+#include "analysistext.h"
 #include "dataexport.h"
 #include "form_measure.h"
 #include "seriespage.h"
 #include "session_cases.h"
+#include "simulated_scan.h"
 #include "unit1.h"
 
 #include <QMenu>

@@ -2,9 +2,11 @@
 // measurement counts and shows, how Start, Reset, the field, the measuring
 // time and the nuclide interact, and what the series records.
 #include "background.h"
+#include "analysistext.h"
 #include "experiment.h"
 #include "numbertext.h"
 #include "session.h"
+#include "simulated_scan.h"
 #include "trajectories.h"
 
 #include <QtTest>

@@ -14,6 +14,7 @@
 #include "seriespage.h"
 #include "session_cases.h"
 #include "sessionfile.h"
+#include "simulated_scan.h"
 #include "unit1.h"
 
 #include <QAbstractSpinBox>

@@ -2,6 +2,7 @@
 
 #include "analysispage.h"
 #include "csv.h"
+#include "analysistext.h"
 #include "experiment.h"
 #include "language.h"
 #include "pagekit.h"

@@ -1,4 +1,5 @@
 #include "analysispage.h"
+#include "analysistext.h"
 
 #include "formscale.h"
 
@@ -22,6 +23,39 @@
 namespace pages {
 
 namespace {
+
+// The page's prose, translated where it is shown.
+const char *const KurieInfoText = QT_TRANSLATE_NOOP(
+    "AnalysisPage",
+    "Im Kurie-Diagramm steht über der Energie E nicht die Zählrate N, sondern "
+    "K = √(N / (p · (E + E₀) · F(E))); dabei ist p = √(E² + 2 · E · E₀) der Impuls in MeV, "
+    "E₀ = 0,511 MeV die Ruheenergie des Elektrons und F(E) der Fermi-Faktor. "
+    "Weil das Spektrum N(E) = k · F(E) · (E + E₀) · p · (Emax − E)² ist, bleibt nach dem Teilen "
+    "und Wurzelziehen K = √k · (Emax − E): eine fallende Gerade. "
+    "Sie schneidet die Energieachse genau bei der Maximalenergie Emax, die man so auch aus "
+    "Messpunkten deutlich unterhalb des Endes bestimmen kann.");
+
+const char *const OffsetSaturationText = QT_TRANSLATE_NOOP(
+    "AnalysisPage",
+    "Das Zählrohr zeigt auch ohne Elektronen im Mittel 0,1 Impulse pro Sekunde an; nahe Emax, "
+    "wo die wahre Zählrate gegen null geht, überwiegt dieser Sockel, und die Punkte biegen von der "
+    "Geraden nach oben in einen flachen Ausläufer ab, statt die Achse zu schneiden. "
+    "Umgekehrt kann der Zähler nie mehr als 80 Impulse pro Sekunde anzeigen: Wo das Spektrum höher "
+    "wäre, bleiben die Punkte unter der Geraden. "
+    "Darum wird der Sockel vor dem Wurzelziehen abgezogen, und die Anpassung lässt den Ausläufer und "
+    "übersteuerte Punkte (ab 72 Impulsen pro Sekunde) aus.");
+
+const char *const ZeroCountsText = QT_TRANSLATE_NOOP(
+    "AnalysisPage",
+    "Messpunkte mit N = 0 gehen nicht in die Anpassung ein: Aus null Impulsen folgt weder ein Wert "
+    "für K noch ein Fehlerbalken. Sie erscheinen als Pfeil nach unten bis zur oberen Grenze, mit der "
+    "null Impulse noch verträglich sind (90 %).");
+
+const char *const UncertaintyText = QT_TRANSLATE_NOOP(
+    "AnalysisPage",
+    "Der Zähler zeigt die Hälfte der Impulse an, die er ausgelöst hat; seine Anzeige N streut deshalb "
+    "nur um etwa √(N/2) und bei hohen Zählraten noch weniger, nicht um √N. "
+    "Die Fehlerbalken und die Gewichte der Anpassung folgen dieser Streuung.");
 
 const QColor PointColour(190, 20, 20);
 const QColor SkippedColour(150, 150, 150);
@@ -64,7 +98,7 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
                                false);
     setTextColour(heading, HeadingInk);
     int y = 56;
-    QLabel *info = addLabel(this, labText(lab::KurieInfoText), pageFont(14), Left, y, Width, true);
+    QLabel *info = addLabel(this, QCoreApplication::translate("AnalysisPage", KurieInfoText), pageFont(14), Left, y, Width, true);
     y += info->height() + 8;
     const Node E = var(QStringLiteral("E"));
     auto *formula = new FormulaView(
@@ -133,14 +167,14 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
     file_->setGeometry(reset_->geometry().right() + 1 + 24, y, 110, 26);
     y += 26 + 14;
 
-    addLabel(this, labText(lab::OffsetSaturationText), pageFont(13), Left, y, Width, true);
+    addLabel(this, QCoreApplication::translate("AnalysisPage", OffsetSaturationText), pageFont(13), Left, y, Width, true);
 
     plot_ = new KuriePlot(lab, this);
     plot_->setGeometry(470, 40, 480, 450);
     plot_->changed = [this] { labChanged(); };
     y = 500;
-    for (const char *note : {lab::ZeroCountsText, lab::UncertaintyText}) {
-        QLabel *l = addLabel(this, labText(note), pageFont(13), 480, y, 460, true);
+    for (const char *note : {ZeroCountsText, UncertaintyText}) {
+        QLabel *l = addLabel(this, QCoreApplication::translate("AnalysisPage", note), pageFont(13), 480, y, 460, true);
         y += l->height() + 8;
     }
 

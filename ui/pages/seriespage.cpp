@@ -1,6 +1,7 @@
 #include "seriespage.h"
 
 #include "askuser.h"
+#include "analysistext.h"
 #include "experiment.h"
 #include "formscale.h"
 #include "labtools.h"
