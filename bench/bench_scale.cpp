@@ -10,6 +10,7 @@
 #include "nuclides.h"
 #include "raster.h"
 #include "unit1.h"
+#include "unit1_controls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,8 +66,10 @@ int drawnSize()
 
 void selectNuclide(const char *id)
 {
-    const model::NuclideParameters &row = *model::nuclideById(id);
-    auto *button = form->findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(row.radioButton));
+    RadioButton *button = nullptr;
+    for (const NuclideControlRow &c : TForm1NuclideControls())
+        if (std::strcmp(c.nuclide, id) == 0)
+            button = form->*c.button;
     if (!button->isChecked())
         button->click();
 }

@@ -6,6 +6,7 @@
 #include "nuclides.h"
 #include "trajectories.h"
 #include "unit1.h"
+#include "unit1_controls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <QtTest/QTest>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,8 +31,10 @@ TForm1 *form = nullptr;
 
 void selectNuclide(const char *id)
 {
-    const model::NuclideParameters &row = *model::nuclideById(id);
-    auto *button = form->findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(row.radioButton));
+    RadioButton *button = nullptr;
+    for (const NuclideControlRow &c : TForm1NuclideControls())
+        if (std::strcmp(c.nuclide, id) == 0)
+            button = form->*c.button;
     if (!button->isChecked())
         button->click();
 }

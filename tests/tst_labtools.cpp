@@ -5,6 +5,7 @@
 #include "datapage.h"
 #include "infopage.h"
 #include "labtools.h"
+#include "nuclide_controls.h"
 #include "seriespage.h"
 #include "unit1.h"
 
@@ -196,8 +197,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         // Rows of the nuclide from before the test, and one during it.
-        form.findChild<RadioButton *>(QStringLiteral("RadioButton%1")
-                                          .arg(model::nuclideById(id.toUtf8().constData())->radioButton))
+        form.findChild<RadioButton *>(
+                QStringLiteral("RadioButton%1").arg(radioButtonNumber(*model::nuclideById(id.toUtf8().constData()))))
             ->click();
         form.ScrollBar1->setValue(600);
         form.Button1->click();
@@ -240,7 +241,7 @@ private slots:
         }
         QVERIFY(looked > 80);
         for (const auto &n : model::Nuclides) {
-            auto *b = form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton));
+            auto *b = form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(radioButtonNumber(n)));
             QVERIFY(!b->isChecked() && !b->isEnabled());
         }
         QVERIFY(form.Lab.plot().curve.empty());
@@ -255,7 +256,7 @@ private slots:
         QVERIFY(!form.Lab.state().options.hidden);
         QVERIFY(form.seriesPage()->table()->item(1, 1)->text() == id);
         auto *own = form.findChild<RadioButton *>(
-            QStringLiteral("RadioButton%1").arg(model::nuclideById(id.toUtf8().constData())->radioButton));
+            QStringLiteral("RadioButton%1").arg(radioButtonNumber(*model::nuclideById(id.toUtf8().constData()))));
         QVERIFY(own->isChecked() && own->isEnabled());
         QVERIFY(!form.unknownSampleLabel->isVisible());
     }

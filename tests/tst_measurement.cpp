@@ -2,6 +2,7 @@
 // displays, focus, label pictures, keys. What a measurement does is tested on
 // lab/ alone (tst_lab). Time is driven
 // by calling the tick handler, never by waiting for the timer.
+#include "nuclide_controls.h"
 #include "trajectories.h"
 #include "unit1.h"
 
@@ -137,7 +138,7 @@ private slots:
             QCOMPARE(form.findChild<Image *>(QStringLiteral("Image%1").arg(n))->isVisible(), n == image);
         QVERIFY(!form.Lab.state().field.DetectorHit);
         QCOMPARE(form.Shape1->brushColor(), QColor(216, 216, 216));
-        const model::NuclideParameters &row = *model::nuclideForRadioButton(button);
+        const model::NuclideParameters &row = *nuclideForRadioButton(button);
         QCOMPARE(form.Lab.state().loaded.EMax, row.EMax);
 
         // The picture is the new nuclide's at position 20 on a clean background.

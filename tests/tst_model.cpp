@@ -32,31 +32,28 @@ private slots:
 
     void tableRows_data()
     {
-        QTest::addColumn<int>("radioButton");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<double>("eMax");
         QTest::addColumn<double>("z");
         QTest::addColumn<double>("activity");
         QTest::addColumn<double>("divisor");
-        QTest::addColumn<int>("image");
         QTest::addColumn<int>("smallChange");
         QTest::addColumn<int>("largeChange");
-        QTest::addRow("H-3") << 5 << "Tritium (H-3)" << 0.0186 << 2.0 << 183976.0 << 100000.0 << 4 << 10 << 100;
-        QTest::addRow("C-14") << 6 << "Kohlenstoff (C-14)" << 0.156 << 7.0 << 826.0 << 50000.0 << 6 << 10 << 100;
-        QTest::addRow("P-32") << 7 << "Phosphor (P-32)" << 1.71 << 16.0 << 1.0 << 10000.0 << 3 << 1 << 10;
-        QTest::addRow("Kr-85") << 8 << "Krypton (Kr-85)" << 0.687 << 37.0 << 8.7 << 10000.0 << 5 << 1 << 10;
-        QTest::addRow("Ar-42") << 9 << "Argon (Ar-42)" << 0.599 << 19.0 << 19.4 << 10000.0 << 2 << 1 << 10;
-        QTest::addRow("Ar-41") << 10 << "Argon (Ar-41)" << 1.198 << 19.0 << 2.82 << 10000.0 << 7 << 1 << 10;
-        QTest::addRow("I-131") << 11 << "Jod (I-131)" << 0.6063 << 54.0 << 8.24 << 10000.0 << 8 << 1 << 10;
-        QTest::addRow("Cs-137") << 12 << "Cäsium (Cs-137)" << 0.511 << 56.0 << 11.4 << 10000.0 << 9 << 1 << 10;
-        QTest::addRow("Y-90") << 13 << "Yttrium (Y-90)" << 2.28 << 40.0 << 0.247 << 10000.0 << 12 << 1 << 10;
-        QTest::addRow("Pb-210") << 14 << "Blei (Pb-210)" << 0.017 << 82.0 << 7020.0 << 100000.0 << 13 << 10 << 100;
+        QTest::addRow("H-3") << "Tritium (H-3)" << 0.0186 << 2.0 << 183976.0 << 100000.0 << 10 << 100;
+        QTest::addRow("C-14") << "Kohlenstoff (C-14)" << 0.156 << 7.0 << 826.0 << 50000.0 << 10 << 100;
+        QTest::addRow("P-32") << "Phosphor (P-32)" << 1.71 << 16.0 << 1.0 << 10000.0 << 1 << 10;
+        QTest::addRow("Kr-85") << "Krypton (Kr-85)" << 0.687 << 37.0 << 8.7 << 10000.0 << 1 << 10;
+        QTest::addRow("Ar-42") << "Argon (Ar-42)" << 0.599 << 19.0 << 19.4 << 10000.0 << 1 << 10;
+        QTest::addRow("Ar-41") << "Argon (Ar-41)" << 1.198 << 19.0 << 2.82 << 10000.0 << 1 << 10;
+        QTest::addRow("I-131") << "Jod (I-131)" << 0.6063 << 54.0 << 8.24 << 10000.0 << 1 << 10;
+        QTest::addRow("Cs-137") << "Cäsium (Cs-137)" << 0.511 << 56.0 << 11.4 << 10000.0 << 1 << 10;
+        QTest::addRow("Y-90") << "Yttrium (Y-90)" << 2.28 << 40.0 << 0.247 << 10000.0 << 1 << 10;
+        QTest::addRow("Pb-210") << "Blei (Pb-210)" << 0.017 << 82.0 << 7020.0 << 100000.0 << 10 << 100;
     }
 
     void tableRows()
     {
-        QFETCH(int, radioButton);
-        const NuclideParameters *row = nuclideForRadioButton(radioButton);
+        const NuclideParameters *row = nuclideById(QTest::currentDataTag());
         QVERIFY(row);
         QFETCH(QString, caption);
         QCOMPARE(QString::fromUtf8(row->caption), caption);
@@ -68,8 +65,6 @@ private slots:
         QCOMPARE(row->Activity, activity);
         QFETCH(double, divisor);
         QCOMPARE(row->FieldDivisor, divisor);
-        QFETCH(int, image);
-        QCOMPARE(row->labelImage, image);
         QFETCH(int, smallChange);
         QCOMPARE(row->smallChange, smallChange);
         QFETCH(int, largeChange);

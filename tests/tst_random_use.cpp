@@ -2,6 +2,7 @@
 // invariants of the window checked after every action.
 //   BETA_RANDOM_SEED=n     replay one sequence (the seed is printed)
 //   BETA_RANDOM_ACTIONS=n  length of the sequence (default 3000)
+#include "nuclide_controls.h"
 #include "seriespage.h"
 #include "slider_drag.h"
 #include "trajectories.h"
@@ -136,10 +137,10 @@ class TestRandomUse : public QObject {
                 nuclideButton = n;
             }
         QCOMPARE(checked, 1);
-        const model::NuclideParameters &row = *model::nuclideForRadioButton(nuclideButton);
+        const model::NuclideParameters &row = *nuclideForRadioButton(nuclideButton);
         QCOMPARE(f.Lab.state().loaded.EMax, row.EMax);
         for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 12, 13})
-            QCOMPARE(f.findChild<Image *>(QStringLiteral("Image%1").arg(n))->isVisibleTo(&f), n == row.labelImage);
+            QCOMPARE(f.findChild<Image *>(QStringLiteral("Image%1").arg(n))->isVisibleTo(&f), n == labelImageNumber(row));
         QCOMPARE(f.ScrollBar1->singleStep(), row.smallChange);
 
         QCOMPARE(f.Edit1->text(), QLocale().toString(position / row.FieldDivisor, 'f', 4));

@@ -3,6 +3,7 @@
 #include "formscale.h"
 #include "infopage.h"
 #include "language.h"
+#include "nuclide_controls.h"
 #include "pagekit.h"
 #include "pictures.h"
 #include "scaled.h"
@@ -81,6 +82,38 @@ private slots:
 
     // Every caption fits its control in the window's font, in German and in
     // English; a label grown to its text covers no other control.
+    // Each nuclide's radio button and label picture, as the window's control
+    // table maps them; the members are the form's widgets of those names.
+    void nuclideControls_data()
+    {
+        QTest::addColumn<int>("radioButton");
+        QTest::addColumn<int>("image");
+        QTest::addRow("H-3") << 5 << 4;
+        QTest::addRow("C-14") << 6 << 6;
+        QTest::addRow("P-32") << 7 << 3;
+        QTest::addRow("Kr-85") << 8 << 5;
+        QTest::addRow("Ar-42") << 9 << 2;
+        QTest::addRow("Ar-41") << 10 << 7;
+        QTest::addRow("I-131") << 11 << 8;
+        QTest::addRow("Cs-137") << 12 << 9;
+        QTest::addRow("Y-90") << 13 << 12;
+        QTest::addRow("Pb-210") << 14 << 13;
+    }
+
+    void nuclideControls()
+    {
+        QFETCH(int, radioButton);
+        QFETCH(int, image);
+        const model::NuclideParameters *row = nuclideForRadioButton(radioButton);
+        QVERIFY(row);
+        QCOMPARE(QString::fromUtf8(row->id), QString::fromUtf8(QTest::currentDataTag()));
+        QCOMPARE(labelImageNumber(*row), image);
+        TForm1 form;
+        const NuclideControlRow &c = controlsOf(*row);
+        QCOMPARE((form.*c.button)->objectName(), QStringLiteral("RadioButton%1").arg(radioButton));
+        QCOMPARE((form.*c.label)->objectName(), QStringLiteral("Image%1").arg(image));
+    }
+
     void captionsFitTheirControls_data() { languages(); }
 
     void captionsFitTheirControls()

@@ -31,6 +31,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 
@@ -192,9 +193,9 @@ void TForm1::createControls()
 
     Label1->setText(pages::creditLine());
     // The nuclides' names come from their table, in the program's language.
-    for (const auto &n : model::Nuclides) {
-        auto *b = findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton));
-        b->setText(nuclideCaption(n));
+    for (const NuclideControlRow &c : TForm1NuclideControls()) {
+        RadioButton *b = this->*c.button;
+        b->setText(nuclideCaption(*model::nuclideById(c.nuclide)));
         b->setAccessibleName(b->text());
     }
 
@@ -218,8 +219,9 @@ void TForm1::createControls()
                       QImage::Format_RGB32)
             .copy();
     });
-    for (const auto &n : model::Nuclides) {
-        Image *img = findChild<Image *>(QStringLiteral("Image%1").arg(n.labelImage));
+    for (const NuclideControlRow &c : TForm1NuclideControls()) {
+        const model::NuclideParameters &n = *model::nuclideById(c.nuclide);
+        Image *img = this->*c.label;
         img->setPicture(makeLabelPicture(n));
         img->setPictureSource([&n](QSize size) { return makeLabelPicture(n, size); });
     }
@@ -458,19 +460,18 @@ void TForm1::showSnapshot()
     if (v.nuclide != shownNuclide_ || v.hidden != shownHidden_) {
         shownNuclide_ = v.nuclide;
         shownHidden_ = v.hidden;
-        Image *const labels[] = {Image3, Image2, Image4, Image5, Image6, Image7, Image8, Image9, Image12, Image13};
-        for (Image *img : labels)
-            img->setVisible(!v.hidden && img->objectName() == QStringLiteral("Image%1").arg(v.nuclide->labelImage));
+        for (const NuclideControlRow &c : TForm1NuclideControls())
+            (this->*c.label)->setVisible(!v.hidden && std::strcmp(c.nuclide, v.nuclide->id) == 0);
         unknownSampleLabel->setVisible(v.hidden);
         ScrollBar1->setSingleStep(v.nuclide->smallChange);
         ScrollBar1->setPageStep(v.nuclide->largeChange);
         // The buttons show the chosen nuclide, or none for the unknown sample,
         // which the students cannot change.
-        for (const auto &n : model::Nuclides) {
-            auto *b = findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(n.radioButton));
+        for (const NuclideControlRow &c : TForm1NuclideControls()) {
+            RadioButton *b = this->*c.button;
             const QSignalBlocker quiet(b);
             b->setAutoExclusive(false);
-            b->setChecked(!v.hidden && &n == v.nuclide);
+            b->setChecked(!v.hidden && std::strcmp(c.nuclide, v.nuclide->id) == 0);
             b->setAutoExclusive(true);
             b->setEnabled(!v.hidden);
         }
@@ -649,20 +650,22 @@ void TForm1::RadioButton2Click() { ApplyMeasuringTime(); }
 void TForm1::RadioButton3Click() { ApplyMeasuringTime(); }
 void TForm1::RadioButton4Click() { ApplyMeasuringTime(); }
 
-void TForm1::RadioButton5Click() { selectNuclide(5); }
-void TForm1::RadioButton6Click() { selectNuclide(6); }
-void TForm1::RadioButton7Click() { selectNuclide(7); }
-void TForm1::RadioButton8Click() { selectNuclide(8); }
-void TForm1::RadioButton9Click() { selectNuclide(9); }
-void TForm1::RadioButton10Click() { selectNuclide(10); }
-void TForm1::RadioButton11Click() { selectNuclide(11); }
-void TForm1::RadioButton12Click() { selectNuclide(12); }
-void TForm1::RadioButton13Click() { selectNuclide(13); }
-void TForm1::RadioButton14Click() { selectNuclide(14); }
+void TForm1::RadioButton5Click() { selectNuclide(&TForm1::RadioButton5); }
+void TForm1::RadioButton6Click() { selectNuclide(&TForm1::RadioButton6); }
+void TForm1::RadioButton7Click() { selectNuclide(&TForm1::RadioButton7); }
+void TForm1::RadioButton8Click() { selectNuclide(&TForm1::RadioButton8); }
+void TForm1::RadioButton9Click() { selectNuclide(&TForm1::RadioButton9); }
+void TForm1::RadioButton10Click() { selectNuclide(&TForm1::RadioButton10); }
+void TForm1::RadioButton11Click() { selectNuclide(&TForm1::RadioButton11); }
+void TForm1::RadioButton12Click() { selectNuclide(&TForm1::RadioButton12); }
+void TForm1::RadioButton13Click() { selectNuclide(&TForm1::RadioButton13); }
+void TForm1::RadioButton14Click() { selectNuclide(&TForm1::RadioButton14); }
 
-void TForm1::selectNuclide(int radioButton)
+void TForm1::selectNuclide(RadioButton *TForm1::*button)
 {
-    Lab.chooseNuclide(model::nuclideForRadioButton(radioButton)->id);
+    for (const NuclideControlRow &c : TForm1NuclideControls())
+        if (c.button == button)
+            Lab.chooseNuclide(c.nuclide);
     showSnapshot();
     ScrollBar1->setFocus();
 }

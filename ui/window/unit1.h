@@ -251,7 +251,7 @@ private:
 
     void createControls();
     void connectHandlers();
-    void selectNuclide(int radioButton);
+    void selectNuclide(RadioButton *TForm1::*button);
     // Files (unit1_data.cpp).
     void setUpFiles();
     pages::FileActions fileActions(QWidget *plot, const QString &plotName);

@@ -135,6 +135,18 @@ const std::vector<ControlRow> &TForm1Definition()
     return rows;
 }
 
+const std::vector<NuclideControlRow> &TForm1NuclideControls()
+{
+    static const std::vector<NuclideControlRow> rows = {
+        {"H-3", C(RadioButton5), C(Image4)},     {"C-14", C(RadioButton6), C(Image6)},
+        {"P-32", C(RadioButton7), C(Image3)},    {"Kr-85", C(RadioButton8), C(Image5)},
+        {"Ar-42", C(RadioButton9), C(Image2)},   {"Ar-41", C(RadioButton10), C(Image7)},
+        {"I-131", C(RadioButton11), C(Image8)},  {"Cs-137", C(RadioButton12), C(Image9)},
+        {"Y-90", C(RadioButton13), C(Image12)},  {"Pb-210", C(RadioButton14), C(Image13)},
+    };
+    return rows;
+}
+
 // Keyboard order over the whole window, panels opened up. Panels, the
 // progress bar, hidden fields and unchecked radio buttons are skipped by their
 // focus policy, not by leaving them out here.

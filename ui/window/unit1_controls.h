@@ -97,4 +97,15 @@ inline ControlRow scrollBar(const char *n, ScrollBar *TForm1::*m, Panel *TForm1:
 
 // The window's controls in creation order, and its keyboard order by name.
 const std::vector<ControlRow> &TForm1Definition();
+
+// The radio button and the label picture of each nuclide, in the order of
+// model::Nuclides: their names in the form and the members they fill.
+struct NuclideControlRow {
+    const char *nuclide;  // id, as in model::Nuclides
+    const char *buttonName;
+    RadioButton *TForm1::*button;
+    const char *labelName;
+    Image *TForm1::*label;
+};
+const std::vector<NuclideControlRow> &TForm1NuclideControls();
 const std::vector<const char *> &TForm1TabOrder();
