@@ -133,6 +133,27 @@ void FormScale::setLimit(std::optional<double> limit)
     relayout();
 }
 
+void FormScale::zoomToClassicSize()
+{
+    setLimit(1.0);
+}
+
+// Steps of a quarter; reaching the window's size fills it again.
+void FormScale::zoomIn()
+{
+    const double next = (std::floor(scale_ * 4 + 1e-6) + 1) / 4;
+    if (next >= fitScale() - 1e-9)
+        setLimit(std::nullopt);
+    else
+        setLimit(next);
+}
+
+void FormScale::zoomOut()
+{
+    const double next = (std::ceil(scale_ * 4 - 1e-6) - 1) / 4;
+    setLimit(std::max(MinimumScale, next));
+}
+
 int FormScale::scaled(double v) const
 {
     return int(std::lround(v * scale_));

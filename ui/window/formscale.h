@@ -38,6 +38,11 @@ public:
     // At most this scale (1: the classic size); none: fill the window.
     void setLimit(std::optional<double> limit);
     std::optional<double> limit() const { return limit_; }
+    // The zoom keys: the classic 1:1 size, a quarter larger or smaller
+    // (never larger than the window, never below MinimumScale).
+    void zoomToClassicSize();
+    void zoomIn();
+    void zoomOut();
 
     // The scale of the form a widget lies in; 1 elsewhere.
     static double of(const QWidget *w);

@@ -237,35 +237,14 @@ void TForm1::createControls()
 
 void TForm1::createShortcuts()
 {
-    const auto add = [this](const QKeySequence &keys, void (TForm1::*slot)()) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
+    const auto add = [this](const QKeySequence &keys, auto *receiver, auto slot) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, receiver, slot);
     };
-    add(QKeySequence(Qt::Key_F11), &TForm1::toggleFullScreen);
-    add(QKeySequence(Qt::CTRL | Qt::Key_0), &TForm1::zoomToClassicSize);
-    add(QKeySequence::ZoomIn, &TForm1::zoomIn);
-    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TForm1::zoomIn);
-    add(QKeySequence::ZoomOut, &TForm1::zoomOut);
-}
-
-void TForm1::zoomToClassicSize()
-{
-    scaling_->setLimit(1.0);
-}
-
-// Steps of a quarter; reaching the window's size fills it again.
-void TForm1::zoomIn()
-{
-    const double next = (std::floor(scaling_->scale() * 4 + 1e-6) + 1) / 4;
-    if (next >= scaling_->fitScale() - 1e-9)
-        scaling_->setLimit(std::nullopt);
-    else
-        scaling_->setLimit(next);
-}
-
-void TForm1::zoomOut()
-{
-    const double next = (std::ceil(scaling_->scale() * 4 - 1e-6) - 1) / 4;
-    scaling_->setLimit(std::max(FormScale::MinimumScale, next));
+    add(QKeySequence(Qt::Key_F11), this, &TForm1::toggleFullScreen);
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), scaling_, &FormScale::zoomToClassicSize);
+    add(QKeySequence::ZoomIn, scaling_, &FormScale::zoomIn);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), scaling_, &FormScale::zoomIn);
+    add(QKeySequence::ZoomOut, scaling_, &FormScale::zoomOut);
 }
 
 void TForm1::toggleFullScreen()

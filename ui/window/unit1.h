@@ -222,11 +222,7 @@ public:
     // The form's content at 1x; it is shown scaled to fill the window.
     static constexpr QSize DesignSize{1025, 705};
     FormScale *scaling() const { return scaling_; }
-    // Zoom keys: the classic 1:1 size, a step larger or smaller (never
-    // larger than the window), full screen on and off.
-    void zoomToClassicSize();
-    void zoomIn();
-    void zoomOut();
+    // F11: full screen on and off. The zoom keys are the scaling's.
     void toggleFullScreen();
 
 protected:
