@@ -806,20 +806,6 @@
         <translation>Source X is %1.</translation>
     </message>
     <message>
-        <source>zufällig</source>
-        <translation>at random</translation>
-    </message>
-    <message>
-        <source>Unbekanntes Präparat</source>
-        <translation>Unknown source</translation>
-    </message>
-    <message>
-        <source>Welches Präparat sollen die Schülerinnen und Schüler bestimmen?
-Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken.</source>
-        <translation>Which source should the students identify?
-It appears only as “X” everywhere until you reveal it with Ctrl+Shift+U.</translation>
-    </message>
-    <message>
         <source>Messreihe</source>
         <comment>file name of the saved plot</comment>
         <translation>Series</translation>
@@ -1151,6 +1137,23 @@ The measurement series and the settings stay as they were.</translation>
     <message>
         <source>Aufdecken</source>
         <translation>Reveal</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownSampleDialog</name>
+    <message>
+        <source>zufällig</source>
+        <translation>at random</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Präparat</source>
+        <translation>Unknown source</translation>
+    </message>
+    <message>
+        <source>Welches Präparat sollen die Schülerinnen und Schüler bestimmen?
+Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken.</source>
+        <translation>Which source should the students identify?
+It appears only as “X” everywhere until you reveal it with Ctrl+Shift+U.</translation>
     </message>
 </context>
 <context>

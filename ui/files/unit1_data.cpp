@@ -119,7 +119,7 @@ bool TForm1::openSession(const QString &fileName, const sessionio::Loaded &loade
         return false;
     Lab.restore(*loaded.session);
     sessionName_ = fileName;
-    showWholeState();
+    showSnapshot();
     return true;
 }
 

@@ -11,10 +11,10 @@
 #include "scaled.h"
 #include "seriespage.h"
 #include "unit1_controls.h"
+#include "unknownsampledialog.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QSpinBox>
@@ -532,7 +532,7 @@ void TForm1::toggleUnknownSample()
         if (!reveal)
             return;
         Lab.revealSample();
-        showWholeState();
+        showSnapshot();
         askuser::tell(this, QMessageBox::Information, tr("Präparat aufgedeckt"),
                       tr("Das Präparat X ist %1.").arg(nuclideCaption(*Lab.state().nuclide)));
         return;
@@ -541,24 +541,8 @@ void TForm1::toggleUnknownSample()
         hideSample(askUnknownSample());
         return;
     }
-    QStringList choices{tr("zufällig")};
-    for (const auto &n : model::Nuclides)
-        choices << nuclideCaption(n);
-    // Not modal with its own event loop: the browser has none.
-    auto *dialog = new QInputDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(tr("Unbekanntes Präparat"));
-    dialog->setLabelText(tr("Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\n"
-                            "Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."));
-    dialog->setComboBoxItems(choices);
-    dialog->setComboBoxEditable(false);
-    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString &chosen) {
-        std::optional<std::string> id = std::string();
-        for (const auto &n : model::Nuclides)
-            if (chosen == nuclideCaption(n))
-                id = n.id;
-        hideSample(id);
-    });
+    auto *dialog = new UnknownSampleDialog(this);
+    connect(dialog, &UnknownSampleDialog::chosen, this, &TForm1::hideSample);
     dialog->open();
 }
 
@@ -567,15 +551,6 @@ void TForm1::hideSample(const std::optional<std::string> &id)
     if (!id || !Lab.hideSample(*id))
         return;
     ScrollBar1->setFocus();
-    showWholeState();
-}
-
-// After a command that changed many things at once (a session opened, the
-// unknown sample shown or revealed): the controls follow what Lab holds now
-// (showSnapshot sets the radio buttons without running their handlers), and
-// so do the pages.
-void TForm1::showWholeState()
-{
     showSnapshot();
 }
 

@@ -230,8 +230,6 @@ protected:
 
 private:
     void hideSample(const std::optional<std::string> &id);
-    // The controls and every page follow a change of many things at once.
-    void showWholeState();
     void fitIntoScreen();
     void createShortcuts();
     // The paths at the paint box's screen pixels when they differ from 500;
