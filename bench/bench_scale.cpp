@@ -66,10 +66,7 @@ int drawnSize()
 
 void selectNuclide(const char *id)
 {
-    RadioButton *button = nullptr;
-    for (const NuclideControlRow &c : TForm1NuclideControls())
-        if (std::strcmp(c.nuclide, id) == 0)
-            button = form->*c.button;
+    RadioButton *button = form->*nuclideControlsOf(id).button;
     if (!button->isChecked())
         button->click();
 }

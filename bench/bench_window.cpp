@@ -14,7 +14,6 @@
 #include <QtTest/QTest>
 
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,10 +30,7 @@ TForm1 *form = nullptr;
 
 void selectNuclide(const char *id)
 {
-    RadioButton *button = nullptr;
-    for (const NuclideControlRow &c : TForm1NuclideControls())
-        if (std::strcmp(c.nuclide, id) == 0)
-            button = form->*c.button;
+    RadioButton *button = form->*nuclideControlsOf(id).button;
     if (!button->isChecked())
         button->click();
 }

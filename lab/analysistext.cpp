@@ -10,8 +10,6 @@ namespace lab {
 
 namespace {
 
-bool finite(double v) { return std::isfinite(v); }
-
 std::string number(double v, int decimals, char decimal)
 {
     return fixedText(v, decimals, std::string(1, decimal));
@@ -40,9 +38,9 @@ const char *const KurieSigmaHeading = BETA_TEXT("lab", "ΔK in 1/(MeV·√s)");
 
 std::string formatWithUncertainty(double value, double sigma, char decimal)
 {
-    if (!finite(value))
+    if (!std::isfinite(value))
         return "–";
-    if (!finite(sigma) || sigma <= 0)
+    if (!std::isfinite(sigma) || sigma <= 0)
         return generalText(value, 4, std::string(1, decimal));
     // Decimals that leave two significant digits of sigma, after its rounding
     // (0.0996 becomes 0.10, not 0.100).

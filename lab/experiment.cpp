@@ -32,7 +32,7 @@ void Experiment::drawPaths()
 {
     s_.field.FluxDensity = picture::DrawTrajectories(s_.loaded, picture_, s_.field.position);
     pictureStale_ = false;
-    ++pictureVersion_;
+    ++versions_.picture;
 }
 
 const picture::Raster &Experiment::picture() const
@@ -213,7 +213,7 @@ void Experiment::advanceScan()
         s_.field.FluxDensity = model::FluxDensity(s_.loaded, position);
         s_.field.DetectorHit = picture::detectorCoveredAt(s_.loaded, position);
         pictureStale_ = true;
-        ++pictureVersion_;
+        ++versions_.picture;
     } else {
         setField(position);
     }

@@ -230,13 +230,8 @@ public:
     // Drawn when first asked for after a fast scan moved the field.
     const picture::Raster &picture() const;
     // Changes whenever the picture does, so a view knows when to repaint.
-    unsigned pictureVersion() const { return pictureVersion_; }
-    Versions versions() const
-    {
-        Versions v = versions_;
-        v.picture = pictureVersion_;
-        return v;
-    }
+    unsigned pictureVersion() const { return versions_.picture; }
+    Versions versions() const { return versions_; }
     const picture::Raster &background() const { return background_; }
 
     model::PulseEngine &engine() { return engine_; }
@@ -255,8 +250,7 @@ private:
     picture::Raster background_;
     mutable picture::Raster picture_;
     mutable bool pictureStale_ = false;
-    unsigned pictureVersion_ = 0;
-    Versions versions_;  // all but the picture's
+    Versions versions_;
     struct CachedAnalysis {
         unsigned series, settings, fitRange;
         Analysis analysis;

@@ -4,18 +4,12 @@
 
 namespace lab {
 
-namespace {
-
-bool finite(double v) { return std::isfinite(v); }
-
-} // namespace
-
 LineFit fitLine(const std::vector<XYS> &points)
 {
     LineFit f;
     f.points = int(points.size());
     for (const auto &p : points)
-        if (!finite(p.x) || !finite(p.y) || !finite(p.sigma) || p.sigma <= 0) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.sigma) || p.sigma <= 0) {
             f.status = FitStatus::NotFinite;
             return f;
         }
@@ -58,13 +52,13 @@ LineFit fitLine(const std::vector<XYS> &points)
     r.ndf = f.points - 2;
     r.chi2PerNdf = r.ndf > 0 ? r.chi2 / r.ndf : 0;
     if (!(r.b < 0)) {
-        f.status = finite(r.b) ? FitStatus::NotFalling : FitStatus::NotFinite;
+        f.status = std::isfinite(r.b) ? FitStatus::NotFalling : FitStatus::NotFinite;
         return f;
     }
     r.eMax = -r.a / r.b;
     r.sigmaEMax = std::sqrt(1 / S + (r.eMax - xm) * (r.eMax - xm) / Sxx) / std::fabs(r.b);
     for (double v : {r.a, r.b, r.varA, r.varB, r.covAB, r.chi2, r.chi2PerNdf, r.eMax, r.sigmaEMax})
-        if (!finite(v)) {
+        if (!std::isfinite(v)) {
             f.status = FitStatus::NotFinite;
             return f;
         }

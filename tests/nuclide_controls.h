@@ -10,22 +10,14 @@
 
 #include <cstring>
 
-inline const NuclideControlRow &controlsOf(const model::NuclideParameters &n)
-{
-    for (const NuclideControlRow &c : TForm1NuclideControls())
-        if (std::strcmp(c.nuclide, n.id) == 0)
-            return c;
-    qFatal("no controls for %s", n.id);
-}
-
 // 5 for RadioButton5, 4 for Image4.
 inline int radioButtonNumber(const model::NuclideParameters &n)
 {
-    return QString::fromLatin1(controlsOf(n).buttonName).mid(int(std::strlen("RadioButton"))).toInt();
+    return QString::fromLatin1(nuclideControlsOf(n.id).buttonName).mid(int(std::strlen("RadioButton"))).toInt();
 }
 inline int labelImageNumber(const model::NuclideParameters &n)
 {
-    return QString::fromLatin1(controlsOf(n).labelName).mid(int(std::strlen("Image"))).toInt();
+    return QString::fromLatin1(nuclideControlsOf(n.id).labelName).mid(int(std::strlen("Image"))).toInt();
 }
 
 // The nuclide of RadioButton<number>, or nullptr.

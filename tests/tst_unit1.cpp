@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(row->id), QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(labelImageNumber(*row), image);
         TForm1 form;
-        const NuclideControlRow &c = controlsOf(*row);
+        const NuclideControlRow &c = nuclideControlsOf(row->id);
         QCOMPARE((form.*c.button)->objectName(), QStringLiteral("RadioButton%1").arg(radioButton));
         QCOMPARE((form.*c.label)->objectName(), QStringLiteral("Image%1").arg(image));
     }

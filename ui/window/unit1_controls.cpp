@@ -7,6 +7,9 @@
 #include <QFont>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 using F = TForm1;
@@ -145,6 +148,16 @@ const std::vector<NuclideControlRow> &TForm1NuclideControls()
         {"Y-90", C(RadioButton13), C(Image12)},  {"Pb-210", C(RadioButton14), C(Image13)},
     };
     return rows;
+}
+
+const NuclideControlRow &nuclideControlsOf(const char *id)
+{
+    const auto &rows = TForm1NuclideControls();
+    const auto row = std::find_if(rows.begin(), rows.end(), [id](const NuclideControlRow &c) {
+        return std::strcmp(c.nuclide, id) == 0;
+    });
+    Q_ASSERT(row != rows.end());
+    return *row;
 }
 
 // Keyboard order over the whole window, panels opened up. Panels, the

@@ -108,4 +108,6 @@ struct NuclideControlRow {
     Image *TForm1::*label;
 };
 const std::vector<NuclideControlRow> &TForm1NuclideControls();
+// The row of a nuclide id that the table has.
+const NuclideControlRow &nuclideControlsOf(const char *id);
 const std::vector<const char *> &TForm1TabOrder();
