@@ -27,7 +27,8 @@ pages::AnalysisPage *open(TForm1 &form)
 {
     QTest::mouseClick(form.seriesButton, Qt::LeftButton);
     QTest::mouseClick(form.seriesPage()->analysisButton(), Qt::LeftButton);
-    return form.analysisPage_;
+    // Built by the click, not by asking for it.
+    return dynamic_cast<pages::AnalysisPage *>(form.findChild<QWidget *>(QStringLiteral("analysisPage")));
 }
 
 // Every text the page shows, its labels' and its plot's.

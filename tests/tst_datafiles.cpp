@@ -131,7 +131,7 @@ private slots:
         QPushButton *seriesFile = series->fileButton();
         QCOMPARE(seriesFile->geometry(), QRect(406, 584, 110, 28));
         form.showAnalysis();
-        QPushButton *analysisFile = form.analysisPage_->fileButton();
+        QPushButton *analysisFile = form.analysisPage()->fileButton();
         for (QPushButton *b : {seriesFile, analysisFile}) {
             QCOMPARE(b->text(), QStringLiteral("Datei"));
             QCOMPARE(b->accessibleName(), QStringLiteral("Datei"));
@@ -152,7 +152,7 @@ private slots:
         }
         QCOMPARE(series->analysisButton()->nextInFocusChain(), seriesFile);
         QCOMPARE(seriesFile->nextInFocusChain(), form.closeSeriesButton);
-        QCOMPARE(form.analysisPage_->defaultRangeButton()->nextInFocusChain(), analysisFile);
+        QCOMPARE(form.analysisPage()->defaultRangeButton()->nextInFocusChain(), analysisFile);
         QCOMPARE(analysisFile->nextInFocusChain(), form.closeAnalysisButton);
     }
 
@@ -450,8 +450,8 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
         answers.attach(*form);
         form->seriesButton->click();
         form->showAnalysis();
-        QWidget *plot = kurie ? static_cast<QWidget *>(form->analysisPage_->plot()) : form->seriesPage()->plot();
-        choose(kurie ? form->analysisPage_->fileButton() : form->seriesPage()->fileButton(), "Diagramm speichern…");
+        QWidget *plot = kurie ? static_cast<QWidget *>(form->analysisPage()->plot()) : form->seriesPage()->plot();
+        choose(kurie ? form->analysisPage()->fileButton() : form->seriesPage()->fileButton(), "Diagramm speichern…");
         QVERIFY(answers.messages.isEmpty());
         QFile f(answers.saveTo);
         QVERIFY(f.open(QIODevice::ReadOnly));

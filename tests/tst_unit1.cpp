@@ -608,17 +608,17 @@ private slots:
                          QPoint(scaled(d.right() + 1), scaled(d.bottom() + 1)) - QPoint(scaled(parentAt.x()), scaled(parentAt.y()))
                              - QPoint(1, 1));
         };
-        QCOMPARE(form->Image10->size(), QSize(scaled(8 + 22 + 962) - scaled(8 + 22), scaled(8 + 689) - scaled(8)));
-        QCOMPARE(form->Image11->pos(), QPoint(scaled(8 + 104) - scaled(8), scaled(8 + 24) - scaled(8)));
-        for (QWidget *w : {static_cast<QWidget *>(form->seriesPage_->table()),
-                           static_cast<QWidget *>(form->seriesPage_->copyButton()),
-                           static_cast<QWidget *>(form->seriesPage_->clearButton())})
+        QCOMPARE(form->infoPage()->size(), QSize(scaled(8 + 22 + 962) - scaled(8 + 22), scaled(8 + 689) - scaled(8)));
+        QCOMPARE(form->dataPage()->pos(), QPoint(scaled(8 + 104) - scaled(8), scaled(8 + 24) - scaled(8)));
+        for (QWidget *w : {static_cast<QWidget *>(form->seriesPage()->table()),
+                           static_cast<QWidget *>(form->seriesPage()->copyButton()),
+                           static_cast<QWidget *>(form->seriesPage()->clearButton())})
             QCOMPARE(w->geometry(), expected(w));
-        QCOMPARE(form->seriesPage_->copyButton()->font().pixelSize(), 18);  // 15 px
-        for (QLabel *l : form->Image10->findChildren<QLabel *>())
+        QCOMPARE(form->seriesPage()->copyButton()->font().pixelSize(), 18);  // 15 px
+        for (QLabel *l : form->infoPage()->findChildren<QLabel *>())
             QVERIFY2(l->font().pixelSize() >= 19, qPrintable(l->text().left(20)));  // 16 px and more
 
-        auto *later = new QPushButton(QStringLiteral("Später"), form->seriesPage_);
+        auto *later = new QPushButton(QStringLiteral("Später"), form->seriesPage());
         later->setGeometry(300, 584, 100, 28);
         later->setFont(pages::pageFont(15, true));
         later->show();
@@ -639,7 +639,7 @@ private slots:
         QCOMPARE(form->scaling()->scale(), 2.0);
         QCOMPARE(later->geometry().size(), QSize(200, 56));
         QCOMPARE(later->font().pixelSize(), 30);
-        QCOMPARE(form->Image11->size(), QSize(1600, 1200));
+        QCOMPARE(form->dataPage()->size(), QSize(1600, 1200));
     }
 
     // The paint box shows the paths drawn at its own pixels, not the 500

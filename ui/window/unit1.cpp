@@ -2,13 +2,13 @@
 
 #include "analysispage.h"
 #include "askuser.h"
+#include "formpages.h"
 #include "formscale.h"
 #include "language.h"
 #include "labtools.h"
-#include "datapage.h"
 #include "infopage.h"
+#include "pathpicture.h"
 #include "pictures.h"
-#include "scaled.h"
 #include "seriespage.h"
 #include "unit1_controls.h"
 #include "unknownsampledialog.h"
@@ -16,15 +16,12 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QShortcut>
-#include <QSpinBox>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QTableWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -59,19 +56,6 @@ QString windowFontFamily()
 
 } // namespace
 
-// The paths drawn at the paint box's own screen pixels, for one size.
-struct TForm1::ScaledView {
-    explicit ScaledView(int size)
-        : tracks(size), background(makeFieldBackground(size)), picture(background)
-    {
-    }
-    picture::ScaledTrajectories tracks;
-    picture::Raster background;
-    picture::Raster picture;
-    picture::ScaledTrajectories::Extent drawn;  // what the paths cover now
-    std::optional<unsigned> version;            // Lab's picture version it shows
-};
-
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent),
       Lab(model::PulseEngine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())))
@@ -91,6 +75,7 @@ TForm1::TForm1(QWidget *parent)
     setFont(f);
 
     createControls();
+    pages_ = std::make_unique<FormPages>(*this);
     connectHandlers();
     // Every control, caption and picture follows the window's size.
     scaling_ = new FormScale(this, DesignSize);
@@ -290,6 +275,7 @@ void TForm1::connectHandlers()
     connect(closeSeriesButton, &QPushButton::clicked, this, &TForm1::closeSeriesPage);
     connect(closeAnalysisButton, &QPushButton::clicked, this, &TForm1::closeAnalysisPage);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    pathPicture_ = std::make_unique<PathPicture>(Lab, PaintBox1);
     PaintBox1->onPaint = [this](QPainter &p) { PaintBox1Paint(p); };
 
     // Radio handlers run when their button becomes checked, by mouse or
@@ -348,65 +334,7 @@ void TForm1::FormActivate()
 
 void TForm1::PaintBox1Paint(QPainter &canvas)
 {
-    // At 1x the experiment's own picture; otherwise the same paths drawn at
-    // the screen's pixels, so they stay as sharp as the screen.
-    const qreal dpr = PaintBox1->devicePixelRatioF();
-    const int size = int(std::lround(PaintBox1->width() * dpr));
-    const bool own = dpr == 1 && size == picture::PictureSize;
-    if (!own)
-        drawScaledPicture(size);
-    // Lab's picture is drawn now if a fast scan left it.
-    const picture::Raster &shown = own ? Lab.picture() : scaledView_->picture;
-    QImage view(reinterpret_cast<const uchar *>(shown.constData()), shown.width(), shown.height(),
-                shown.bytesPerLine(), QImage::Format_RGB32);
-    view.setDevicePixelRatio(dpr);
-    canvas.drawImage(QPointF(0, 0), view);
-    // Lab's picture carries the German word; another language's goes over it.
-    if (own && fieldLetteringTranslated()) {
-        canvas.fillRect(QRect(0, 30, picture::SourceX, 60), Qt::white);
-        drawFieldLettering(canvas);
-    }
-}
-
-QRect TForm1::drawScaledPicture(int size)
-{
-    QRect changed;
-    if (!scaledView_ || scaledView_->tracks.size() != size) {
-        scaledView_ = std::make_unique<ScaledView>(std::max(size, 2));
-        changed = QRect(0, 0, size, size);
-    }
-    ScaledView &v = *scaledView_;
-    if (v.version && *v.version == Lab.pictureVersion())
-        return changed;
-    // Drawn over the last paths, which it clears on the way.
-    const lab::ExperimentState &st = Lab.state();
-    picture::ScaledTrajectories::Extent e =
-        v.tracks.render(picture::planTrajectories(st.loaded, st.field.position), v.picture, v.drawn);
-    // The arc, like the tube and the counts, follows the 500 picture.
-    if (picture::detectorCovered(Lab.picture()))
-        e = e.merged(v.tracks.drawReferenceArc(v.picture));
-    const picture::ScaledTrajectories::Extent both = e.merged(v.drawn);
-    v.drawn = e;
-    v.version = Lab.pictureVersion();
-    if (both.left <= both.right)
-        changed |= QRect(QPoint(both.left, both.top), QPoint(both.right, size - 1));
-    return changed;
-}
-
-void TForm1::repaintPaths()
-{
-    const qreal dpr = PaintBox1->devicePixelRatioF();
-    const int size = int(std::lround(PaintBox1->width() * dpr));
-    if (dpr == 1 && size == picture::PictureSize) {
-        PaintBox1->repaint();
-        return;
-    }
-    // Only what the paths changed goes to the screen: at full screen the
-    // picture has millions of pixels.
-    const QRect changed = drawScaledPicture(size);
-    if (!changed.isEmpty())
-        PaintBox1->repaint(QRectF(changed.x() / dpr, changed.y() / dpr, changed.width() / dpr, changed.height() / dpr)
-                               .toAlignedRect());
+    pathPicture_->paint(canvas);
 }
 
 void TForm1::showSnapshot()
@@ -467,22 +395,15 @@ void TForm1::showSnapshot()
         time->setChecked(true);
     }
 
-    if (seriesPage_ && seriesPanel->isVisible())
-        seriesPage_->tools()->refresh();
+    if (pages::SeriesPage *page = pages_->builtSeries(); page && seriesPanel->isVisible())
+        page->tools()->refresh();
 
     // The one place that follows a change: after every command, whatever
     // moved in Lab is shown anew, and nothing else.
     const lab::Versions now = Lab.versions();
     if (now.picture != shownVersions_.picture)
-        repaintPaths();
-    const bool settingsMoved = now.settings != shownVersions_.settings;
-    const bool seriesMoved = now.series != shownVersions_.series || settingsMoved;
-    if (settingsMoved && Image10)
-        Image10->update();  // its plot shows the chosen nuclide
-    if (seriesMoved && seriesPage_)
-        seriesPage_->refresh();
-    if ((seriesMoved || now.fitRange != shownVersions_.fitRange) && analysisPage_)
-        analysisPage_->refresh();
+        pathPicture_->pathsChanged();
+    pages_->follow(shownVersions_, now);
     shownVersions_ = now;
 
     // Enabling a running timer keeps its schedule. A fast scan runs on its
@@ -624,85 +545,10 @@ void TForm1::selectNuclide(RadioButton *TForm1::*button)
     ScrollBar1->setFocus();
 }
 
-// The page contents are built when first shown: start-up stays quick.
-pages::InfoPage *TForm1::infoPage()
-{
-    if (!Image10) {
-        Image10 = new pages::InfoPage(&Lab.state(), Panel5);
-        Image10->setObjectName(QStringLiteral("Image10"));
-        Image10->move(22, 0);
-        Image10->lower();  // under the close button, its plate and the credit line
-        Image10->show();
-    }
-    return Image10;
-}
-
-pages::DataPage *TForm1::dataPage()
-{
-    if (!Image11) {
-        Image11 = new pages::DataPage(Panel6);
-        Image11->setObjectName(QStringLiteral("Image11"));
-        Image11->move(104, 24);
-        Image11->lower();
-        Image11->show();
-    }
-    return Image11;
-}
-
-pages::SeriesPage *TForm1::seriesPage()
-{
-    if (!seriesPage_) {
-        seriesPage_ = new pages::SeriesPage(&Lab, seriesPanel);
-        seriesPage_->setObjectName(QStringLiteral("seriesPage"));
-        seriesPage_->move(22, 0);
-        seriesPage_->lower();
-        seriesPage_->show();
-        setTabOrder(Button6, seriesPage_->table());
-        setTabOrder(seriesPage_->table(), seriesPage_->tools()->fromBox());
-        seriesPage_->tools()->chainTabOrder();
-        setTabOrder(seriesPage_->tools()->lastFocusable(), seriesPage_->copyButton());
-        setTabOrder(seriesPage_->copyButton(), seriesPage_->clearButton());
-        setTabOrder(seriesPage_->clearButton(), seriesPage_->analysisButton());
-        setTabOrder(seriesPage_->analysisButton(), seriesPage_->fileButton());
-        setTabOrder(seriesPage_->fileButton(), closeSeriesButton);
-        seriesPage_->fileActions = fileActions(seriesPage_->plot(), tr("Messreihe", "file name of the saved plot"));
-        seriesPage_->openAnalysis = [this] { showAnalysis(); };
-        pages::LabTools *tools = seriesPage_->tools();
-        tools->startScan = [this](const lab::ScanSettings &s) { startScan(s); };
-        tools->stopAfterPoint = [this] {
-            Lab.stopScanAfterPoint();
-            showSnapshot();
-        };
-        tools->cancelScan = [this] {
-            Lab.cancelScan();
-            showSnapshot();
-        };
-        tools->setBackground = [this](bool on, double rate) {
-            Lab.setBackground(on, rate);
-            showSnapshot();
-        };
-        tools->measureBackground = [this](int seconds) { startBackgroundMeasurement(seconds); };
-        seriesPage_->labChanged = [this] { showSnapshot(); };
-    }
-    return seriesPage_;
-}
-
-pages::AnalysisPage *TForm1::analysisPage()
-{
-    if (!analysisPage_) {
-        analysisPage_ = new pages::AnalysisPage(&Lab, analysisPanel);
-        analysisPage_->setObjectName(QStringLiteral("analysisPage"));
-        analysisPage_->move(22, 0);
-        analysisPage_->lower();
-        analysisPage_->show();
-        setTabOrder(closeSeriesButton, analysisPage_->firstFocusable());
-        analysisPage_->chainTabOrder();
-        setTabOrder(analysisPage_->lastFocusable(), closeAnalysisButton);
-        analysisPage_->fileActions = fileActions(analysisPage_->plot(), tr("Kurie-Diagramm", "file name of the saved plot"));
-        analysisPage_->labChanged = [this] { showSnapshot(); };
-    }
-    return analysisPage_;
-}
+pages::InfoPage *TForm1::infoPage() { return pages_->info(); }
+pages::DataPage *TForm1::dataPage() { return pages_->data(); }
+pages::SeriesPage *TForm1::seriesPage() { return pages_->series(); }
+pages::AnalysisPage *TForm1::analysisPage() { return pages_->analysis(); }
 
 void TForm1::Button2Click()
 {
@@ -742,18 +588,18 @@ void TForm1::closeSeriesPage()
 
 void TForm1::showAnalysis()
 {
-    analysisPage();
+    pages::AnalysisPage *page = analysisPage();
     analysisPanel->show();
     analysisPanel->raise();
-    analysisPage_->firstFocusable()->setFocus();
+    page->firstFocusable()->setFocus();
 }
 
 void TForm1::closeAnalysisPage()
 {
     analysisPanel->hide();
     // Back on the Messreihe page, where it was opened.
-    if (seriesPage_ && seriesPanel->isVisible())
-        seriesPage_->analysisButton()->setFocus();
+    if (pages::SeriesPage *page = pages_->builtSeries(); page && seriesPanel->isVisible())
+        page->analysisButton()->setFocus();
     else
         setFocus();
 }

@@ -13,10 +13,9 @@
 #include <optional>
 #include <string>
 
+class FormPages;
 class FormScale;
-namespace picture {
-class ScaledTrajectories;
-}
+class PathPicture;
 class QPrinter;
 
 namespace pages {
@@ -125,12 +124,7 @@ public:
     ProgressBar *ProgressBar1 = nullptr; // ProgressBar1: Fortschritt der Messung
     ScrollBar *ScrollBar1 = nullptr;     // ScrollBar1: Stärke des Magnetfeldes
     QTimer *Timer1 = nullptr;            // Timer1: the 100 ms tick of a measurement
-    // The page contents, drawn by the program; null until first shown (the
-    // accessors below create them).
-    pages::InfoPage *Image10 = nullptr;
-    pages::DataPage *Image11 = nullptr;
-    pages::SeriesPage *seriesPage_ = nullptr;
-    pages::AnalysisPage *analysisPage_ = nullptr;
+    // The page contents, drawn by the program; built when first asked for.
     pages::InfoPage *infoPage();
     pages::DataPage *dataPage();
     pages::SeriesPage *seriesPage();
@@ -232,16 +226,12 @@ private:
     void hideSample(const std::optional<std::string> &id);
     void fitIntoScreen();
     void createShortcuts();
-    // The paths at the paint box's screen pixels when they differ from 500;
-    // returns the rectangle (screen pixels) that changed.
-    QRect drawScaledPicture(int size);
-    // Repaints what changed of the paths after Lab drew them.
-    void repaintPaths();
 
     FormScale *scaling_ = nullptr;
     bool fitted_ = false;
-    struct ScaledView;
-    std::unique_ptr<ScaledView> scaledView_;
+    std::unique_ptr<PathPicture> pathPicture_;
+    friend class FormPages;  // wires the pages to the handlers and file actions
+    std::unique_ptr<FormPages> pages_;
 
     void createControls();
     void connectHandlers();

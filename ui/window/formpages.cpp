@@ -1,0 +1,104 @@
+#include "formpages.h"
+
+#include "analysispage.h"
+#include "datapage.h"
+#include "infopage.h"
+#include "labtools.h"
+#include "seriespage.h"
+#include "unit1.h"
+
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+// A page's content lies under its panel's close button and plate.
+template <class Page>
+Page *place(Page *page, const char *name, QPoint at)
+{
+    page->setObjectName(QString::fromLatin1(name));
+    page->move(at);
+    page->lower();
+    page->show();
+    return page;
+}
+
+} // namespace
+
+pages::InfoPage *FormPages::info()
+{
+    if (!info_)
+        info_ = place(new pages::InfoPage(&form_.Lab.state(), form_.Panel5), "Image10", QPoint(22, 0));
+    return info_;
+}
+
+pages::DataPage *FormPages::data()
+{
+    if (!data_)
+        data_ = place(new pages::DataPage(form_.Panel6), "Image11", QPoint(104, 24));
+    return data_;
+}
+
+pages::SeriesPage *FormPages::series()
+{
+    if (series_)
+        return series_;
+    TForm1 &f = form_;
+    pages::SeriesPage *page = place(new pages::SeriesPage(&f.Lab, f.seriesPanel), "seriesPage", QPoint(22, 0));
+    series_ = page;
+    QWidget::setTabOrder(f.Button6, page->table());
+    QWidget::setTabOrder(page->table(), page->tools()->fromBox());
+    page->tools()->chainTabOrder();
+    QWidget::setTabOrder(page->tools()->lastFocusable(), page->copyButton());
+    QWidget::setTabOrder(page->copyButton(), page->clearButton());
+    QWidget::setTabOrder(page->clearButton(), page->analysisButton());
+    QWidget::setTabOrder(page->analysisButton(), page->fileButton());
+    QWidget::setTabOrder(page->fileButton(), f.closeSeriesButton);
+
+    page->fileActions = f.fileActions(page->plot(), TForm1::tr("Messreihe", "file name of the saved plot"));
+    page->openAnalysis = [&f] { f.showAnalysis(); };
+    page->labChanged = [&f] { f.showSnapshot(); };
+    pages::LabTools *tools = page->tools();
+    tools->startScan = [&f](const lab::ScanSettings &s) { f.startScan(s); };
+    tools->stopAfterPoint = [&f] {
+        f.Lab.stopScanAfterPoint();
+        f.showSnapshot();
+    };
+    tools->cancelScan = [&f] {
+        f.Lab.cancelScan();
+        f.showSnapshot();
+    };
+    tools->setBackground = [&f](bool on, double rate) {
+        f.Lab.setBackground(on, rate);
+        f.showSnapshot();
+    };
+    tools->measureBackground = [&f](int seconds) { f.startBackgroundMeasurement(seconds); };
+    return page;
+}
+
+pages::AnalysisPage *FormPages::analysis()
+{
+    if (analysis_)
+        return analysis_;
+    TForm1 &f = form_;
+    pages::AnalysisPage *page = place(new pages::AnalysisPage(&f.Lab, f.analysisPanel), "analysisPage", QPoint(22, 0));
+    analysis_ = page;
+    QWidget::setTabOrder(f.closeSeriesButton, page->firstFocusable());
+    page->chainTabOrder();
+    QWidget::setTabOrder(page->lastFocusable(), f.closeAnalysisButton);
+    page->fileActions = f.fileActions(page->plot(), TForm1::tr("Kurie-Diagramm", "file name of the saved plot"));
+    page->labChanged = [&f] { f.showSnapshot(); };
+    return page;
+}
+
+void FormPages::follow(const lab::Versions &shown, const lab::Versions &now)
+{
+    const bool settingsMoved = now.settings != shown.settings;
+    const bool seriesMoved = now.series != shown.series || settingsMoved;
+    if (settingsMoved && info_)
+        info_->update();  // its plot shows the chosen nuclide
+    if (seriesMoved && series_)
+        series_->refresh();
+    if ((seriesMoved || now.fitRange != shown.fitRange) && analysis_)
+        analysis_->refresh();
+}
