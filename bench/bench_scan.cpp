@@ -33,7 +33,7 @@ void window(benchmark::State &st)
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             st.SkipWithError("no window");
-        form->seedRandom(1);
+        form->Lab.engine().seed(1);
         st.ResumeTiming();
         form->startScan(Everything);
         while (form->Lab.state().scan.active)

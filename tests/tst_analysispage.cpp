@@ -5,6 +5,7 @@
 #include "form_measure.h"
 #include "seriespage.h"
 #include "unit1.h"
+#include "page_controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -97,7 +98,7 @@ private slots:
         QLocale::setDefault(locale);
         auto form = shownForm();
         QVERIFY(form);
-        form->seedRandom(4);
+        form->Lab.engine().seed(4);
         form->RadioButton4->click();  // 20 s
         for (int p = 300; p <= 2200; p += 100)
             measure(*form, p);
@@ -107,7 +108,7 @@ private slots:
         const lab::Analysis a = form->Lab.analysis();
         QVERIFY(a.fit.ok());
         QVERIFY2(std::fabs(a.fit.eMax - 1.71) < 4 * a.fit.sigmaEMax + 0.02, qPrintable(result));
-        QVERIFY(page->tableValue()->text().contains(QStringLiteral("P-32")));
+        QVERIFY(control<QLabel>(page, "tableValueLabel")->text().contains(QStringLiteral("P-32")));
         QVERIFY(page->quality()->text().startsWith(QStringLiteral("χ²/f = ")));
 
         const QString dir = qEnvironmentVariable("BETA_SHOT_DIR");
@@ -119,7 +120,7 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        form->seedRandom(5);
+        form->Lab.engine().seed(5);
         for (int p = 400; p <= 2200; p += 150)
             measure(*form, p);
         pages::AnalysisPage *page = open(*form);
@@ -132,11 +133,11 @@ private slots:
         QTest::keyClick(page->plot(), Qt::Key_Left, Qt::ShiftModifier);
         QVERIFY(form->Lab.analysis().range.hi < start.hi);
 
-        page->defaultRangeButton()->click();
+        control<QPushButton>(page, "defaultRangeButton")->click();
         QCOMPARE(form->Lab.analysis().range.lo, start.lo);
-        page->rangeButton(0)->click();  // lower end down in energy
+        control<QPushButton>(page, "rangeButton0")->click();  // lower end down in energy
         QVERIFY(form->Lab.analysis().range.lo < start.lo);
-        page->defaultRangeButton()->click();
+        control<QPushButton>(page, "defaultRangeButton")->click();
 
         // A click at the far right drags the upper end there.
         QWidget *plot = page->plot();
@@ -147,8 +148,8 @@ private slots:
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->text()));
         // Tab runs from the plot through the range buttons and "Datei" to schließen.
         page->plot()->setFocus();
-        const QList<QWidget *> expected = {page->plot(), page->rangeButton(0), page->rangeButton(1),
-                                           page->rangeButton(2), page->rangeButton(3), page->defaultRangeButton(),
+        const QList<QWidget *> expected = {page->plot(), control<QPushButton>(page, "rangeButton0"), control<QPushButton>(page, "rangeButton1"),
+                                           control<QPushButton>(page, "rangeButton2"), control<QPushButton>(page, "rangeButton3"), control<QPushButton>(page, "defaultRangeButton"),
                                            page->fileButton(), form->closeAnalysisButton};
         QList<QWidget *> visited;
         for (int i = 0; i < expected.size(); ++i) {
@@ -173,7 +174,7 @@ private slots:
         form->RadioButton8->click();  // Kr-85: none of its rows yet
         QTest::mouseClick(form->seriesPage()->analysisButton(), Qt::LeftButton);
         QVERIFY(page->result()->text().startsWith(QStringLiteral("Emax: keine Anpassung")));
-        QVERIFY(page->tableValue()->text().contains(QStringLiteral("Kr-85")));
+        QVERIFY(control<QLabel>(page, "tableValueLabel")->text().contains(QStringLiteral("Kr-85")));
     }
 };
 

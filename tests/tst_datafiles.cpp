@@ -10,6 +10,7 @@
 #include "session_cases.h"
 #include "simulated_scan.h"
 #include "unit1.h"
+#include "page_controls.h"
 
 #include <QMenu>
 #include <QProcess>
@@ -33,7 +34,7 @@ namespace {
 std::unique_ptr<TForm1> measuredForm()
 {
     auto form = std::make_unique<TForm1>();
-    form->seedRandom(11);
+    form->Lab.engine().seed(11);
     measure(*form, 1000);
     measure(*form, 1300);
     form->RadioButton8->click();  // Kr-85
@@ -152,7 +153,7 @@ private slots:
         }
         QCOMPARE(series->analysisButton()->nextInFocusChain(), seriesFile);
         QCOMPARE(seriesFile->nextInFocusChain(), form.closeSeriesButton);
-        QCOMPARE(form.analysisPage()->defaultRangeButton()->nextInFocusChain(), analysisFile);
+        QCOMPARE(control<QPushButton>(form.analysisPage(), "defaultRangeButton")->nextInFocusChain(), analysisFile);
         QCOMPARE(analysisFile->nextInFocusChain(), form.closeAnalysisButton);
     }
 

@@ -8,6 +8,7 @@
 #include "nuclide_controls.h"
 #include "seriespage.h"
 #include "unit1.h"
+#include "page_controls.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -34,10 +35,10 @@ pages::LabTools *openTools(TForm1 &form)
 void setScan(pages::LabTools *t, int from, int to, int step, int time, bool fast)
 {
     t->fromBox()->setValue(from);
-    t->toBox()->setValue(to);
-    t->stepBox()->setValue(step);
-    t->timeBox()->setCurrentIndex(time);
-    t->speedBox()->setCurrentIndex(fast ? 1 : 0);
+    control<QSpinBox>(t, "scanToBox")->setValue(to);
+    control<QSpinBox>(t, "scanStepBox")->setValue(step);
+    control<QComboBox>(t, "scanTimeBox")->setCurrentIndex(time);
+    control<QComboBox>(t, "scanSpeedBox")->setCurrentIndex(fast ? 1 : 0);
 }
 
 // Echtzeit: the window's own tick handler, as the timer would call it.
@@ -65,14 +66,14 @@ private slots:
         for (bool fast : {false, true}) {
             TForm1 form;
             form.show();
-            form.seedRandom(42);
+            form.Lab.engine().seed(42);
             // Echtzeit ticks only from the test: a real tick on a slow
             // (sanitizer) build would draw from the same random sequence.
             form.Timer1->setInterval(24 * 3600 * 1000);
             pages::LabTools *t = openTools(form);
             setScan(t, 400, 1600, 300, 0, fast);
-            t->startButton()->click();
-            QVERIFY(!t->startButton()->isEnabled() && t->cancelButton()->isEnabled());
+            control<QPushButton>(t, "startScanButton")->click();
+            QVERIFY(!control<QPushButton>(t, "startScanButton")->isEnabled() && control<QPushButton>(t, "cancelScanButton")->isEnabled());
             QCOMPARE(form.Timer1->isActive(), !fast);
             if (fast)
                 QTRY_VERIFY_WITH_TIMEOUT(scanDone(form), 20000);
@@ -114,12 +115,12 @@ private slots:
         form.show();
         pages::LabTools *t = openTools(form);
         setScan(t, 200, 3000, 200, 3, true);
-        t->startButton()->click();
+        control<QPushButton>(t, "startScanButton")->click();
         QTRY_VERIFY(form.Lab.series().rows().size() >= 2);
         if (action == "cancel")
-            t->cancelButton()->click();
+            control<QPushButton>(t, "cancelScanButton")->click();
         else if (action == "stop")
-            t->stopButton()->click();
+            control<QPushButton>(t, "stopScanButton")->click();
         else if (action == "start")
             form.Button1->click();
         else if (action == "reset")
@@ -144,24 +145,24 @@ private slots:
             QCOMPARE(r.seconds, 20.0);  // whole points only
         QCOMPARE(form.seriesPage()->table()->rowCount(), int(form.Lab.series().rows().size()));
         QCOMPARE(form.ScrollBar1->value(), form.Lab.state().field.position);
-        QVERIFY(t->startButton()->isEnabled() && !t->cancelButton()->isEnabled());
+        QVERIFY(control<QPushButton>(t, "startScanButton")->isEnabled() && !control<QPushButton>(t, "cancelScanButton")->isEnabled());
     }
 
     void backgroundOnThePage()
     {
         TForm1 form;
         form.show();
-        form.seedRandom(3);
+        form.Lab.engine().seed(3);
         pages::LabTools *t = openTools(form);
-        QVERIFY(!t->measureBackgroundButton()->isEnabled());
-        t->backgroundBox()->click();
+        QVERIFY(!control<QPushButton>(t, "measureBackgroundButton")->isEnabled());
+        control<QCheckBox>(t, "backgroundCheckBox")->click();
         QVERIFY(form.Lab.state().options.background);
         QCOMPARE(form.Lab.state().options.backgroundRate, 0.5);
-        QVERIFY(t->measureBackgroundButton()->isEnabled());
-        t->rateBox()->setValue(3.0);
+        QVERIFY(control<QPushButton>(t, "measureBackgroundButton")->isEnabled());
+        control<QDoubleSpinBox>(t, "backgroundRateBox")->setValue(3.0);
         QCOMPARE(form.Lab.state().options.backgroundRate, 3.0);
-        t->backgroundSecondsBox()->setValue(20);
-        t->measureBackgroundButton()->click();
+        control<QSpinBox>(t, "backgroundSecondsBox")->setValue(20);
+        control<QPushButton>(t, "measureBackgroundButton")->click();
         runTimed(form);
         QCOMPARE(form.Lab.series().rows().size(), size_t(1));
         QVERIFY(form.Lab.series().rows()[0].background);

@@ -31,7 +31,7 @@ private slots:
     void tickSequenceOfTenSeconds()
     {
         TForm1 form;
-        form.seedRandom(1);
+        form.Lab.engine().seed(1);
         form.ScrollBar1->setValue(1000);
         form.Button1->click();
         QVERIFY(form.Timer1->isActive());

@@ -181,7 +181,7 @@ private slots:
         qInfo("seed %u, %d actions (replay with BETA_RANDOM_SEED=%u)", seed, actions, seed);
         rng.seed(seed);
         form = std::make_unique<TForm1>();
-        form->seedRandom(seed);
+        form->Lab.engine().seed(seed);
         form->seriesPage()->confirmClear = [this] { return pick(2) == 0; };  // no modal dialog
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -4,6 +4,7 @@
 #include "labtools.h"
 #include "seriespage.h"
 #include "unit1.h"
+#include "page_controls.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -35,7 +36,7 @@ private slots:
     void finishedMeasurementAddsOneRow()
     {
         TForm1 form;
-        form.seedRandom(2);
+        form.Lab.engine().seed(2);
         measure(form, 1000);
         QCOMPARE(form.Lab.series().rows().size(), size_t(1));
         const model::SeriesRow &r = form.Lab.series().rows().front();
@@ -109,7 +110,7 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         TForm1 form;
-        form.seedRandom(9);
+        form.Lab.engine().seed(9);
         measure(form, 1000);
         measure(form, 600);
         form.RadioButton5->click();  // H-3
@@ -188,9 +189,9 @@ private slots:
         pages::LabTools *t = form.seriesPage()->tools();
         // The disabled ones (Beenden, Abbrechen, and the Nullrate measurement
         // while the background is off) are skipped.
-        const QList<QWidget *> expected = {form.seriesPage()->table(), t->fromBox(), t->toBox(), t->stepBox(),
-                                           t->timeBox(), t->speedBox(), t->startButton(), t->backgroundBox(),
-                                           t->rateBox(), form.seriesPage()->copyButton(),
+        const QList<QWidget *> expected = {form.seriesPage()->table(), t->fromBox(), control<QSpinBox>(t, "scanToBox"), control<QSpinBox>(t, "scanStepBox"),
+                                           control<QComboBox>(t, "scanTimeBox"), control<QComboBox>(t, "scanSpeedBox"), control<QPushButton>(t, "startScanButton"), control<QCheckBox>(t, "backgroundCheckBox"),
+                                           control<QDoubleSpinBox>(t, "backgroundRateBox"), form.seriesPage()->copyButton(),
                                            form.seriesPage()->clearButton(), form.seriesPage()->analysisButton(),
                                            form.seriesPage()->fileButton(), form.closeSeriesButton};
         QList<QWidget *> visited;

@@ -178,7 +178,6 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        QVERIFY(form->activated());
         QCOMPARE(form->Edit1->text(), QStringLiteral("0,0020"));
         QCOMPARE(form->Edit4->text(), QStringLiteral("0"));
         QCOMPARE(form->Edit6->text(), QStringLiteral("0"));
@@ -216,19 +215,16 @@ private slots:
         auto form = shownForm();
         QVERIFY(form);
         const picture::Raster before = form->TrackBitmap;
-        // Leaving for another window and coming back only repaints.
+        // Leaving for another window and coming back only repaints: the
+        // experiment draws no new picture.
+        const unsigned drawn = form->Lab.versions().picture;
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        // The picture belongs to the experiment; the test marks it to see
-        // whether anything draws.
-        auto &picture = const_cast<picture::Raster &>(form->TrackBitmap);
-        picture.setPixel(300, 300, Black);
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QCOMPARE(form->TrackBitmap.pixel(300, 300), Black);
-        picture.setPixel(300, 300, before.pixel(300, 300));
+        QCOMPARE(form->Lab.versions().picture, drawn);
         QVERIFY(form->TrackBitmap == before);
     }
 
@@ -255,11 +251,11 @@ private slots:
     void settingTheSamePositionRunsNothing()
     {
         TForm1 form;
-        const_cast<picture::Raster &>(form.TrackBitmap).setPixel(400, 400, Black);  // a mark to see a redraw
+        const unsigned drawn = form.Lab.versions().picture;
         form.ScrollBar1->setValue(20);
-        QCOMPARE(form.TrackBitmap.pixel(400, 400), Black);
+        QCOMPARE(form.Lab.versions().picture, drawn);
         form.ScrollBar1->setValue(21);
-        QVERIFY(form.TrackBitmap.pixel(400, 400) != Black);
+        QVERIFY(form.Lab.versions().picture != drawn);
     }
 
     void sliderKeys_data()

@@ -119,6 +119,7 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
     y += result_->height() + 4;
     table_ = addLabel(this, QString(), pageFont(15), Left, y, Width, false);
     table_->setFixedWidth(Width);
+    table_->setObjectName(QStringLiteral("tableValueLabel"));
     y += table_->height() + 2;
     quality_ = addLabel(this, QString(), pageFont(15), Left, y, Width, false);
     quality_->setFixedWidth(Width);
@@ -142,6 +143,8 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
             b->setAccessibleName(moveNames[2 * end + dir]);
             b->setAutoDefault(false);
             move_[2 * end + dir] = b;
+            // rangeButton0 to 3: the lower end left and right, then the upper end.
+            b->setObjectName(QStringLiteral("rangeButton%1").arg(2 * end + dir));
             const auto which = end == 0 ? lab::RangeEnd::Lower : lab::RangeEnd::Upper;
             const int steps = dir == 0 ? -1 : 1;
             connect(b, &QPushButton::clicked, this, [this, which, steps] {
@@ -154,6 +157,7 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
     }
     reset_ = new QPushButton(QCoreApplication::translate("AnalysisPage", "Standardbereich"), this);
     reset_->setFont(pageFont(13, true));
+    reset_->setObjectName(QStringLiteral("defaultRangeButton"));
     y += 26 + 6;
     reset_->setGeometry(Left, y, std::max(150, reset_->sizeHint().width()), 26);
     reset_->setAccessibleName(reset_->text());

@@ -33,16 +33,11 @@ public:
     std::function<void()> labChanged = [] {};
 
     QLabel *result() const { return result_; }
-    QLabel *tableValue() const { return table_; }
     QLabel *quality() const { return quality_; }
     KuriePlot *plot() const { return plot_; }
-    QPushButton *defaultRangeButton() const { return reset_; }
     QPushButton *fileButton() const { return file_; }
     // The "Datei" menu's entries; the window sets these.
     FileActions fileActions;
-    // The buttons that move the range's ends: lower left, lower right,
-    // upper left, upper right.
-    QPushButton *rangeButton(int i) const { return move_[i]; }
     QWidget *lastFocusable() const;
     // Keyboard order from firstFocusable() to lastFocusable(); again after
     // the window has put the first in its place.

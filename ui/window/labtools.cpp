@@ -109,6 +109,14 @@ LabTools::LabTools(const lab::Experiment *lab, QWidget *parent) : QWidget(parent
     seconds_->setSuffix(QStringLiteral(" s"));
     place(seconds_, x, 82, 70);
     setFixedSize(540, 108);
+    // Names by role, for finding the controls from outside.
+    const std::pair<QWidget *, const char *> named[] = {
+        {from_, "scanFromBox"}, {to_, "scanToBox"}, {step_, "scanStepBox"}, {time_, "scanTimeBox"},
+        {speed_, "scanSpeedBox"}, {start_, "startScanButton"}, {stop_, "stopScanButton"},
+        {cancel_, "cancelScanButton"}, {background_, "backgroundCheckBox"}, {rate_, "backgroundRateBox"},
+        {measure_, "measureBackgroundButton"}, {seconds_, "backgroundSecondsBox"}};
+    for (const auto &[w, name] : named)
+        w->setObjectName(QString::fromLatin1(name));
 
     connect(start_, &QPushButton::clicked, this, [this] {
         if (startScan)

@@ -36,18 +36,7 @@ public:
 
     lab::ScanSettings settings() const;
     QSpinBox *fromBox() const { return from_; }
-    QSpinBox *toBox() const { return to_; }
-    QSpinBox *stepBox() const { return step_; }
-    QComboBox *timeBox() const { return time_; }
-    QComboBox *speedBox() const { return speed_; }
-    QPushButton *startButton() const { return start_; }
-    QPushButton *stopButton() const { return stop_; }
-    QPushButton *cancelButton() const { return cancel_; }
     QLabel *status() const { return status_; }
-    QCheckBox *backgroundBox() const { return background_; }
-    QDoubleSpinBox *rateBox() const { return rate_; }
-    QSpinBox *backgroundSecondsBox() const { return seconds_; }
-    QPushButton *measureBackgroundButton() const { return measure_; }
     QWidget *lastFocusable() const;
     // Sets the keyboard order of its controls, from fromBox() to
     // lastFocusable(); again after the page has put fromBox() in its place,

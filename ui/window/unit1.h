@@ -194,9 +194,6 @@ public:
         std::function<bool(QPrinter &)> choosePrinter;
     } Dialogs;
 
-    // The pulse trials draw from this generator; tests seed it to fix results.
-    void seedRandom(std::uint32_t seed) { Lab.engine().seed(seed); }
-    bool activated() const { return activated_; }
 
     // Unknown sample (Ctrl+Shift+U): the teacher picks a nuclide, or chance
     // does, and it shows as "X" until revealed. The questions are hooks so
