@@ -1,6 +1,7 @@
 #include "appicon.h"
 #include "commandline.h"
 #include "language.h"
+#include "lessonsettings.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -37,11 +38,32 @@ void addEmbeddedFonts()
     QApplication::setFont(font);
 }
 
+// The link's query sets up a lesson (…/?nuclide=Kr-85&time=10).
+LessonLink readLinkQuery()
+{
+    const emscripten::val search = emscripten::val::global("location")["search"];
+    return readLessonQuery(search.isString() ? QString::fromStdString(search.as<std::string>()) : QString());
+}
+
+// What the link asked and the program did not take: one short note on the
+// page (its own, beside the canvas), and the console.
+void showNoteOnPage(const QString &text)
+{
+    emscripten::val::global("console").call<void>("warn", text.toStdString());
+    const emscripten::val show = emscripten::val::global("betaShowNote");
+    if (show.typeOf().as<std::string>() == "function")
+        show(text.toStdString());
+}
+
 // The browser's language decides, as the system's does on the desktop:
 // German for a German browser, English for any other; numbers follow it
-// ("0,0020" in a German browser).
-void useBrowserLanguage()
+// ("0,0020" in a German browser). A link's lang= wins.
+void useBrowserLanguage(const QString &asked)
 {
+    if (!asked.isEmpty()) {
+        installLanguage(asked);
+        return;
+    }
     const emscripten::val language = emscripten::val::global("navigator")["language"];
     const QLocale browser(language.isString() ? QString::fromStdString(language.as<std::string>()) : QString());
     installLanguage(browser.language() == QLocale::German ? QStringLiteral("de") : QStringLiteral("en"));
@@ -118,8 +140,12 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_WASM
     QApplication app(argc, argv);
     addEmbeddedFonts();
-    useBrowserLanguage();
+    const LessonLink link = readLinkQuery();
+    useBrowserLanguage(link.settings.language);
     tellPageWhenEnded(app);
+    if (!link.ignored.isEmpty())
+        showNoteOnPage(ignoredParametersNote(link.ignored));
+    const LessonSettings &lesson = link.settings;
 #else
     CommandLine commandLine;
     if (const int exitCode = readCommandLine(argc, argv, commandLine); exitCode >= 0)
@@ -131,12 +157,14 @@ int main(int argc, char *argv[])
         qWarning("%s", m.constData());
     startMessages.clear();
     installLanguage(commandLine.language);
+    const LessonSettings &lesson = commandLine.lesson;
 #endif
 #ifdef BETA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(BETA_APP_ID));
 #endif
     QApplication::setWindowIcon(appIcon());
     TForm1 Form1;
+    Form1.startLesson(lesson);
 #ifdef Q_OS_WASM
     // The page is the window: all of it, without a title bar drawn inside.
     Form1.showFullScreen();

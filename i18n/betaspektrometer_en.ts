@@ -187,12 +187,32 @@
         <translation>%1: %2 See --help.</translation>
     </message>
     <message>
-        <source>Die Sprache „%1“ gibt es nicht; möglich sind de und en.</source>
-        <translation>There is no language “%1”; choose de or en.</translation>
-    </message>
-    <message>
         <source>Nur eine Sitzungsdatei lässt sich öffnen, nicht %1.</source>
         <translation>Only one session file can be opened, not %1.</translation>
+    </message>
+    <message>
+        <source>Mit diesem Präparat beginnen, z. B. P-32 oder Kr-85.</source>
+        <translation>Start with this source, e.g. P-32 or Kr-85.</translation>
+    </message>
+    <message>
+        <source>Präparat</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>Mit dieser Stellung des Reglers beginnen (1 bis 3200).</source>
+        <translation>Start with the slider at this position (1 to 3200).</translation>
+    </message>
+    <message>
+        <source>Stellung</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Messzeit in Sekunden: 5, 10, 15 oder 20.</source>
+        <translation>Measuring time in seconds: 5, 10, 15 or 20.</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
     </message>
 </context>
 <context>
@@ -532,6 +552,37 @@
     <message>
         <source>%1 Punkte gemessen</source>
         <translation>%1 points measured</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSettings</name>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind de und en.</source>
+        <translation>There is no language “%1”; choose de or en.</translation>
+    </message>
+    <message>
+        <source>Das Präparat „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>There is no source “%1”; choose one of %2.</translation>
+    </message>
+    <message>
+        <source>Die Stellung „%1“ gibt es nicht; möglich sind ganze Zahlen von %2 bis %3.</source>
+        <translation>There is no position “%1”; choose a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Die Messzeit „%1“ gibt es nicht; möglich sind %2 (Sekunden).</source>
+        <translation>There is no measuring time “%1”; choose one of %2 (seconds).</translation>
+    </message>
+    <message>
+        <source>Die Seite „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>There is no page “%1”; choose one of %2.</translation>
+    </message>
+    <message>
+        <source>Der Aufgabencode „%1“ ist ungültig.</source>
+        <translation>The task code “%1” is not valid.</translation>
+    </message>
+    <message>
+        <source>Nicht verwendet (unbekannt oder ungültig): %1</source>
+        <translation>Not used (unknown or not valid): %1</translation>
     </message>
 </context>
 <context>

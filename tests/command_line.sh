@@ -48,6 +48,17 @@ case_ "two files"             2 "" "^betaspektrometer: Nur eine Sitzungsdatei" a
 case_ "no display, German"    2 "" "^Kein Bildschirm gefunden" --lang de
 case_ "no display, English"   2 "" "^No display found" --lang en
 case_ "no display, a file"    2 "" "^Kein Bildschirm gefunden" eine.betaspek
+# A lesson's starting values: a bad one ends with 2 and names it; good ones
+# pass the check and reach the display test.
+case_ "--help lists the lesson options" 0 "--nuclide <Präparat>.*" "" --help
+case_ "--nuclide unknown"      2 "" "^betaspektrometer: Das Präparat „X-1“ gibt es nicht; möglich sind H-3, .*Pb-210\. Mehr mit --help\.\$" --nuclide X-1
+case_ "--nuclide unknown, English" 2 "" "^betaspektrometer: There is no source “X-1”; choose one of H-3, .*\. See --help\.\$" --lang en --nuclide X-1
+case_ "--position 0"           2 "" "^betaspektrometer: Die Stellung „0“ gibt es nicht; möglich sind ganze Zahlen von 1 bis 3200\." --position 0
+case_ "--position 3201"        2 "" "^betaspektrometer: Die Stellung „3201“" --position 3201
+case_ "--position not a number" 2 "" "^betaspektrometer: Die Stellung „12a“" --position 12a
+case_ "--time 7"               2 "" "^betaspektrometer: Die Messzeit „7“ gibt es nicht; möglich sind 5, 10, 15, 20 \(Sekunden\)\." --time 7
+case_ "--time without a value" 2 "" "^betaspektrometer: .*--time" --time
+case_ "good lesson values"     2 "" "^Kein Bildschirm gefunden" --nuclide kr-85 --position 3200 --time 20
 # --help wins over what else is wrong, as the user asked for help.
 case_ "--help with a bad language" 0 "^Aufruf:" "" --lang xx --help
 

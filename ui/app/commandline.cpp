@@ -50,6 +50,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                              "Systems)."),
                                   QCoreApplication::translate("CommandLine", "Sprache"));
     parser.addOption(lang);
+    const QCommandLineOption nuclide(QStringLiteral("nuclide"),
+                                     QCoreApplication::translate("CommandLine", "Mit diesem Präparat beginnen, z. B. P-32 oder Kr-85."),
+                                     QCoreApplication::translate("CommandLine", "Präparat"));
+    const QCommandLineOption position(QStringLiteral("position"),
+                                      QCoreApplication::translate("CommandLine", "Mit dieser Stellung des Reglers beginnen (1 bis 3200)."),
+                                      QCoreApplication::translate("CommandLine", "Stellung"));
+    const QCommandLineOption time(QStringLiteral("time"),
+                                  QCoreApplication::translate("CommandLine", "Messzeit in Sekunden: 5, 10, 15 oder 20."),
+                                  QCoreApplication::translate("CommandLine", "Sekunden"));
+    parser.addOptions({nuclide, position, time});
     for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
                              "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry"}) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -80,8 +90,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.out = program + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return result;
     }
-    if (parser.isSet(lang) && parser.value(lang) != QLatin1String("de") && parser.value(lang) != QLatin1String("en"))
-        return fail(QCoreApplication::translate("CommandLine", "Die Sprache „%1“ gibt es nicht; möglich sind de und en.").arg(parser.value(lang)));
+    const std::pair<const QCommandLineOption &, QString (*)(const QString &, LessonSettings &)> lessonOptions[] = {
+        {lang, readLanguage}, {nuclide, readNuclide}, {position, readPosition}, {time, readMeasuringTime}};
+    for (const auto &[option, read] : lessonOptions)
+        if (parser.isSet(option))
+            if (const QString problem = read(parser.value(option), result.lesson); !problem.isEmpty())
+                return fail(problem);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return fail(QCoreApplication::translate("CommandLine", "Nur eine Sitzungsdatei lässt sich öffnen, nicht %1.").arg(files.size()));

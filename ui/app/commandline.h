@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lessonsettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,7 @@ struct CommandLine {
     QString err;
     QString language;  // "de" or "en"
     QString file;      // a session to open, or empty
+    LessonSettings lesson;  // --nuclide, --position, --time
 };
 
 // Needs a QCoreApplication. Installs the chosen language (--lang, or the

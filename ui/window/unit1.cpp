@@ -328,7 +328,9 @@ void TForm1::FormCreate()
 void TForm1::FormActivate()
 {
     QCoreApplication::processEvents();
-    ScrollBar1->setFocus();
+    // A page a lesson opened keeps the keyboard.
+    if (!Panel5->isVisible() && !Panel6->isVisible() && !seriesPanel->isVisible())
+        ScrollBar1->setFocus();
     DrawTrajectories();
 }
 
@@ -465,6 +467,30 @@ void TForm1::toggleUnknownSample()
     auto *dialog = new UnknownSampleDialog(this);
     connect(dialog, &UnknownSampleDialog::chosen, this, &TForm1::hideSample);
     dialog->open();
+}
+
+void TForm1::startLesson(const LessonSettings &lesson)
+{
+    if (lesson.hiddenNuclide)
+        hideSample(lesson.hiddenNuclide);
+    else if (lesson.nuclide)
+        for (const NuclideControlRow &c : TForm1NuclideControls())
+            if (*lesson.nuclide == c.nuclide)
+                (this->*c.button)->setChecked(true);
+    if (lesson.timeOption)
+        (this->*MeasuringTimeButtons[*lesson.timeOption])->setChecked(true);
+    if (lesson.position)
+        ScrollBar1->setValue(*lesson.position);
+    if (lesson.page == QLatin1String("info"))
+        Button2Click();
+    else if (lesson.page == QLatin1String("daten"))
+        Button4Click();
+    else if (lesson.page == QLatin1String("messreihe"))
+        openSeriesPage();
+    else if (lesson.page == QLatin1String("auswertung")) {
+        openSeriesPage();
+        showAnalysis();
+    }
 }
 
 void TForm1::hideSample(const std::optional<std::string> &id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls.h"
+#include "lessonsettings.h"
 #include "experiment.h"
 #include "sessionfile.h"
 
@@ -202,6 +203,11 @@ public:
     void toggleUnknownSample();
     std::function<std::optional<std::string>()> askUnknownSample;
     std::function<bool()> confirmReveal;
+
+    // Starts as a lesson link or the command line asks: the nuclide (or a
+    // task's unknown sample), the field, the measuring time, a page open.
+    // The values are checked already.
+    void startLesson(const LessonSettings &lesson);
 
     // "Automatische Messreihe" and "Nullrate messen" from the Messreihe page.
     void startScan(const lab::ScanSettings &settings);

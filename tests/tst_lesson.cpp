@@ -1,0 +1,164 @@
+// A lesson's starting values: read from a link's query (and the command
+// line's options, through the same readers), the task code of an unknown
+// sample, and the window starting as they ask.
+
+#include "lessonsettings.h"
+#include "nuclides.h"
+#include "unit1.h"
+
+#include <QtTest>
+
+#include <set>
+
+class TestLesson : public QObject {
+    Q_OBJECT
+private slots:
+    void readsTheQuery_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("nuclide");  // "" for none
+        QTest::addColumn<int>("position");     // 0 for none
+        QTest::addColumn<int>("timeOption");   // -1 for none
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("ignored");
+        QTest::addRow("nothing") << "" << "" << 0 << -1 << "" << "" << QStringList{};
+        QTest::addRow("all good") << "?lang=en&nuclide=Kr-85&position=1200&time=15&page=messreihe" << "Kr-85" << 1200
+                                  << 2 << "messreihe" << "en" << QStringList{};
+        QTest::addRow("without ?, ids in any case") << "nuclide=cs-137&page=Auswertung&time=5" << "Cs-137" << 0 << 0
+                                                    << "auswertung" << "" << QStringList{};
+        QTest::addRow("edges of the slider") << "position=1" << "" << 1 << -1 << "" << "" << QStringList{};
+        QTest::addRow("bad values ignored, the rest taken")
+            << "nuclide=X-99&position=3201&time=7&page=start&lang=fr&position=2" << "" << 2 << -1 << "" << ""
+            << QStringList{"nuclide=X-99", "position=3201", "time=7", "page=start", "lang=fr"};
+        QTest::addRow("unknown names, empty values") << "foo=1&nuclide=&bar" << "" << 0 << -1 << "" << ""
+                                                     << QStringList{"foo=1", "nuclide", "bar"};
+        QTest::addRow("percent-encoded") << "nuclide=P%2D32&position=%20300" << "P-32" << 300 << -1 << "" << ""
+                                         << QStringList{};
+        QTest::addRow("not a number") << "position=12a&time=ten" << "" << 0 << -1 << "" << ""
+                                      << QStringList{"position=12a", "time=ten"};
+    }
+
+    void readsTheQuery()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, nuclide);
+        QFETCH(int, position);
+        QFETCH(int, timeOption);
+        QFETCH(QString, page);
+        QFETCH(QString, language);
+        QFETCH(QStringList, ignored);
+        const LessonLink link = readLessonQuery(query);
+        QCOMPARE(QString::fromStdString(link.settings.nuclide.value_or("")), nuclide);
+        QCOMPARE(link.settings.position.value_or(0), position);
+        QCOMPARE(link.settings.timeOption.value_or(-1), timeOption);
+        QCOMPARE(link.settings.page, page);
+        QCOMPARE(link.settings.language, language);
+        QVERIFY(!link.settings.hiddenNuclide);
+        QCOMPARE(link.ignored, ignored);
+        // One short note names them all, or there is none.
+        const QString note = ignoredParametersNote(link.ignored);
+        QCOMPARE(note.isEmpty(), ignored.isEmpty());
+        for (const QString &i : ignored)
+            QVERIFY2(note.contains(i), qPrintable(note));
+    }
+
+    void taskCodeHidesTheNuclideAndComesBack()
+    {
+        for (const model::NuclideParameters &n : model::Nuclides) {
+            std::set<QString> codes;
+            for (int i = 0; i < 20; ++i) {
+                const QString code = taskCode(n.id);
+                codes.insert(code);
+                QCOMPARE(nuclideOfTaskCode(code).value_or(""), std::string(n.id));
+                QCOMPARE(nuclideOfTaskCode(code.toUpper()).value_or(""), std::string(n.id));
+                // Nothing of the nuclide's name in plain text.
+                static const QRegularExpression letters(QStringLiteral("^[a-km-z2-9]{6}$"));
+                QVERIFY2(letters.match(code).hasMatch()
+                             && !code.contains(QString::fromLatin1(n.id).remove(u'-'), Qt::CaseInsensitive),
+                         qPrintable(code));
+                // A typing slip in any letter is caught, not read as another nuclide.
+                for (int at = 0; at < code.size(); ++at) {
+                    QString slip = code;
+                    slip[at] = code.at(at) == u'a' ? u'b' : u'a';
+                    QVERIFY2(!nuclideOfTaskCode(slip), qPrintable(code + QStringLiteral(" -> ") + slip));
+                }
+            }
+            QVERIFY(codes.size() > 10);  // a new code each time, mostly
+        }
+        for (const QString &bad : {QString(), QStringLiteral("abc"), QStringLiteral("abcdefg"), QStringLiteral("ab0def"),
+                                   QStringLiteral("P-32xx")})
+            QVERIFY2(!nuclideOfTaskCode(bad), qPrintable(bad));
+
+        const LessonLink link = readLessonQuery(QStringLiteral("?") + taskQuery("Y-90", QStringLiteral("en")));
+        QCOMPARE(link.settings.hiddenNuclide.value_or(""), std::string("Y-90"));
+        QCOMPARE(link.settings.language, QStringLiteral("en"));
+        QVERIFY(link.ignored.isEmpty());
+        QVERIFY(!taskQuery("Y-90", {}).contains(QStringLiteral("Y-90")));
+    }
+
+    void windowStartsAsTheLessonAsks()
+    {
+        TForm1 form;
+        LessonSettings lesson;
+        lesson.nuclide = "Kr-85";
+        lesson.position = 1200;
+        lesson.timeOption = 3;
+        form.startLesson(lesson);
+        QVERIFY(form.RadioButton8->isChecked());
+        QCOMPARE(form.Lab.state().nuclide->id, "Kr-85");
+        QCOMPARE(form.ScrollBar1->value(), 1200);
+        QCOMPARE(form.Lab.state().field.position, 1200);
+        QVERIFY(form.RadioButton4->isChecked());
+        QCOMPARE(form.Lab.state().measurement.timeOption, 3);
+        QVERIFY(form.Image5->isVisibleTo(&form));
+        QVERIFY(!form.Panel5->isVisibleTo(&form) && !form.seriesPanel->isVisibleTo(&form));
+    }
+
+    void taskStartsWithTheUnknownSample()
+    {
+        TForm1 form;
+        LessonSettings lesson;
+        lesson.hiddenNuclide = "I-131";
+        lesson.nuclide = "H-3";  // a task's sample wins
+        lesson.position = 500;
+        form.startLesson(lesson);
+        QVERIFY(form.Lab.state().options.hidden);
+        QCOMPARE(form.Lab.state().nuclide->id, "I-131");
+        QVERIFY(form.unknownSampleLabel->isVisibleTo(&form));
+        QVERIFY(!form.RadioButton11->isChecked() && !form.RadioButton11->isEnabled());
+        QCOMPARE(form.Lab.state().field.position, 500);
+    }
+
+    void pageOpens_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addRow("info") << "info";
+        QTest::addRow("daten") << "daten";
+        QTest::addRow("messreihe") << "messreihe";
+        QTest::addRow("auswertung") << "auswertung";
+    }
+
+    void pageOpens()
+    {
+        QFETCH(QString, page);
+        TForm1 form;
+        form.show();
+        LessonSettings lesson;
+        lesson.page = page;
+        form.startLesson(lesson);
+        const std::map<QString, Panel *> panels = {{"info", form.Panel5},
+                                                    {"daten", form.Panel6},
+                                                    {"messreihe", form.seriesPanel},
+                                                    {"auswertung", form.analysisPanel}};
+        for (const auto &[name, panel] : panels)
+            QCOMPARE(panel->isVisible(), name == page || (page == "auswertung" && name == "messreihe"));
+        // The page opened keeps the keyboard when the window is activated.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QApplication::focusWidget() != form.ScrollBar1);
+    }
+};
+
+QTEST_MAIN(TestLesson)
+#include "tst_lesson.moc"

@@ -1,0 +1,185 @@
+#include "lessonsettings.h"
+
+#include "experiment.h"
+#include "nuclides.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QUrlQuery>
+
+namespace {
+
+QString nuclideIds()
+{
+    QStringList ids;
+    for (const model::NuclideParameters &n : model::Nuclides)
+        ids << QString::fromLatin1(n.id);
+    return ids.join(QStringLiteral(", "));
+}
+
+const model::NuclideParameters *nuclideOf(const QString &text)
+{
+    // Ids as the table writes them; the case as a teacher may type it.
+    for (const model::NuclideParameters &n : model::Nuclides)
+        if (text.compare(QLatin1String(n.id), Qt::CaseInsensitive) == 0)
+            return &n;
+    return nullptr;
+}
+
+// The code's letters: no 0/o or 1/l to mistake.
+constexpr char CodeLetters[] = "abcdefghijkmnpqrstuvwxyz23456789";
+constexpr int CodeBase = 32;
+static_assert(sizeof(CodeLetters) - 1 == CodeBase);
+
+int letterValue(QChar c)
+{
+    for (int i = 0; i < CodeBase; ++i)
+        if (c == QLatin1Char(CodeLetters[i]))
+            return i;
+    return -1;
+}
+
+int checkLetter(const int values[5])
+{
+    int sum = 0;
+    for (int i = 0; i < 5; ++i)
+        sum = (sum * 7 + values[i] + 3) % CodeBase;
+    return sum;
+}
+
+} // namespace
+
+QString readLanguage(const QString &text, LessonSettings &into)
+{
+    if (text != QLatin1String("de") && text != QLatin1String("en"))
+        return QCoreApplication::translate("LessonSettings", "Die Sprache „%1“ gibt es nicht; möglich sind de und en.").arg(text);
+    into.language = text;
+    return {};
+}
+
+QString readNuclide(const QString &text, LessonSettings &into)
+{
+    const model::NuclideParameters *n = nuclideOf(text);
+    if (!n)
+        return QCoreApplication::translate("LessonSettings", "Das Präparat „%1“ gibt es nicht; möglich sind %2.").arg(text, nuclideIds());
+    into.nuclide = n->id;
+    return {};
+}
+
+QString readPosition(const QString &text, LessonSettings &into)
+{
+    bool ok = false;
+    const int p = text.trimmed().toInt(&ok);
+    if (!ok || p < lab::FirstPosition || p > lab::LastPosition)
+        return QCoreApplication::translate("LessonSettings", "Die Stellung „%1“ gibt es nicht; möglich sind ganze Zahlen von %2 bis %3.")
+            .arg(text)
+            .arg(lab::FirstPosition)
+            .arg(lab::LastPosition);
+    into.position = p;
+    return {};
+}
+
+QString readMeasuringTime(const QString &text, LessonSettings &into)
+{
+    bool ok = false;
+    const int seconds = text.trimmed().toInt(&ok);
+    for (int option = 0; ok && option < int(lab::MeasuringTimes.size()); ++option)
+        if (lab::MeasuringTimes[option].seconds == seconds) {
+            into.timeOption = option;
+            return {};
+        }
+    QStringList all;
+    for (const lab::MeasuringTime &t : lab::MeasuringTimes)
+        all << QString::number(t.seconds);
+    return QCoreApplication::translate("LessonSettings", "Die Messzeit „%1“ gibt es nicht; möglich sind %2 (Sekunden).").arg(text, all.join(QStringLiteral(", ")));
+}
+
+QString readPage(const QString &text, LessonSettings &into)
+{
+    static const QStringList pages = {QStringLiteral("messreihe"), QStringLiteral("auswertung"), QStringLiteral("info"),
+                                      QStringLiteral("daten")};
+    const QString page = text.toLower();
+    if (!pages.contains(page))
+        return QCoreApplication::translate("LessonSettings", "Die Seite „%1“ gibt es nicht; möglich sind %2.").arg(text, pages.join(QStringLiteral(", ")));
+    into.page = page;
+    return {};
+}
+
+QString readTask(const QString &text, LessonSettings &into)
+{
+    const std::optional<std::string> id = nuclideOfTaskCode(text);
+    if (!id)
+        return QCoreApplication::translate("LessonSettings", "Der Aufgabencode „%1“ ist ungültig.").arg(text);
+    into.hiddenNuclide = id;
+    return {};
+}
+
+LessonLink readLessonQuery(const QString &query)
+{
+    using Reader = QString (*)(const QString &, LessonSettings &);
+    static const std::pair<const char *, Reader> readers[] = {
+        {"lang", readLanguage}, {"nuclide", readNuclide}, {"position", readPosition},
+        {"time", readMeasuringTime}, {"page", readPage}, {"task", readTask}};
+    LessonLink link;
+    const QUrlQuery items(query.startsWith(QLatin1Char('?')) ? query.mid(1) : query);
+    for (const auto &[key, value] : items.queryItems(QUrl::FullyDecoded)) {
+        bool taken = false;
+        for (const auto &[name, read] : readers)
+            if (key == QLatin1String(name))
+                taken = read(value, link.settings).isEmpty();
+        if (!taken)
+            link.ignored << (value.isEmpty() ? key : key + QLatin1Char('=') + value);
+    }
+    return link;
+}
+
+QString ignoredParametersNote(const QStringList &ignored)
+{
+    if (ignored.isEmpty())
+        return {};
+    return QCoreApplication::translate("LessonSettings", "Nicht verwendet (unbekannt oder ungültig): %1").arg(ignored.join(QStringLiteral(", ")));
+}
+
+QString taskCode(const std::string &nuclideId)
+{
+    int index = -1;
+    for (int i = 0; i < int(model::Nuclides.size()); ++i)
+        if (nuclideId == model::Nuclides[i].id)
+            index = i;
+    if (index < 0)
+        return {};
+    int v[5];
+    const quint32 salt = QRandomGenerator::global()->bounded(1u << 20);
+    for (int i = 0; i < 4; ++i)
+        v[i] = int(salt >> (5 * i)) % CodeBase;
+    v[4] = (index + v[0] * 3 + v[2]) % CodeBase;
+    QString code;
+    for (int value : v)
+        code += QLatin1Char(CodeLetters[value]);
+    code += QLatin1Char(CodeLetters[checkLetter(v)]);
+    return code;
+}
+
+std::optional<std::string> nuclideOfTaskCode(const QString &code)
+{
+    if (code.size() != 6)
+        return std::nullopt;
+    int v[6];
+    for (int i = 0; i < 6; ++i)
+        if ((v[i] = letterValue(code.at(i).toLower())) < 0)
+            return std::nullopt;
+    if (checkLetter(v) != v[5])
+        return std::nullopt;
+    const int index = ((v[4] - v[0] * 3 - v[2]) % CodeBase + 2 * CodeBase) % CodeBase;
+    if (index >= int(model::Nuclides.size()))
+        return std::nullopt;
+    return std::string(model::Nuclides[index].id);
+}
+
+QString taskQuery(const std::string &nuclideId, const QString &language)
+{
+    QString q = QStringLiteral("task=") + taskCode(nuclideId);
+    if (!language.isEmpty())
+        q += QStringLiteral("&lang=") + language;
+    return q;
+}

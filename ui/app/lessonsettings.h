@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+// What a lesson starts with: set on the desktop by command-line options, in
+// the browser by the link's query (…/?nuclide=Kr-85&position=1200&time=10).
+struct LessonSettings {
+    std::optional<std::string> nuclide;  // a table id, "P-32"
+    std::optional<int> position;         // slider position, 1 to 3200
+    std::optional<int> timeOption;       // index of the measuring time (5, 10, 15, 20 s)
+    QString page;                        // "messreihe", "auswertung", "info", "daten"; empty for none
+    std::optional<std::string> hiddenNuclide;  // a task's unknown sample
+    QString language;                    // "de" or "en"; empty for the usual choice
+
+    bool isEmpty() const
+    {
+        return !nuclide && !position && !timeOption && page.isEmpty() && !hiddenNuclide && language.isEmpty();
+    }
+};
+
+// Each reads one value into `into`; on a bad value it returns one sentence
+// naming it (in the program's language) and leaves `into` as it was.
+QString readLanguage(const QString &text, LessonSettings &into);
+QString readNuclide(const QString &text, LessonSettings &into);
+QString readPosition(const QString &text, LessonSettings &into);
+QString readMeasuringTime(const QString &text, LessonSettings &into);
+QString readPage(const QString &text, LessonSettings &into);
+QString readTask(const QString &text, LessonSettings &into);
+
+// A link's query ("?a=b&c=d" or without "?"). Parameters that are unknown
+// or wrong are left out and listed as written ("nuclide=X-1").
+struct LessonLink {
+    LessonSettings settings;
+    QStringList ignored;
+};
+LessonLink readLessonQuery(const QString &query);
+// The short note the page shows about the ignored parameters.
+QString ignoredParametersNote(const QStringList &ignored);
+
+// A task's unknown sample in a link: a short code that changes each time
+// and does not spell the nuclide (pupils see the address bar). Decoding
+// gives nothing for a code that was not made here or was mistyped.
+QString taskCode(const std::string &nuclideId);
+std::optional<std::string> nuclideOfTaskCode(const QString &code);
+// The query of a task link: the unknown sample, and the language when set.
+QString taskQuery(const std::string &nuclideId, const QString &language);
