@@ -2,6 +2,7 @@
 
 #include "analysispage.h"
 #include "askuser.h"
+#include "fingertargets.h"
 #include "formpages.h"
 #include "formscale.h"
 #include "language.h"
@@ -79,6 +80,7 @@ TForm1::TForm1(QWidget *parent)
     connectHandlers();
     // Every control, caption and picture follows the window's size.
     scaling_ = new FormScale(this, DesignSize);
+    new FingerTargets(this);
     setMinimumSize(DesignSize * FormScale::MinimumScale);
     createShortcuts();
     setUpFiles();

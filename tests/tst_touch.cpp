@@ -1,0 +1,172 @@
+// Touch: a finger's tap or drag counts for the control it is on or near,
+// within a finger-sized area; the mouse is left as it is.
+
+#include "fingertargets.h"
+#include "formscale.h"
+#include "slider_drag.h"
+#include "unit1.h"
+
+#include <QtTest>
+
+namespace {
+
+QPointingDevice *touchScreen()
+{
+    static QPointingDevice *device = QTest::createTouchDevice();
+    return device;
+}
+
+std::unique_ptr<TForm1> shownForm()
+{
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        return nullptr;
+    return form;
+}
+
+// A point in the form, `dx`, `dy` from a control's edge (negative: left of
+// or above it; 0: its middle in that direction).
+QPoint beside(TForm1 &form, QWidget *w, int dx, int dy)
+{
+    const QRect r(w->mapTo(&form, QPoint(0, 0)), w->size());
+    const int x = dx < 0 ? r.left() + dx : dx > 0 ? r.right() + dx : r.center().x();
+    const int y = dy < 0 ? r.top() + dy : dy > 0 ? r.bottom() + dy : r.center().y();
+    return {x, y};
+}
+
+void tap(TForm1 &form, QPoint at)
+{
+    QTest::touchEvent(&form, touchScreen()).press(0, at, &form);
+    QTest::touchEvent(&form, touchScreen()).release(0, at, &form);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestTouch : public QObject {
+    Q_OBJECT
+private slots:
+    // Near a control, at the form's classic size and scaled up: the finger's
+    // area is the same in logical pixels.
+    void tapNearAControlCountsForIt_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addRow("1:1") << 1.0;
+        QTest::addRow("1.25") << 1.25;
+    }
+
+    void tapNearAControlCountsForIt()
+    {
+        QFETCH(double, scale);
+        auto form = shownForm();
+        QVERIFY(form);
+        form->resize(TForm1::DesignSize * scale);
+        QCoreApplication::processEvents();
+
+        // Just below Krypton's button: Krypton, though Yttrium's area reaches there too.
+        tap(*form, beside(*form, form->RadioButton8, 0, 3));
+        QCOMPARE(form->Lab.state().nuclide->id, "Kr-85");
+        // Just above Argon (Ar-42)'s: Argon, nearer than Phosphor above it.
+        tap(*form, beside(*form, form->RadioButton9, 0, -3));
+        QCOMPARE(form->Lab.state().nuclide->id, "Ar-42");
+        // Under the "15s" button's caption.
+        tap(*form, beside(*form, form->RadioButton3, 0, 8));
+        QVERIFY(form->RadioButton3->isChecked());
+        // 12 px under the slider's track, right of the thumb: a page step,
+        // as a click on the track.
+        const int before = form->ScrollBar1->value();
+        tap(*form, beside(*form, form->ScrollBar1, 0, 12) + QPoint(100, 0));
+        QCOMPARE(form->ScrollBar1->value(), before + form->ScrollBar1->pageStep());
+        // On Start: a measurement runs; just under the small Reset: it stops.
+        tap(*form, beside(*form, form->Button1, 0, 0));
+        QVERIFY(form->Lab.state().measurement.running);
+        tap(*form, beside(*form, form->Button7, 0, 10));
+        QVERIFY(!form->Lab.state().measurement.running);
+        // Far from every control: nothing.
+        const auto state = form->Lab.state().nuclide;
+        tap(*form, QPoint(int(250 * scale), int(250 * scale)));
+        QCOMPARE(form->Lab.state().nuclide, state);
+    }
+
+    void mouseKeepsItsExactTargets()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        const int before = form->ScrollBar1->value();
+        QTest::mouseClick(form.get(), Qt::LeftButton, {}, beside(*form, form->ScrollBar1, 0, 12) + QPoint(100, 0));
+        QTest::mouseClick(form.get(), Qt::LeftButton, {}, beside(*form, form->RadioButton8, 0, 3));
+        QCOMPARE(form->ScrollBar1->value(), before);
+        QCOMPARE(form->Lab.state().nuclide->id, "P-32");
+    }
+
+    // A finger just under the thumb drags it as the mouse on the thumb does.
+    void fingerDragsTheThumb()
+    {
+        auto byMouse = shownForm();
+        QVERIFY(byMouse);
+        dragThumb(byMouse->ScrollBar1, 10, 10);
+        const int expected = byMouse->ScrollBar1->value();
+        QVERIFY(expected > lab::StartPosition + 500);
+        byMouse.reset();
+
+        auto form = shownForm();
+        QVERIFY(form);
+        const QRect thumb = form->ScrollBar1->partRect(QStyle::SC_ScrollBarSlider);
+        QPoint at = form->ScrollBar1->mapTo(form.get(), thumb.center()) + QPoint(5, 14);
+        QTest::touchEvent(form.get(), touchScreen()).press(0, at, form.get());
+        int last = form->ScrollBar1->value();
+        for (int i = 0; i < 10; ++i) {
+            at.rx() += 10;
+            QTest::touchEvent(form.get(), touchScreen()).move(0, at, form.get());
+            QVERIFY(form->ScrollBar1->value() > last);  // smoothly, step by step
+            last = form->ScrollBar1->value();
+        }
+        QTest::touchEvent(form.get(), touchScreen()).release(0, at, form.get());
+        QCOMPARE(form->ScrollBar1->value(), expected);
+    }
+
+    // A page over the form hides the form's controls from fingers too.
+    void pageOverTheFormTakesTheTouches()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);  // Info
+        QVERIFY(form->Panel5->isVisible());
+        tap(*form, beside(*form, form->Button1, 0, 0));
+        QVERIFY(!form->Lab.state().measurement.running);
+        tap(*form, beside(*form, form->RadioButton8, 0, 3));
+        QCOMPARE(form->Lab.state().nuclide->id, "P-32");
+        // Its own close button, from just under it.
+        const QPoint nearClose = beside(*form, form->Button5, 0, 8);
+        QCOMPARE(FingerTargets::targetAt(form.get(), form->mapToGlobal(nearClose)), form->Button5);
+        tap(*form, nearClose);
+        QVERIFY(!form->Panel5->isVisible());
+    }
+
+    // Every control a finger can reach offers an area of at least 44 by 44
+    // logical pixels where it wins, at the classic size.
+    void everyControlHasAFingerSizedArea()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        for (QWidget *w : {static_cast<QWidget *>(form->ScrollBar1), static_cast<QWidget *>(form->RadioButton1),
+                           static_cast<QWidget *>(form->RadioButton5), static_cast<QWidget *>(form->RadioButton14),
+                           static_cast<QWidget *>(form->Button7), static_cast<QWidget *>(form->Button1),
+                           static_cast<QWidget *>(form->seriesButton), static_cast<QWidget *>(form->Button3)}) {
+            const QPoint c = w->mapToGlobal(w->rect().center());
+            int wins = 0;
+            for (int dy = -21; dy <= 21; dy += 3)
+                for (int dx = -21; dx <= 21; dx += 3)
+                    wins += FingerTargets::targetAt(form.get(), c + QPoint(dx, dy)) == w;
+            // Where two areas overlap the nearer wins, so a control keeps at
+            // least the half towards itself in each direction.
+            QVERIFY2(wins >= 15 * 15 / 2, qPrintable(w->objectName() + QStringLiteral(": ") + QString::number(wins)));
+            QCOMPARE(FingerTargets::targetAt(form.get(), c), w);
+        }
+    }
+};
+
+QTEST_MAIN(TestTouch)
+#include "tst_touch.moc"

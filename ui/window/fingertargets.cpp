@@ -1,0 +1,159 @@
+#include "fingertargets.h"
+
+#include "controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool fromTouch(const QMouseEvent *e)
+{
+    const QInputDevice *d = e->device();
+    return d && d->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+// What a finger may operate: buttons, sliders, number fields and lists,
+// fields that take typing, and widgets that handle a drag themselves (their
+// keyboard focus says so). Displays (read-only fields) and labels do not.
+bool operable(const QWidget *w)
+{
+    if (!w->isVisible() || !w->isEnabled() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return false;
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p))
+            return false;  // part of a control, which counts as a whole
+    if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSlider *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w))
+        return true;
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        return !e->isReadOnly();
+    return w->focusPolicy() & Qt::ClickFocus && !w->inherits("QAbstractScrollArea") && w->children().isEmpty();
+}
+
+// The control's rectangle in the window, and the finger's area around it.
+QRect inWindow(const QWidget *w, const QWidget *window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+QRect fingerArea(QRect r)
+{
+    const int growX = std::max(0, FingerTargets::FingerSize - r.width() + 1) / 2;
+    const int growY = std::max(0, FingerTargets::FingerSize - r.height() + 1) / 2;
+    return r.adjusted(-growX, -growY, growX, growY);
+}
+
+double distance(QRect r, QPoint p)
+{
+    const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+    const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Whether a control is hidden at `at` (window coordinates) by a panel over
+// it: a page lies over the form's controls, Auswertung over Messreihe.
+bool coveredAt(const QWidget *w, const QWidget *window, QPoint at)
+{
+    for (const QWidget *u = window->childAt(at); u && u != window; u = u->parentWidget())
+        if (u == w)
+            return false;
+        else if (qobject_cast<const Panel *>(u) && !u->isAncestorOf(w))
+            return true;
+    return false;
+}
+
+} // namespace
+
+FingerTargets::FingerTargets(QObject *parent) : QObject(parent)
+{
+    qApp->installEventFilter(this);
+}
+
+QWidget *FingerTargets::targetAt(QWidget *window, QPoint global)
+{
+    const QPoint at = window->mapFromGlobal(global);
+    QWidget *best = nullptr;
+    double bestDistance = 0;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!operable(w) || w->window() != window)
+            continue;
+        const QRect r = inWindow(w, window);
+        if (!fingerArea(r).contains(at))
+            continue;
+        const QPoint nearest(std::clamp(at.x(), r.left(), r.right()), std::clamp(at.y(), r.top(), r.bottom()));
+        if (coveredAt(w, window, nearest))
+            continue;
+        const double d = distance(r, at);
+        if (!best || d < bestDistance) {
+            best = w;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+bool FingerTargets::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease
+        && type != QEvent::MouseButtonDblClick)
+        return false;
+    auto *e = static_cast<QMouseEvent *>(event);
+    auto *receiver = qobject_cast<QWidget *>(watched);
+    if (!receiver || !fromTouch(e) || !e->spontaneous())  // our own forwarded events pass
+        return false;
+
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        target_ = nullptr;
+        QWidget *window = receiver->window();
+        const QPoint global = e->globalPosition().toPoint();
+        QWidget *target = targetAt(window, global);
+        if (!target)
+            return false;
+        const QRect r = inWindow(target, window);
+        const QPoint at = window->mapFromGlobal(global);
+        // A button at its middle, where its click counts whatever its style
+        // makes of the rest; other controls at their nearest point, since
+        // there the place matters (a slider's track, a plot's energy).
+        const QPoint inside = qobject_cast<QAbstractButton *>(target)
+                                  ? r.center()
+                                  : QPoint(std::clamp(at.x(), r.left(), r.right()), std::clamp(at.y(), r.top(), r.bottom()));
+        offset_ = QPointF(inside - at);
+        // Near the thumb: on the thumb, so the finger drags it.
+        if (auto *bar = qobject_cast<ScrollBar *>(target)) {
+            const QRect thumb = bar->partRect(QStyle::SC_ScrollBarSlider).translated(r.topLeft());
+            if (fingerArea(thumb).contains(at))
+                offset_ = QPointF(thumb.center() - at);
+        }
+        if (target == receiver && offset_.isNull())
+            return false;  // on the control already: as it is
+        target_ = target;
+        forward(e);
+        return true;
+    }
+    if (!target_)
+        return false;
+    forward(e);
+    if (type == QEvent::MouseButtonRelease)
+        target_ = nullptr;
+    return true;
+}
+
+void FingerTargets::forward(QMouseEvent *e)
+{
+    QWidget *target = target_;
+    const QPointF global = e->globalPosition() + offset_;
+    const QPointF local = target->mapFromGlobal(global);
+    QMouseEvent moved(e->type(), local, local, global, e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+    moved.setTimestamp(e->timestamp());
+    QCoreApplication::sendEvent(target, &moved);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QPointF>
+
+class QMouseEvent;
+class QWidget;
+
+// Touches count for what a finger means: a touch on or near a control goes
+// to that control when it lies within a finger-sized area around it (at
+// least FingerSize logical pixels wide and high, whatever the window's
+// scale); where two such areas overlap, the nearer control wins. A touch
+// near the slider's thumb takes the thumb, so a finger can drag it. The
+// mouse and the picture stay as they are: only touches are redirected.
+class FingerTargets : public QObject {
+    Q_OBJECT
+public:
+    // Logical pixels: CSS pixels in the browser, about 44 pt on a tablet.
+    static constexpr int FingerSize = 44;
+
+    explicit FingerTargets(QObject *parent = nullptr);
+
+    // The control a touch at `global` (screen coordinates) in `window`
+    // counts for, or null when none is near.
+    static QWidget *targetAt(QWidget *window, QPoint global);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Sends `e` to the target, at `global` moved into it by the offset.
+    void forward(QMouseEvent *e);
+
+    QPointer<QWidget> target_;  // the control a finger holds now
+    QPointF offset_;            // from the finger to where the target is pressed
+};
