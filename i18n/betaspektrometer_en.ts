@@ -1189,6 +1189,22 @@ The measurement series and the settings stay as they were.</translation>
         <source>Aufdecken</source>
         <translation>Reveal</translation>
     </message>
+    <message>
+        <source>Vollbild ein/aus</source>
+        <translation>Full screen on/off</translation>
+    </message>
+    <message>
+        <source>Originalgröße (1:1)</source>
+        <translation>Original size (1:1)</translation>
+    </message>
+    <message>
+        <source>Größer</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Kleiner</source>
+        <translation>Smaller</translation>
+    </message>
 </context>
 <context>
     <name>UnknownSampleDialog</name>

@@ -6,6 +6,7 @@
 #include "slider_drag.h"
 #include "unit1.h"
 
+#include <QMenu>
 #include <QtTest>
 
 namespace {
@@ -143,6 +144,73 @@ private slots:
         QCOMPARE(FingerTargets::targetAt(form.get(), form->mapToGlobal(nearClose)), form->Button5);
         tap(*form, nearClose);
         QVERIFY(!form->Panel5->isVisible());
+    }
+
+    // A finger held still on the "Präparate" caption: the teacher's unknown
+    // sample, then revealing it; the right mouse button does the same.
+    void longPressOnTheCaptionHidesAndReveals()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        int asked = 0;
+        form->askUnknownSample = [&asked] {
+            ++asked;
+            return std::optional<std::string>("Cs-137");
+        };
+        form->confirmReveal = [] { return true; };
+        const QPoint caption = beside(*form, form->Label9, 0, 0);
+        QTest::touchEvent(form.get(), touchScreen()).press(0, caption, form.get());
+        QTest::qWait(FingerTargets::LongPressMs / 2);
+        QCOMPARE(asked, 0);  // not yet: a tap is not a long press
+        QTRY_COMPARE(asked, 1);
+        QTest::touchEvent(form.get(), touchScreen()).release(0, caption, form.get());
+        QVERIFY(form->Lab.state().options.hidden);
+        QCOMPARE(form->Lab.state().nuclide->id, "Cs-137");
+
+        // A finger that moves is a drag, not a long press.
+        QTest::touchEvent(form.get(), touchScreen()).press(0, caption, form.get());
+        QTest::touchEvent(form.get(), touchScreen()).move(0, caption + QPoint(30, 0), form.get());
+        QTest::qWait(FingerTargets::LongPressMs * 2);
+        QTest::touchEvent(form.get(), touchScreen()).release(0, caption + QPoint(30, 0), form.get());
+        QVERIFY(form->Lab.state().options.hidden);
+
+        QWidget *under = form->childAt(caption);
+        QCOMPARE(under, form->Label9);
+        QContextMenuEvent right(QContextMenuEvent::Mouse, under->mapFrom(form.get(), caption), form->mapToGlobal(caption));
+        QTimer::singleShot(0, [] {  // the message naming the revealed sample
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        QApplication::sendEvent(under, &right);
+        QVERIFY(!form->Lab.state().options.hidden);
+        QCOMPARE(asked, 1);
+    }
+
+    // Elsewhere a finger held still offers the window's size: full screen,
+    // 1:1, larger, smaller, which otherwise need keys.
+    void longPressElsewhereOffersTheWindowSize()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        const QPoint picture(250, 250);
+        const auto menuAfterLongPress = [&] {
+            QTest::touchEvent(form.get(), touchScreen()).press(0, picture, form.get());
+            QTest::qWait(FingerTargets::LongPressMs + 200);
+            QTest::touchEvent(form.get(), touchScreen()).release(0, picture, form.get());
+            return form->findChild<QMenu *>(QStringLiteral("windowMenu"));
+        };
+        QMenu *menu = menuAfterLongPress();
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(menu->actions().size(), 4);
+        QCOMPARE(form->scaling()->scale(), 1.0);
+        menu->actions().at(3)->trigger();  // smaller
+        menu->close();
+        QCOMPARE(form->scaling()->scale(), 0.75);
+        menu = menuAfterLongPress();
+        QVERIFY(menu);
+        menu->actions().at(1)->trigger();  // 1:1
+        menu->close();
+        QCOMPARE(form->scaling()->scale(), 1.0);
     }
 
     // Every control a finger can reach offers an area of at least 44 by 44

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -73,8 +74,18 @@ bool coveredAt(const QWidget *w, const QWidget *window, QPoint at)
 
 } // namespace
 
-FingerTargets::FingerTargets(QObject *parent) : QObject(parent)
+FingerTargets::FingerTargets(QObject *parent) : QObject(parent), longPress_(new QTimer(this))
 {
+    longPress_->setSingleShot(true);
+    longPress_->setInterval(LongPressMs);
+    connect(longPress_, &QTimer::timeout, this, [this] {
+        if (!heldOn_)
+            return;
+        const QPoint global = heldAt_.toPoint();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, heldOn_->mapFromGlobal(global), global);
+        QCoreApplication::sendEvent(heldOn_, &menu);  // passed on to the parents, as a right click's
+        heldOn_ = nullptr;
+    });
     qApp->installEventFilter(this);
 }
 
@@ -104,6 +115,16 @@ QWidget *FingerTargets::targetAt(QWidget *window, QPoint global)
 bool FingerTargets::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // A long press ends when the finger moves or lifts, whoever gets the
+    // touch (a widget, or the window that turns it into mouse events).
+    if (heldOn_ && (type == QEvent::TouchEnd || type == QEvent::TouchCancel || type == QEvent::TouchUpdate)) {
+        const auto *t = static_cast<QTouchEvent *>(event);
+        if (type != QEvent::TouchUpdate || t->points().isEmpty()
+            || (t->points().first().globalPosition() - heldAt_).manhattanLength() > FingerSize / 4) {
+            longPress_->stop();
+            heldOn_ = nullptr;
+        }
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease
         && type != QEvent::MouseButtonDblClick)
         return false;
@@ -112,13 +133,22 @@ bool FingerTargets::eventFilter(QObject *watched, QEvent *event)
     if (!receiver || !fromTouch(e) || !e->spontaneous())  // our own forwarded events pass
         return false;
 
+    if (heldOn_ && (type == QEvent::MouseButtonRelease
+                    || (e->globalPosition() - heldAt_).manhattanLength() > FingerSize / 4)) {
+        longPress_->stop();
+        heldOn_ = nullptr;
+    }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         target_ = nullptr;
         QWidget *window = receiver->window();
         const QPoint global = e->globalPosition().toPoint();
         QWidget *target = targetAt(window, global);
-        if (!target)
+        if (!target) {
+            heldOn_ = receiver;
+            heldAt_ = e->globalPosition();
+            longPress_->start();
             return false;
+        }
         const QRect r = inWindow(target, window);
         const QPoint at = window->mapFromGlobal(global);
         // A button at its middle, where its click counts whatever its style

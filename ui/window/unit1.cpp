@@ -16,6 +16,8 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QApplication>
 #include <QFontDatabase>
@@ -32,6 +34,10 @@
 #include <cstring>
 #include <optional>
 #include <type_traits>
+
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 
 namespace {
 
@@ -234,9 +240,55 @@ void TForm1::createShortcuts()
     add(QKeySequence::ZoomOut, scaling_, &FormScale::zoomOut);
 }
 
+#ifdef Q_OS_WASM
+// The page's full screen: the program's window always fills the page. It
+// needs the user's gesture, which the click or key that got here is.
+EM_JS(void, toggleBrowserFullScreen, (), {
+    const d = document;
+    const el = d.documentElement;
+    if (d.fullscreenElement || d.webkitFullscreenElement) {
+        (d.exitFullscreen || d.webkitExitFullscreen).call(d);
+        return;
+    }
+    const request = el.requestFullscreen || el.webkitRequestFullscreen;
+    const r = request ? request.call(el) : null;
+    if (r && r.catch)
+        r.catch(() => {});
+});
+#endif
+
 void TForm1::toggleFullScreen()
 {
+#ifdef Q_OS_WASM
+    toggleBrowserFullScreen();
+#else
     setWindowState(windowState() ^ Qt::WindowFullScreen);
+#endif
+}
+
+// On the "Präparate" caption the teacher's unknown sample, out of the
+// pupils' sight (the same as Ctrl+Shift+U); anywhere else the window's size,
+// as its keys set it. So nothing needs a keyboard, on a tablet either.
+void TForm1::contextMenuEvent(QContextMenuEvent *e)
+{
+    if (childAt(e->pos()) == Label9) {
+        toggleUnknownSample();
+        return;
+    }
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("windowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [menu](const QString &text, const QKeySequence &keys, auto *receiver, auto slot) {
+        QAction *a = menu->addAction(text + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
+        connect(a, &QAction::triggered, receiver, slot);
+        return a;
+    };
+    add(tr("Vollbild ein/aus"), QKeySequence(Qt::Key_F11), this, &TForm1::toggleFullScreen);
+    add(tr("Originalgröße (1:1)"), QKeySequence(Qt::CTRL | Qt::Key_0), scaling_, &FormScale::zoomToClassicSize);
+    add(tr("Größer"), QKeySequence(QKeySequence::ZoomIn), scaling_, &FormScale::zoomIn);
+    add(tr("Kleiner"), QKeySequence(QKeySequence::ZoomOut), scaling_, &FormScale::zoomOut);
+    // Not exec(): the browser has no nested event loop.
+    menu->popup(e->globalPos());
 }
 
 // The window opens inside the screen's free area, whatever the screen's

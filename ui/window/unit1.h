@@ -219,11 +219,14 @@ public:
     // The form's content at 1x; it is shown scaled to fill the window.
     static constexpr QSize DesignSize{1025, 705};
     FormScale *scaling() const { return scaling_; }
-    // F11: full screen on and off. The zoom keys are the scaling's.
+    // F11: full screen on and off (in the browser the page's full screen).
+    // The zoom keys are the scaling's.
     void toggleFullScreen();
 
 protected:
     bool event(QEvent *e) override;
+    // The right mouse button, or a finger held still: see unit1.cpp.
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
     void hideSample(const std::optional<std::string> &id);
