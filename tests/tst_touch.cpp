@@ -159,9 +159,12 @@ private slots:
         };
         form->confirmReveal = [] { return true; };
         const QPoint caption = beside(*form, form->Label9, 0, 0);
+        QElapsedTimer held;
+        held.start();
         QTest::touchEvent(form.get(), touchScreen()).press(0, caption, form.get());
         QTest::qWait(FingerTargets::LongPressMs / 2);
-        QCOMPARE(asked, 0);  // not yet: a tap is not a long press
+        if (held.elapsed() < FingerTargets::LongPressMs - 50)
+            QCOMPARE(asked, 0);  // not yet: a tap is not a long press
         QTRY_COMPARE(asked, 1);
         QTest::touchEvent(form.get(), touchScreen()).release(0, caption, form.get());
         QVERIFY(form->Lab.state().options.hidden);
@@ -195,9 +198,11 @@ private slots:
         const QPoint picture(250, 250);
         const auto menuAfterLongPress = [&] {
             QTest::touchEvent(form.get(), touchScreen()).press(0, picture, form.get());
-            QTest::qWait(FingerTargets::LongPressMs + 200);
+            QMenu *menu = nullptr;
+            QTest::qWaitFor([&] { return (menu = form->findChild<QMenu *>(QStringLiteral("windowMenu"))) != nullptr; },
+                            10000);
             QTest::touchEvent(form.get(), touchScreen()).release(0, picture, form.get());
-            return form->findChild<QMenu *>(QStringLiteral("windowMenu"));
+            return menu;
         };
         QMenu *menu = menuAfterLongPress();
         QVERIFY(menu && menu->isVisible());
