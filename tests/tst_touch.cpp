@@ -199,7 +199,7 @@ private slots:
         const auto menuAfterLongPress = [&] {
             QTest::touchEvent(form.get(), touchScreen()).press(0, picture, form.get());
             QMenu *menu = nullptr;
-            QTest::qWaitFor([&] { return (menu = form->findChild<QMenu *>(QStringLiteral("windowMenu"))) != nullptr; },
+            (void)QTest::qWaitFor([&] { return (menu = form->findChild<QMenu *>(QStringLiteral("windowMenu"))) != nullptr; },
                             10000);
             QTest::touchEvent(form.get(), touchScreen()).release(0, picture, form.get());
             return menu;
