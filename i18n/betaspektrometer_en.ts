@@ -1218,9 +1218,19 @@ The measurement series and the settings stay as they were.</translation>
     </message>
     <message>
         <source>Welches Präparat sollen die Schülerinnen und Schüler bestimmen?
-Es erscheint überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken.</source>
+Es erscheint überall nur als „X“, bis Sie es aufdecken: Strg+Umschalt+U,
+oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</source>
         <translation>Which source should the students identify?
-It appears only as “X” everywhere until you reveal it with Ctrl+Shift+U.</translation>
+It appears only as “X” everywhere until you reveal it: Ctrl+Shift+U,
+or a long press on “Sources” (with a mouse: right-click there).</translation>
+    </message>
+    <message>
+        <source>Link für diese Aufgabe kopieren</source>
+        <translation>Copy link for this task</translation>
+    </message>
+    <message>
+        <source>Link für diese Aufgabe (kopiert):</source>
+        <translation>Link for this task (copied):</translation>
     </message>
 </context>
 <context>

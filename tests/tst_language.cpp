@@ -495,7 +495,7 @@ private slots:
                             << QStringList{"Zählrate in 1/s", "Kurie-Diagramm: Phosphor (P-32)", "erwartet (Modell)",
                                            "14 Tage 6 Stunden", "Magnetfeldspektrometer für Betastrahlung", "Messprotokoll",
                                            "Alle Messungen der Messreihe löschen?", "Sitzung speichern", "Welches Präparat sollen die Schülerinnen und Schüler bestimmen?\nEs erscheint "
-                                           "überall nur als „X“, bis Sie es mit Strg+Umschalt+U aufdecken."};
+                                           "überall nur als „X“, bis Sie es aufdecken: Strg+Umschalt+U,\noder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken)."};
         QTest::addRow("en") << "en"
                             << QStringList{"Count rate in 1/s", "Kurie plot: Phosphorus P-32", "expected (model)",
                                            "14 days 6 hours", "Magnetic spectrometer for beta radiation",

@@ -5,6 +5,10 @@
 #include "lessonsettings.h"
 #include "nuclides.h"
 #include "unit1.h"
+#include "unknownsampledialog.h"
+
+#include <QClipboard>
+#include <QPushButton>
 
 #include <QtTest>
 
@@ -128,6 +132,49 @@ private slots:
         QVERIFY(form.unknownSampleLabel->isVisibleTo(&form));
         QVERIFY(!form.RadioButton11->isChecked() && !form.RadioButton11->isEnabled());
         QCOMPARE(form.Lab.state().field.position, 500);
+    }
+
+    // The browser's dialog copies a link that sets the same task; a random
+    // choice is drawn for the link, and the teacher's own sample is that one.
+    void dialogCopiesTheTaskLink_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("nuclide");  // "" for the random one
+        QTest::addRow("chosen") << "Krypton (Kr-85)" << "Kr-85";
+        QTest::addRow("random") << "zufällig" << "";
+    }
+
+    void dialogCopiesTheTaskLink()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, nuclide);
+        const QString page = QStringLiteral("https://schule.example/physik/beta/");
+        TForm1 form;
+        auto *dialog = new UnknownSampleDialog(&form, page);
+        std::optional<std::string> hidden;
+        connect(dialog, &UnknownSampleDialog::chosen, [&](const std::optional<std::string> &id) { hidden = id; });
+        dialog->open();
+        dialog->setTextValue(choice);
+        auto *copy = dialog->findChild<QPushButton *>(QStringLiteral("copyTaskLinkButton"));
+        QVERIFY(copy);
+        copy->click();
+        const QString link = QGuiApplication::clipboard()->text();
+        QVERIFY2(link.startsWith(page + QStringLiteral("?task=")), qPrintable(link));
+        QVERIFY(dialog->labelText().contains(link));
+        const LessonLink read = readLessonQuery(QUrl(link).query());
+        QVERIFY(read.ignored.isEmpty());
+        QVERIFY(read.settings.hiddenNuclide);
+        if (!nuclide.isEmpty())
+            QCOMPARE(QString::fromStdString(*read.settings.hiddenNuclide), nuclide);
+        for (const model::NuclideParameters &n : model::Nuclides)
+            QVERIFY(!link.contains(QString::fromLatin1(n.id)));
+        dialog->accept();
+        QCOMPARE(hidden.value_or("none"), *read.settings.hiddenNuclide);
+
+        // The desktop has no page to link to.
+        auto *desktop = new UnknownSampleDialog(&form);
+        QVERIFY(!desktop->findChild<QPushButton *>(QStringLiteral("copyTaskLinkButton")));
+        delete desktop;
     }
 
     void pageOpens_data()

@@ -37,6 +37,7 @@
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
+#include <emscripten/val.h>
 #endif
 
 namespace {
@@ -518,7 +519,13 @@ void TForm1::toggleUnknownSample()
         hideSample(askUnknownSample());
         return;
     }
-    auto *dialog = new UnknownSampleDialog(this);
+    QString page;
+#ifdef Q_OS_WASM
+    // The page's own address, for a link to the same task.
+    const emscripten::val location = emscripten::val::global("location");
+    page = QString::fromStdString(location["origin"].as<std::string>() + location["pathname"].as<std::string>());
+#endif
+    auto *dialog = new UnknownSampleDialog(this, page);
     connect(dialog, &UnknownSampleDialog::chosen, this, &TForm1::hideSample);
     dialog->open();
 }
