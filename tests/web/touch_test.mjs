@@ -1,0 +1,322 @@
+// The program for the browser used by touch alone, in Debian's Chromium with
+// touch at two tablets' sizes and a phone's, against the same steps by mouse
+// in the same run: each step's result must look the same either way. Fingers
+// tap beside the small controls (as fingers do), the mouse hits them.
+// Also: a link's parameters, good and bad, and an iPad that says it is a Mac.
+//
+// Usage: node touch_test.mjs --site DIR --out DIR
+// Prints one line per check; exit code 1 when any failed, 77 when Chromium
+// cannot be driven here.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const site = path.resolve(args.site);
+const out = path.resolve(args.out);
+fs.mkdirSync(out, { recursive: true });
+
+// Where the controls are in the form at its classic size (1025x705).
+const FORM = { width: 1025, height: 705 };
+const AT = {
+  kr85: { x: 672, y: 568, width: 129, height: 17 },        // RadioButton8
+  fiveSeconds: { x: 780, y: 128, width: 41, height: 17 },  // RadioButton1
+  start: { x: 746, y: 66, width: 75, height: 45 },         // Button1
+  slider: { x: 688, y: 300, width: 285, height: 12 },      // ScrollBar1
+  thumb: { x: 715, y: 306 },                               // its thumb at the start position
+  caption: { x: 760, y: 400, width: 125, height: 20 },     // Label9 "Präparate"
+  series: { x: 642, y: 660, width: 75, height: 25 },       // seriesButton
+  seriesClose: { x: 464, y: 652, width: 129, height: 25 }, // closeSeriesButton
+  info: { x: 734, y: 660, width: 75, height: 25 },         // Button2
+  infoClose: { x: 696, y: 648, width: 153, height: 25 },   // Button5
+  data: { x: 826, y: 660, width: 75, height: 25 },         // Button4
+  dataClose: { x: 464, y: 652, width: 129, height: 25 },   // Button6
+  scanFrom: { x: 298, y: 476, width: 64, height: 24 },     // the scan's "von" field
+  startScan: { x: 257, y: 526, width: 80, height: 24 },
+  cancelScan: { x: 429, y: 526, width: 80, height: 24 },
+  analysis: { x: 296, y: 592, width: 130, height: 28 },    // "Auswertung" on the series page
+  analysisClose: { x: 464, y: 652, width: 129, height: 25 },
+  kuriePlot: { x: 500, y: 48, width: 480, height: 450 },
+  counter: { x: 668, y: 65, width: 65, height: 26 },       // Edit4: counts are random
+  field: { x: 8, y: 8, width: 500, height: 500 },
+  labels: { x: 120, y: 505, width: 60, height: 120 },      // the source holder's label
+  tools: { x: 30, y: 440, width: 600, height: 150 },       // the series page's lesson tools
+  form: { x: 0, y: 0, width: 1025, height: 705 },
+};
+// Dialogs sit in the middle of the page, at their own size; their buttons
+// from the middle (CSS pixels).
+const DIALOG = { chooseOk: { x: 93, y: 38 }, revealYes: { x: 27, y: 19 }, toldOk: { x: 97, y: 19 } };
+const SIZES = [
+  { name: 'tablet-1024x768', width: 1024, height: 768 },
+  { name: 'tablet-1366x1024', width: 1366, height: 1024 },
+  { name: 'phone-844x390', width: 844, height: 390 },
+];
+
+let passed = 0, failed = 0;
+function check(what, ok, detail = '') {
+  if (ok) { passed++; console.log(`ok:   ${what}`); }
+  else { failed++; console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`); }
+  return ok;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// --- a static server ------------------------------------------------------------
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.svg': 'image/svg+xml', '.json': 'application/json', '.webmanifest': 'application/manifest+json' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
+  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.writeHead(404); res.end(); return;
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+let browser;
+try {
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync', '--accept-lang=de-DE,de'],
+  });
+} catch (e) {
+  console.log(`SKIP: Chromium cannot be driven by puppeteer-core here: ${String(e.message).split('\n')[0]}`);
+  server.close();
+  process.exit(77);
+}
+
+// Differing pixels of two PNG files within a page rectangle; `masks` are
+// page rectangles left out (filled alike in both).
+function diffPixels(a, b, r, masks = []) {
+  const prep = (file, tag) => {
+    const to = file.replace(/\.png$/, `.${tag}.png`);
+    const draw = masks.flatMap((m) => ['-draw', `rectangle ${m.x},${m.y} ${m.x + m.width},${m.y + m.height}`]);
+    execFileSync('convert', [file, '-crop', `${r.width}x${r.height}+${r.x}+${r.y}`, '+repage',
+      '-fill', 'black', ...draw.map((d) => d.replace(/(\d+),(\d+) (\d+),(\d+)/, (_, x0, y0, x1, y1) =>
+        `${x0 - r.x},${y0 - r.y} ${x1 - r.x},${y1 - r.y}`)), to]);
+    return to;
+  };
+  const pa = prep(a, 'a'), pb = prep(b, 'b');
+  try {
+    execFileSync('compare', ['-metric', 'AE', pa, pb, 'null:'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    return 0;
+  } catch (e) {
+    const n = parseFloat(String(e.stderr));
+    if (Number.isNaN(n)) throw new Error(`compare ${a} ${b}: ${e.stderr}`);
+    return n;
+  }
+}
+
+// One run of the lesson's steps, by 'mouse' or by 'touch'; returns the
+// screenshots taken after each step, by name.
+async function lesson(size, how) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: 1, hasTouch: how === 'touch' });
+  const scale = Math.min(size.width / FORM.width, size.height / FORM.height);
+  const ox = (size.width - FORM.width * scale) / 2, oy = (size.height - FORM.height * scale) / 2;
+  const toPage = (p) => ({ x: ox + p.x * scale, y: oy + p.y * scale });
+  const rect = (r) => {
+    const a = toPage(r), b = toPage({ x: r.x + r.width, y: r.y + r.height });
+    return { x: Math.round(a.x), y: Math.round(a.y), width: Math.round(b.x - a.x), height: Math.round(b.y - a.y) };
+  };
+  const centre = (r) => toPage({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
+  // Where a finger goes: beside a control smaller than a finger (3 CSS
+  // pixels under its edge), in the middle of a larger one.
+  const fingerAt = (r) => {
+    const c = centre(r);
+    return r.height * scale < 30 ? { x: c.x, y: c.y + (r.height * scale) / 2 + 3 } : c;
+  };
+  const tapOn = async (r) => {
+    if (how === 'touch') { const p = fingerAt(r); await page.touchscreen.tap(p.x, p.y); }
+    else { const p = centre(r); await page.mouse.click(p.x, p.y); }
+    await sleep(300);
+  };
+  const tapAt = async (p) => {  // page coordinates
+    if (how === 'touch') await page.touchscreen.tap(p.x, p.y);
+    else await page.mouse.click(p.x, p.y);
+    await sleep(400);
+  };
+  const drag = async (from, dx, fingerOffset) => {
+    if (how === 'touch') {
+      await page.touchscreen.touchStart(from.x, from.y + fingerOffset);
+      for (let i = 1; i <= 10; i++) await page.touchscreen.touchMove(from.x + (dx * i) / 10, from.y + fingerOffset);
+      await page.touchscreen.touchEnd();
+    } else {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      for (let i = 1; i <= 10; i++) await page.mouse.move(from.x + (dx * i) / 10, from.y);
+      await page.mouse.up();
+    }
+    await sleep(300);
+  };
+  const longPress = async (r) => {
+    if (how === 'touch') {
+      const p = fingerAt(r);
+      await page.touchscreen.touchStart(p.x, p.y);
+      await sleep(1000);
+      await page.touchscreen.touchEnd();
+    } else {
+      const p = centre(r);
+      await page.mouse.click(p.x, p.y, { button: 'right' });
+    }
+    await sleep(500);
+  };
+  const shots = {};
+  const shot = async (name) => {
+    const file = path.join(out, `${size.name}_${how}_${name}.png`);
+    await page.screenshot({ path: file });
+    shots[name] = file;
+  };
+
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('qtcanvas')).display !== 'none',
+                             { timeout: 60000 });
+  await sleep(1500);
+  const touchAction = await page.$eval('#qtcanvas', (c) => getComputedStyle(c).touchAction);
+
+  await tapOn(AT.kr85);
+  await drag(toPage(AT.thumb), 120 * scale, (AT.slider.height * scale) / 2 + 4);
+  await tapOn(AT.fiveSeconds);
+  await shot('settings');
+  await tapOn(AT.start);
+  await sleep(6500);  // the 5 s measurement to its end
+  await shot('measured');
+  await tapOn(AT.series);
+  await shot('series');
+  await tapOn(AT.startScan);
+  await sleep(800);
+  await tapOn(AT.cancelScan);
+  await tapOn(AT.scanFrom);
+  await page.keyboard.down('Control'); await page.keyboard.press('KeyA'); await page.keyboard.up('Control');
+  await page.keyboard.type('500');
+  await sleep(300);
+  await shot('scan-value');
+  await tapOn(AT.analysis);
+  const plot = rect(AT.kuriePlot);
+  await drag({ x: plot.x + plot.width * 0.3, y: plot.y + plot.height * 0.5 }, plot.width * 0.1, 0);
+  await shot('analysis');
+  await tapOn(AT.analysisClose);
+  await tapOn(AT.seriesClose);
+  await shot('series-closed');
+  await longPress(AT.caption);
+  const middle = { x: size.width / 2, y: size.height / 2 };
+  await tapAt({ x: middle.x + DIALOG.chooseOk.x, y: middle.y + DIALOG.chooseOk.y });
+  await shot('unknown');
+  await longPress(AT.caption);
+  await tapAt({ x: middle.x + DIALOG.revealYes.x, y: middle.y + DIALOG.revealYes.y });
+  await tapAt({ x: middle.x + DIALOG.toldOk.x, y: middle.y + DIALOG.toldOk.y });
+  await shot('revealed');
+  await tapOn(AT.info);
+  await tapOn(AT.infoClose);
+  await tapOn(AT.data);
+  await tapOn(AT.dataClose);
+  await shot('closed');
+  await context.close();
+  return { shots, rect, problems, touchAction };
+}
+
+try {
+  for (const size of SIZES) {
+    console.log(`== ${size.name}`);
+    const mouse = await lesson(size, 'mouse');
+    const touch = await lesson(size, 'touch');
+    const r = mouse.rect;
+    check(`${size.name}: the canvas takes every touch (touch-action ${touch.touchAction})`, touch.touchAction === 'none');
+    check(`${size.name}: no page errors`, touch.problems.length === 0 && mouse.problems.length === 0,
+          [...touch.problems, ...mouse.problems].join('; '));
+    const same = (step, region, masks = [], what = step) => {
+      const d = diffPixels(touch.shots[step], mouse.shots[step], r(region), masks.map(r));
+      check(`${size.name}: ${what}: by touch as by mouse`, d === 0, `${d} pixels differ (${touch.shots[step]})`);
+    };
+    same('settings', AT.form, [], 'Kr-85 chosen, the thumb dragged, 5 s chosen');
+    same('measured', AT.form, [AT.counter], 'a 5 s measurement (all but the random count)');
+    same('series', AT.tools, [], 'the Messreihe page opened');
+    same('scan-value', AT.tools, [], 'a scan started and cancelled, 500 typed into the scan\'s start');
+    same('analysis', { x: AT.kuriePlot.x, y: AT.kuriePlot.y + AT.kuriePlot.height - 30, width: AT.kuriePlot.width, height: 30 },
+         [], 'Auswertung opened and an end of the fit range dragged (the range on the axis)');
+    same('series-closed', AT.form, [AT.counter], 'Auswertung and Messreihe closed');
+    same('unknown', AT.labels, [], 'the unknown sample set (its label X)');
+    // The random sample differs between the runs: its label is gone after the reveal.
+    const d = diffPixels(touch.shots.revealed, touch.shots.unknown, r(AT.labels));
+    check(`${size.name}: by touch the unknown sample is revealed`, d > 0, `${d} pixels differ`);
+    same('closed', { x: 8, y: 600, width: 1009, height: 97 }, [], 'Info and Daten opened and closed');
+  }
+
+  // A link that sets up a lesson, and one with mistakes.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: FORM.width, height: FORM.height });
+    const open = async (query) => {
+      await page.goto(url + query, { waitUntil: 'domcontentloaded' });
+      await page.waitForFunction(() => getComputedStyle(document.getElementById('qtcanvas')).display !== 'none',
+                                 { timeout: 60000 });
+      await sleep(1500);
+      const note = await page.$eval('#note', (n) => (getComputedStyle(n).display !== 'none' ? n.innerText : ''));
+      const file = path.join(out, `link_${query.replace(/[^a-z0-9]+/gi, '_')}.png`);
+      await page.screenshot({ path: file });
+      return { note, file };
+    };
+    const plain = await open('');
+    const set = await open('?nuclide=Kr-85&position=1200&time=20&lang=de');
+    check('a link with good parameters shows no note', set.note === '', set.note);
+    check('a link sets nuclide, field and time (the form differs from the plain start)',
+          diffPixels(set.file, plain.file, AT.form) > 1000);
+    const mouseSet = await (async () => {
+      await page.goto(url, { waitUntil: 'domcontentloaded' });
+      await page.waitForFunction(() => getComputedStyle(document.getElementById('qtcanvas')).display !== 'none');
+      await sleep(1500);
+      const c = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
+      await page.mouse.click(c(AT.kr85).x, c(AT.kr85).y);
+      await page.mouse.click(AT.thumb.x, AT.thumb.y);
+      for (let i = 0; i < 118; i++) await page.keyboard.press('PageDown');  // Kr-85 steps by 10: 20 -> 1200
+      await page.mouse.click(846 + 10, 152 + 8);  // 20s
+      await sleep(500);
+      const file = path.join(out, 'link_same_by_mouse.png');
+      await page.screenshot({ path: file });
+      return file;
+    })();
+    const dl = diffPixels(set.file, mouseSet, AT.form);
+    check('the link gives the same form as choosing Kr-85, 1200 and 20 s by hand', dl === 0, `${dl} pixels differ`);
+    const bad = await open('?nuclide=X-99&position=99999&time=7&page=start&foo=1');
+    check('a link with wrong parameters names them in one note',
+          ['nuclide=X-99', 'position=99999', 'time=7', 'page=start', 'foo=1'].every((p) => bad.note.includes(p)), bad.note);
+    const bd = diffPixels(bad.file, plain.file, AT.field);
+    check('and the program starts as usual', bd === 0, `${bd} pixels differ`);
+    const en = await open('?lang=en&page=messreihe');
+    check('lang=en and page=messreihe: the Messreihe page in English', en.note === '' && diffPixels(en.file, plain.file, AT.form) > 10000);
+    await context.close();
+  }
+
+  // An iPad says it is a Mac ("MacIntel") but has touch points: the page
+  // tells the program the truth, so it takes a tablet's paths.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setUserAgentOverride', {
+      userAgent: 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Safari/605.1.15',
+      platform: 'MacIntel' });
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    const platform = await page.evaluate(() => navigator.platform);
+    check('an iPad (MacIntel with touch) is told apart from a Mac', platform === 'iPad', platform);
+    await context.close();
+  }
+} catch (e) {
+  check('the touch test ran to its end', false, e.stack);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`touch test: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
