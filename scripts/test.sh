@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer. Also builds the benchmarks
 # and runs a small part of them once, so they keep compiling and running.
 # Then builds the program for the browser (scripts/web.sh --build-only) and
-# tests it in headless Chromium and Firefox ESR against the native program.
+# tests it in headless Chromium and Firefox ESR against the native program,
+# and by touch in Chromium against the same steps by mouse.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -44,3 +45,6 @@ bash "$root/scripts/web.sh" --build-only
 stage="browser tests"
 echo "== Browser tests"
 bash "$root/tests/web_e2e.sh" "$root/build/betaspektrometer" "$root/build-web/site" "$root/build-web/test"
+stage="browser touch tests"
+echo "== Browser touch tests"
+bash "$root/tests/web_touch.sh" "$root/build-web/site" "$root/build-web/touch"

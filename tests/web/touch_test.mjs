@@ -7,7 +7,7 @@
 // Usage: node touch_test.mjs --site DIR --out DIR
 // Prints one line per check; exit code 1 when any failed, 77 when Chromium
 // cannot be driven here.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -46,9 +46,9 @@ const AT = {
   tools: { x: 30, y: 440, width: 600, height: 150 },       // the series page's lesson tools
   form: { x: 0, y: 0, width: 1025, height: 705 },
 };
-// Dialogs sit in the middle of the page, at their own size; their buttons
-// from the middle (CSS pixels).
-const DIALOG = { chooseOk: { x: 93, y: 38 }, revealYes: { x: 27, y: 19 }, toldOk: { x: 97, y: 19 } };
+// A dialog's default "OK" button, as the program draws it at any size (the
+// dialogs are not scaled with the form): found in a screenshot to be tapped.
+const OK_BUTTON = path.join(path.dirname(new URL(import.meta.url).pathname), 'ok_button.png');
 const SIZES = [
   { name: 'tablet-1024x768', width: 1024, height: 768 },
   { name: 'tablet-1366x1024', width: 1366, height: 1024 },
@@ -113,13 +113,28 @@ function diffPixels(a, b, r, masks = []) {
   }
 }
 
+// The middle of the OK button in a screenshot, searched near the page's
+// middle where dialogs open; null when there is none.
+function findOk(file, size) {
+  const w = Math.min(size.width, 760), h = Math.min(size.height, 360);
+  const x0 = Math.round((size.width - w) / 2), y0 = Math.round((size.height - h) / 2);
+  const crop = file.replace(/\.png$/, '.middle.png');
+  execFileSync('convert', [file, '-crop', `${w}x${h}+${x0}+${y0}`, '+repage', crop]);
+  const text = String(spawnSync('compare', ['-metric', 'AE', '-subimage-search', crop, OK_BUTTON, 'null:']).stderr);
+  const m = /^(\S+) @ (\d+),(\d+)/m.exec(text);
+  if (!m || parseFloat(m[1]) > 20) return null;
+  return { x: x0 + Number(m[2]) + 40, y: y0 + Number(m[3]) + 13 };
+}
+
 // One run of the lesson's steps, by 'mouse' or by 'touch'; returns the
 // screenshots taken after each step, by name.
 async function lesson(size, how) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const problems = [];
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('pageerror', (e) => problems.push(`${how}: page error: ${e.message}`));
+  // Questions the program asks through the browser (revealing the sample).
+  page.on('dialog', (d) => d.accept());
   await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: 1, hasTouch: how === 'touch' });
   const scale = Math.min(size.width / FORM.width, size.height / FORM.height);
   const ox = (size.width - FORM.width * scale) / 2, oy = (size.height - FORM.height * scale) / 2;
@@ -129,11 +144,11 @@ async function lesson(size, how) {
     return { x: Math.round(a.x), y: Math.round(a.y), width: Math.round(b.x - a.x), height: Math.round(b.y - a.y) };
   };
   const centre = (r) => toPage({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
-  // Where a finger goes: beside a control smaller than a finger (3 CSS
-  // pixels under its edge), in the middle of a larger one.
+  // Where a finger goes: beside a control smaller than a finger (just
+  // under its edge), in the middle of a larger one.
   const fingerAt = (r) => {
     const c = centre(r);
-    return r.height * scale < 30 ? { x: c.x, y: c.y + (r.height * scale) / 2 + 3 } : c;
+    return r.height * scale < 30 ? { x: c.x, y: c.y + (r.height * scale) / 2 + 1.5 } : c;
   };
   const tapOn = async (r) => {
     if (how === 'touch') { const p = fingerAt(r); await page.touchscreen.tap(p.x, p.y); }
@@ -207,14 +222,19 @@ async function lesson(size, how) {
   await tapOn(AT.analysisClose);
   await tapOn(AT.seriesClose);
   await shot('series-closed');
+  const okButton = async (name) => {
+    await shot(name);
+    const at = findOk(shots[name], size);
+    if (!at) throw new Error(`${size.name}, ${how}: no OK button in ${shots[name]}`);
+    return at;
+  };
   await longPress(AT.caption);
-  const middle = { x: size.width / 2, y: size.height / 2 };
-  await tapAt({ x: middle.x + DIALOG.chooseOk.x, y: middle.y + DIALOG.chooseOk.y });
+  await tapAt(await okButton('choose'));
   await shot('unknown');
-  await longPress(AT.caption);
-  await tapAt({ x: middle.x + DIALOG.revealYes.x, y: middle.y + DIALOG.revealYes.y });
-  await tapAt({ x: middle.x + DIALOG.toldOk.x, y: middle.y + DIALOG.toldOk.y });
+  await longPress(AT.caption);  // the browser's question is answered "OK"
+  await sleep(500);
   await shot('revealed');
+  await tapAt(await okButton('told'));
   await tapOn(AT.info);
   await tapOn(AT.infoClose);
   await tapOn(AT.data);
@@ -285,12 +305,14 @@ try {
       await page.screenshot({ path: file });
       return file;
     })();
-    const dl = diffPixels(set.file, mouseSet, AT.form);
+    // All but the slider, which the hand gave the keyboard focus.
+    const dl = diffPixels(set.file, mouseSet, AT.form, [AT.slider]);
     check('the link gives the same form as choosing Kr-85, 1200 and 20 s by hand', dl === 0, `${dl} pixels differ`);
     const bad = await open('?nuclide=X-99&position=99999&time=7&page=start&foo=1');
     check('a link with wrong parameters names them in one note',
           ['nuclide=X-99', 'position=99999', 'time=7', 'page=start', 'foo=1'].every((p) => bad.note.includes(p)), bad.note);
-    const bd = diffPixels(bad.file, plain.file, AT.field);
+    // The note covers the top of the page.
+    const bd = diffPixels(bad.file, plain.file, { x: 8, y: 80, width: 500, height: 428 });
     check('and the program starts as usual', bd === 0, `${bd} pixels differ`);
     const en = await open('?lang=en&page=messreihe');
     check('lang=en and page=messreihe: the Messreihe page in English', en.note === '' && diffPixels(en.file, plain.file, AT.form) > 10000);

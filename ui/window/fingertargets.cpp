@@ -46,12 +46,16 @@ QRect inWindow(const QWidget *w, const QWidget *window)
     return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
 }
 
-QRect fingerArea(QRect r)
+} // namespace
+
+QRect FingerTargets::fingerArea(QRect r)
 {
     const int growX = std::max(0, FingerTargets::FingerSize - r.width() + 1) / 2;
     const int growY = std::max(0, FingerTargets::FingerSize - r.height() + 1) / 2;
     return r.adjusted(-growX, -growY, growX, growY);
 }
+
+namespace {
 
 double distance(QRect r, QPoint p)
 {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPointF>
+#include <QRect>
 
 class QMouseEvent;
 class QTimer;
@@ -28,6 +29,8 @@ public:
     // The control a touch at `global` (screen coordinates) in `window`
     // counts for, or null when none is near.
     static QWidget *targetAt(QWidget *window, QPoint global);
+    // A control's rectangle grown to a finger's size where it is smaller.
+    static QRect fingerArea(QRect r);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -272,7 +272,10 @@ void TForm1::toggleFullScreen()
 // as its keys set it. So nothing needs a keyboard, on a tablet either.
 void TForm1::contextMenuEvent(QContextMenuEvent *e)
 {
-    if (childAt(e->pos()) == Label9) {
+    // The caption, and as much around it as a finger covers.
+    const QRect caption(Label9->mapTo(this, QPoint(0, 0)), Label9->size());
+    if (Label9->isVisible() && FingerTargets::fingerArea(caption).contains(e->pos())
+        && !Panel5->isVisible() && !Panel6->isVisible() && !seriesPanel->isVisible()) {
         toggleUnknownSample();
         return;
     }
