@@ -1,7 +1,8 @@
 // The browser build against the native one, measured in one run:
-//   - the gzipped size of the .wasm (goal: at most 6 MB),
-//   - navigation to the first painted frame in headless Chromium against the
-//     native program's process start to its first frame (under Xvfb),
+//   - the size of the .wasm gzipped (goal: at most 4 MB) and brotli-compressed,
+//   - navigation to the first painted frame in headless Chromium, on a first
+//     visit and on a repeat visit from the offline cache (goal: within 1 s),
+//     against the native program's process start to its first frame (Xvfb),
 //   - one slider step (handler and repaint) in the browser against the same
 //     step natively (goal: at most 2x).
 // Both sides run bench/web_probe.cpp. Prints medians and ratios.
@@ -26,10 +27,12 @@ const MB = 1e6;
 // 1. Size.
 const wasm = fs.readFileSync(path.join(args.site, 'betaspektrometer.wasm'));
 const gz = zlib.gzipSync(wasm, { level: 9 }).length;
+const br = zlib.brotliCompressSync(wasm, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
 const js = fs.statSync(path.join(args.site, 'betaspektrometer.js')).size;
 
 // 2./3. The browser.
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 const root = path.resolve(args['probe-site']);
 const server = http.createServer((req, res) => {
   const name = new URL(req.url, 'http://x').pathname;
@@ -45,16 +48,22 @@ const browser = await puppeteer.launch({
   args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run',
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
-const webPaint = [], webStep = [];
+const webPaint = [], webRepeat = [], webStep = [];
 for (let i = 0; i < runs; i++) {
-  const context = await browser.createBrowserContext();  // no cached module between runs
+  const context = await browser.createBrowserContext();  // a first visit: nothing cached
   const page = await context.newPage();
   await page.setViewport({ width: 1025, height: 705 });
-  await page.goto(url);
-  await page.waitForFunction(() => window.betaProbe && window.betaProbe.step !== undefined, { timeout: 120000 });
-  const p = await page.evaluate(() => window.betaProbe);
-  webPaint.push(p.painted);
-  webStep.push(p.step);
+  const visit = async () => {
+    await page.goto(url);
+    await page.waitForFunction(() => window.betaProbe && window.betaProbe.step !== undefined, { timeout: 120000 });
+    return page.evaluate(() => window.betaProbe);
+  };
+  const first = await visit();
+  webPaint.push(first.painted);
+  webStep.push(first.step);
+  // A repeat visit: the page's offline cache serves the program.
+  await page.setCacheEnabled(false);
+  webRepeat.push((await visit()).painted);
   await context.close();
 }
 await browser.close();
@@ -86,10 +95,13 @@ for (let i = 0; i < runs; i++) {
 
 const f = (x, d = 1) => x.toFixed(d);
 console.log(`runs: ${runs} each, medians`);
-console.log(`wasm: ${f(wasm.length / MB, 2)} MB, gzipped ${f(gz / MB, 2)} MB (goal at most 6 MB: ${gz <= 6 * MB ? 'met' : 'not met'}); js ${f(js / 1e3, 0)} kB`);
-console.log(`first painted frame: browser ${f(median(webPaint))} ms after navigation, native ${f(median(nativePaint))} ms after process start`);
+console.log(`wasm: ${f(wasm.length / MB, 2)} MB, gzipped ${f(gz / MB, 2)} MB (goal at most 4 MB: ${gz <= 4 * MB ? 'met' : 'not met'}), brotli ${f(br / MB, 2)} MB; js ${f(js / 1e3, 0)} kB`);
+console.log(`first painted frame: browser ${f(median(webPaint))} ms after navigation on a first visit, ${f(median(webRepeat))} ms on a repeat visit (goal within 1000 ms: ${median(webRepeat) <= 1000 ? 'met' : 'not met'}), native ${f(median(nativePaint))} ms after process start`);
 console.log(`slider step (handler and repaint): browser ${f(median(webStep), 0)} us, native ${f(median(nativeStep), 0)} us`);
 console.log('ratios');
-console.log(`  wasm gzipped / 6 MB goal          ${f(gz / (6 * MB), 2)}`);
-console.log(`  first frame browser / native      ${f(median(webPaint) / median(nativePaint), 2)}`);
+console.log(`  wasm gzipped / 4 MB goal          ${f(gz / (4 * MB), 2)}`);
+console.log(`  wasm brotli / gzipped             ${f(br / gz, 2)}`);
+console.log(`  first frame, first visit / native ${f(median(webPaint) / median(nativePaint), 2)}`);
+console.log(`  first frame, repeat visit / native ${f(median(webRepeat) / median(nativePaint), 2)}`);
+console.log(`  repeat visit / 1 s goal           ${f(median(webRepeat) / 1000, 2)}`);
 console.log(`  slider step browser / native      ${f(median(webStep) / median(nativeStep), 2)}  (goal at most 2: ${median(webStep) / median(nativeStep) <= 2 ? 'met' : 'not met'})`);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Benchmark of the browser build against the native one, in one run: the
-# gzipped .wasm size, the time to the first painted frame and one slider step
-# (bench/web_bench.mjs prints the ratios). Builds what it needs first.
+# .wasm's size gzipped and brotli-compressed, the time to the first painted
+# frame on a first visit and on a repeat visit from the offline cache, and one
+# slider step (bench/web_bench.mjs prints the ratios). Builds what it needs
+# first.
 # Usage: bench/web_bench.sh [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,12 +15,13 @@ bash "$root/scripts/web.sh" --build-only >/dev/null
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}" EMSDK_PYTHON=/usr/bin/python3
 export EMSDK="${BETA_WEB_CACHE:-$HOME/.cache/betaspektrometer-web}/emsdk"
 cmake --build "$root/build-web" --target web_probe >/dev/null
+# The probe in the program's place on a copy of the site: the same page,
+# loader and offline cache.
 probe="$root/build-web/probe-site"
-rm -rf "$probe" && mkdir -p "$probe"
-cp "$root/build-web/web_probe.js" "$root/build-web/web_probe.wasm" "$root/build-web/site/qtloader.js" \
-   "$root/build-web/site/favicon.svg" "$probe/"
-sed "s/loadEmscriptenModule('betaspektrometer')/loadEmscriptenModule('web_probe')/" \
-  "$root/build-web/site/index.html" > "$probe/index.html"
+rm -rf "$probe" && cp -r "$root/build-web/site" "$probe"
+rm -f "$probe"/*.gz "$probe"/*.br
+cp "$root/build-web/web_probe.js" "$probe/betaspektrometer.js"
+cp "$root/build-web/web_probe.wasm" "$probe/betaspektrometer.wasm"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build" --target web_probe >/dev/null
 

@@ -3,7 +3,8 @@
 # http://127.0.0.1:8080/ (not with --build-only).
 # Qt for the browser is built once from Debian's qtbase sources into a cache
 # outside the repository (BETA_WEB_CACHE, default ~/.cache/betaspektrometer-web),
-# keyed by a hash of web/qt-recipe.cmake; built again only when that changes.
+# keyed by a hash of web/qt-recipe.cmake and web/qt-patches/; built again
+# only when they change.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_only=0
@@ -21,6 +22,9 @@ packages=(
   dpkg-dev xz-utils                 # fetching and unpacking qtbase's Debian sources
   fonts-liberation2                 # the captions' fonts, embedded into the page
   python3                           # the static server
+  fonttools                         # the fonts cut down to the characters the program uses
+  librsvg2-bin                      # the icon as PNG for tablets' home screens
+  brotli                            # pre-compressed copies of the site's files
 )
 . "$root/scripts/packages.sh"
 beta_install_packages "${packages[@]}"
@@ -33,7 +37,8 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 export EMSDK_PYTHON=/usr/bin/python3
 
 recipe="$root/web/qt-recipe.cmake"
-key="$(sha256sum "$recipe" | cut -c1-16)"
+patches="$root/web/qt-patches"
+key="$(cat "$recipe" "$patches"/*.sh | sha256sum | cut -c1-16)"
 cache="${BETA_WEB_CACHE:-$HOME/.cache/betaspektrometer-web}"
 qt="$cache/qt-$key"
 qt_version="$(sed -n 's/^# qtbase source version: *//p' "$recipe")"
@@ -65,6 +70,10 @@ build_qt() {
   local src
   src="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
   [ -n "$src" ] || { echo "qtbase sources not found in $work" >&2; exit 1; }
+  local patch
+  for patch in "$patches"/*.sh; do
+    (cd "$src" && bash "$patch") || { echo "Qt patch failed: $patch" >&2; exit 1; }
+  done
 
   local opts=()
   mapfile -t opts < <(grep -v '^[[:space:]]*#' "$recipe" | grep -v '^[[:space:]]*$')
@@ -92,17 +101,42 @@ fi
 
 echo "== The program for the browser"
 out="$root/build-web"
-"$qt/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr \
+# The captions' fonts travel inside the program: only the characters it can
+# show (Latin, Greek, punctuation, arrows, mathematical signs), with their
+# hinting, so that each glyph is drawn as from the full font.
+fonts="$out/fonts"
+mkdir -p "$fonts"
+for style in Regular Bold Italic; do
+  pyftsubset "/usr/share/fonts/truetype/liberation2/LiberationSans-$style.ttf" \
+    --unicodes='U+0020-007E,U+00A0-017F,U+0370-03FF,U+2000-206F,U+2070-209F,U+20AC,U+2100-214F,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+25A0-25FF,U+FFFD' \
+    --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --recalc-bounds --drop-tables+=FFTM \
+    --output-file="$fonts/LiberationSans-$style.ttf"
+done
+"$qt/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DQT_HOST_PATH=/usr \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-  -DBUILD_TESTING=OFF -DBETA_BENCH=OFF >/dev/null
+  -DBETA_FONT_DIR="$fonts" -DBUILD_TESTING=OFF -DBETA_BENCH=OFF >/dev/null
 cmake --build "$out" -j"$jobs" --target betaspektrometer
 site="$out/site"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$out/betaspektrometer.js" "$out/betaspektrometer.wasm" "$qt/plugins/platforms/qtloader.js" "$site/"
-cp "$root/web/index.html" "$site/index.html"
 cp "$root/data/io.github.betaspektrometer.Betaspektrometer.svg" "$site/favicon.svg"
-echo "== Built: $site"
+for size in 180 192 512; do
+  rsvg-convert -w "$size" -h "$size" "$site/favicon.svg" -o "$site/icon-$size.png"
+done
+cp "$root/web/manifest.webmanifest" "$site/"
+# The build's name from its content: the offline cache takes it as its name,
+# and a page of a new build never mixes with an old build's files.
+build="$(cat "$root/web/index.html" "$root/web/sw.js" "$site"/* | sha256sum | cut -c1-16)"
+wasm_bytes="$(stat -c %s "$site/betaspektrometer.wasm")"
+sed -e "s/@BUILD@/$build/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" "$root/web/index.html" > "$site/index.html"
+sed -e "s/@BUILD@/$build/g" "$root/web/sw.js" > "$site/sw.js"
+# Pre-compressed copies for servers that send them as they are (README).
+for f in betaspektrometer.wasm betaspektrometer.js qtloader.js; do
+  gzip -9 -k -n -f "$site/$f"
+  brotli -q 11 -k -f "$site/$f"
+done
+echo "== Built: $site (build $build; .wasm $wasm_bytes bytes, $(stat -c %s "$site/betaspektrometer.wasm.gz") gzipped, $(stat -c %s "$site/betaspektrometer.wasm.br") brotli)"
 
 if ((build_only)); then exit 0; fi
 echo "Die Seite ist unter http://127.0.0.1:8080/ erreichbar (Strg+C beendet den Server)."

@@ -2,8 +2,10 @@
 # The program for the browser in real browsers, against the native program:
 # first the native program runs under Xvfb and its screenshots are taken
 # (start, End on the slider, a click on the slider track, Home and 100 page
-# steps); then tests/web/browser_test.mjs does the same in headless Chromium,
-# and in Firefox ESR where puppeteer-core can drive it, and compares.
+# steps); then tests/web/browser_test.mjs does the same in headless Chromium
+# and in Firefox ESR with a window, tests/web/webkit_test.mjs in WebKit's
+# MiniBrowser, and each compares; tests/web/offline_test.mjs checks loading,
+# the progress bar and the offline cache in Chromium.
 # Usage: web_e2e.sh NATIVE_PROGRAM SITE_DIR WORK_DIR
 set -uo pipefail
 prog="$1" site="$2" work="$3"
@@ -16,7 +18,8 @@ site="$(cd "$site" && pwd)" work="$(cd "$work" && pwd)" prog="$(cd "$(dirname "$
 
 # The browsers, from Debian's packages (puppeteer-core downloads none).
 . "$here/../scripts/packages.sh"
-beta_install_packages chromium firefox-esr >/dev/null || { echo "FAIL: could not install chromium and firefox-esr"; exit 1; }
+beta_install_packages chromium firefox-esr webkit2gtk-driver >/dev/null \
+  || { echo "FAIL: could not install chromium, firefox-esr and webkit2gtk-driver"; exit 1; }
 command -v npm >/dev/null || { echo "FAIL: the browser tests need Node.js 20 and npm"; exit 1; }
 
 # German numbers, as a German browser shows them.
@@ -67,16 +70,28 @@ if [ ! -d node_modules/puppeteer-core ] || ! npm ls --depth=0 >/dev/null 2>&1; t
 fi
 
 summary=() rc=0
-for browser in chromium firefox; do
-  echo "== $browser"
-  node browser_test.mjs --site "$site" --ref "$work" --out "$work" --browser "$browser"
-  case $? in
-    0) summary+=("$browser: passed") ;;
-    77) if [ "$browser" = chromium ]; then summary+=("$browser: FAILED (cannot be started)"); rc=1
-        else summary+=("$browser: skipped (see above)"); fi ;;
-    *) summary+=("$browser: FAILED (screenshots in $work)"); rc=1 ;;
+record() {  # record BROWSER EXIT_CODE
+  case $2 in
+    0) summary+=("$1: passed") ;;
+    77) summary+=("$1: FAILED (cannot be driven here, see above)"); rc=1 ;;
+    *) summary+=("$1: FAILED (screenshots in $work)"); rc=1 ;;
   esac
-done
+}
+echo "== chromium"
+node browser_test.mjs --site "$site" --ref "$work" --out "$work" --browser chromium
+record chromium $?
+# Firefox with a window (headless Firefox has no WebGL here), under Xvfb.
+echo "== firefox"
+beta_xvfb_run node browser_test.mjs --site "$site" --ref "$work" --out "$work" --browser firefox
+record firefox $?
+# WebKit, the engine of Safari: its MiniBrowser driven by WebKitWebDriver.
+echo "== webkit"
+beta_xvfb_run node webkit_test.mjs --site "$site" --ref "$work" --out "$work"
+record webkit $?
+# The site as a class gets it: from a sub-folder, slow, again, offline, updated.
+echo "== offline cache and loading"
+node offline_test.mjs --site "$site" --out "$work/offline"
+record "chromium (loading, offline cache)" $?
 echo "== Browser tests"
 printf '%s\n' "${summary[@]}"
 exit "$rc"

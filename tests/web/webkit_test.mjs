@@ -1,0 +1,231 @@
+// The program for the browser in WebKit, the engine of Safari and of every
+// browser on an iPad: Debian's MiniBrowser driven by WebKitWebDriver over the
+// plain WebDriver protocol (HTTP requests, no client library). Checked
+// against the native program's screenshots of the same run, as
+// browser_test.mjs does in Chromium and Firefox. Needs a display (Xvfb).
+//
+// Usage: node webkit_test.mjs --site DIR --ref DIR --out DIR
+// Prints one line per check; exit code 1 when any failed, 77 when WebKit
+// cannot be driven here.
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import net from 'node:net';
+import path from 'node:path';
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const site = path.resolve(args.site);
+const ref = path.resolve(args.ref);
+const out = path.resolve(args.out);
+fs.mkdirSync(out, { recursive: true });
+const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// Form coordinates of what is checked (see browser_test.mjs).
+const FORM = { width: 1025, height: 705 };
+const AT = {
+  form: { x: 0, y: 0, width: 1025, height: 705 },
+  field: { x: 8, y: 8, width: 500, height: 500 },
+  tube: { x: 508, y: 128, width: 109, height: 41 },
+  counter: { x: 668, y: 65, width: 65, height: 26 },
+  duration: { x: 924, y: 136, width: 41, height: 22 },
+  slider: { x: 688, y: 300, width: 285, height: 12 },
+  thumb: { x: 715, y: 305 },
+  track: { x: 900, y: 306 },
+  fiveSeconds: { x: 790, y: 136 },
+  start: { x: 783, y: 88 },
+  series: { x: 679, y: 672 },
+  seriesClose: { x: 528, y: 664 },
+  info: { x: 771, y: 672 },
+  infoClose: { x: 772, y: 660 },
+  data: { x: 863, y: 672 },
+  dataClose: { x: 528, y: 664 },
+  end: { x: 955, y: 672 },
+};
+
+let passed = 0, failed = 0;
+function check(what, ok, detail = '') {
+  if (ok) { passed++; console.log(`ok:   ${what}`); }
+  else { failed++; console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`); }
+  return ok;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+function diffPixels(a, b, r) {
+  const region = `${r.width}x${r.height}+${r.x}+${r.y}`;
+  try {
+    execFileSync('compare', ['-metric', 'AE', '-extract', region, a, b, 'null:'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    return 0;
+  } catch (e) {
+    const n = parseFloat(String(e.stderr));
+    if (Number.isNaN(n)) throw new Error(`compare ${a} ${b}: ${e.stderr}`);
+    return n;
+  }
+}
+
+// --- the site ----------------------------------------------------------------------
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  const file = path.join(site, name === '/' ? 'index.html' : name);
+  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.writeHead(404); res.end(); return;
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+// --- WebDriver -----------------------------------------------------------------------
+const freePort = () => new Promise((resolve) => {
+  const s = net.createServer();
+  s.listen(0, '127.0.0.1', () => { const p = s.address().port; s.close(() => resolve(p)); });
+});
+const driverPort = await freePort();
+// A German user: WebKit takes the page's language from the environment.
+const driver = spawn('WebKitWebDriver', [`--port=${driverPort}`],
+                     { stdio: 'ignore', env: { ...process.env, LANG: 'de_DE.UTF-8', LANGUAGE: 'de_DE:de' } });
+const base = `http://127.0.0.1:${driverPort}`;
+async function wd(method, route, body) {
+  const response = await fetch(base + route, {
+    method, headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const data = await response.json();
+  if (!response.ok) throw new Error(`${method} ${route}: ${JSON.stringify(data.value).slice(0, 300)}`);
+  return data.value;
+}
+let session;
+async function quit(code) {
+  try { if (session) await wd('DELETE', `/session/${session}`); } catch { /* the browser is gone anyway */ }
+  driver.kill();
+  server.close();
+  process.exit(code);
+}
+try {
+  for (let i = 0; ; i++) {
+    try { await wd('GET', '/status'); break; } catch (e) { if (i > 100) throw e; await sleep(100); }
+  }
+  session = (await wd('POST', '/session', { capabilities: { alwaysMatch: {
+    'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } } } })).sessionId;
+} catch (e) {
+  console.log(`SKIP: WebKit cannot be driven here: ${String(e.message).split('\n')[0]}`);
+  await quit(77);
+}
+const S = (route) => `/session/${session}${route}`;
+const run = (script, ...scriptArgs) => wd('POST', S('/execute/sync'), { script, args: scriptArgs });
+
+// The page's viewport at exactly the form's size, so that the form is drawn
+// at its classic size: the window is grown by what its frame takes.
+async function fitViewport() {
+  let rect = await wd('POST', S('/window/rect'), { width: FORM.width + 100, height: FORM.height + 200 });
+  for (let i = 0; i < 5; i++) {
+    const inner = await run('return [window.innerWidth, window.innerHeight];');
+    if (inner[0] === FORM.width && inner[1] === FORM.height) return true;
+    rect = await wd('POST', S('/window/rect'), { width: rect.width + FORM.width - inner[0],
+                                                 height: rect.height + FORM.height - inner[1] });
+  }
+  return false;
+}
+
+let shots = 0;
+const blank = (file) => execFileSync('convert', [file, '-format', '%[fx:standard_deviation]', 'info:']).toString().trim() === '0';
+async function shot(name) {
+  const file = path.join(out, `webkit_${String(++shots).padStart(2, '0')}_${name}.png`);
+  for (let i = 0; i < 10; i++) {
+    fs.writeFileSync(file, Buffer.from(await wd('GET', S('/screenshot')), 'base64'));
+    if (!blank(file)) break;
+    await sleep(100);
+  }
+  return file;
+}
+const native = (name) => path.join(ref, `native_${name}.png`);
+async function waitEqual(name, rect, reference, ms = 3000) {
+  const until = Date.now() + ms;
+  let diff;
+  do {
+    diff = diffPixels(await shot(name), reference, rect);
+    if (diff === 0) return 0;
+    await sleep(150);
+  } while (Date.now() < until);
+  return diff;
+}
+async function click(p) {
+  await wd('POST', S('/actions'), { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+    actions: [{ type: 'pointerMove', x: Math.round(p.x), y: Math.round(p.y), origin: 'viewport' },
+              { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 30 }, { type: 'pointerUp', button: 0 }] }] });
+}
+const KEY = { End: '\uE010', Home: '\uE011', PageDown: '\uE00F' };
+async function keys(...names) {
+  const actions = [];
+  for (const k of names) actions.push({ type: 'keyDown', value: KEY[k] }, { type: 'keyUp', value: KEY[k] });
+  await wd('POST', S('/actions'), { actions: [{ type: 'key', id: 'keyboard', actions }] });
+}
+
+try {
+  check('the viewport has the form\'s size (1025x705)', await fitViewport(),
+        JSON.stringify(await run('return [window.innerWidth, window.innerHeight];')));
+  const loadStarted = Date.now();
+  await wd('POST', S('/url'), { url });
+  const german = await run('return [navigator.language, document.getElementById("status").textContent];');
+  check('a German browser: the page\'s loading message in German', german[1].includes('Das Programm wird geladen'),
+        JSON.stringify(german));
+  const diffStart = await waitEqual('start', AT.field, native('start'), 60000);
+  check(`start picture equals the native one (shown ${Date.now() - loadStarted} ms after navigation)`, diffStart === 0,
+        `${diffStart} pixels differ`);
+  const startShot = await shot('start-form');
+  const formDiff = diffPixels(startShot, native('start'), AT.form) - diffPixels(startShot, native('start'), AT.slider);
+  check('captions in the embedded fonts, German numbers: the whole form equals the native one', formDiff === 0,
+        `${formDiff} pixels differ`);
+
+  await click(AT.thumb);
+  await keys('End');
+  check('after End on the slider the picture and the tube equal the native ones',
+        (await waitEqual('end', AT.field, native('end'))) === 0
+        && diffPixels(await shot('end-tube'), native('end'), AT.tube) === 0);
+  await keys('Home');
+  await click(AT.track);
+  check('a mouse click on the slider track steps as natively',
+        (await waitEqual('track-click', AT.field, native('click'))) === 0);
+  await keys('Home', ...Array(100).fill('PageDown'));
+  check('after Home and 100 page steps the picture and the tube equal the native ones',
+        (await waitEqual('page-steps', AT.field, native('steps'))) === 0
+        && diffPixels(await shot('page-steps-tube'), native('steps'), AT.tube) === 0);
+
+  await click(AT.fiveSeconds);
+  const before = await shot('measure-before');
+  await click(AT.start);
+  await sleep(2500);
+  const during = await shot('measure-during');
+  check('during a 5 s measurement the counter counts', diffPixels(before, during, AT.counter) > 0);
+  await sleep(4000);
+  const after1 = await shot('measure-after');
+  await sleep(1000);
+  const after2 = await shot('measure-stopped');
+  check('after 5 s the measurement has stopped (counter and clock unchanged a second later)',
+        diffPixels(after1, after2, AT.counter) === 0 && diffPixels(after1, after2, AT.duration) === 0
+        && diffPixels(during, after1, AT.counter) > 0);
+
+  for (const [name, open, close] of [['Info', AT.info, AT.infoClose], ['Daten', AT.data, AT.dataClose],
+                                     ['Messreihe', AT.series, AT.seriesClose]]) {
+    const baseShot = await shot(`${name}-before`);
+    await click(open);
+    let covered = 0;
+    for (const until = Date.now() + 5000; covered <= 10000 && Date.now() < until; await sleep(200))
+      covered = diffPixels(baseShot, await shot(`${name}-open`), AT.field);
+    await click(close);
+    const back = await waitEqual(`${name}-closed`, AT.field, baseShot);
+    check(`"${name}" opens over the form and closes again`, covered > 10000 && back === 0,
+          `covered ${covered} pixels of the picture, ${back} differ after closing`);
+  }
+
+  await click(AT.end);
+  let endText = '';
+  for (const until = Date.now() + 5000; Date.now() < until && !endText; await sleep(200))
+    endText = await run('const e = document.getElementById("ended"); return getComputedStyle(e).display !== "none" ? e.innerText : "";');
+  check('after "Ende" the page says the program has ended', endText.includes('Das Programm wurde beendet'), endText);
+} catch (e) {
+  check('the WebKit session ran to its end', false, e.stack);
+}
+console.log(`webkit: ${passed} passed, ${failed} failed`);
+await quit(failed ? 1 : 0);
