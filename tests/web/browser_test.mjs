@@ -6,14 +6,11 @@
 // Usage: node browser_test.mjs --site DIR --ref DIR --out DIR [--browser chromium|firefox]
 // Prints one line per check and a summary; exit code 1 when any check failed,
 // 77 when the browser cannot be driven here (the caller reports a skip).
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { args, blank, check, CHROMIUM_ARGS, diffPixels, serveSite, sleep, summary } from './common.mjs';
 
-const args = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
 const site = path.resolve(args.site);
 const ref = path.resolve(args.ref);
 const out = path.resolve(args.out);
@@ -63,47 +60,14 @@ function toPage(p) {
   return { x: ox + p.x * scale, y: oy + p.y * scale };
 }
 
-let passed = 0, failed = 0;
-function check(what, ok, detail = '') {
-  if (ok) { passed++; console.log(`ok:   ${what}`); }
-  else { failed++; console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`); }
-  return ok;
-}
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// Differing pixels of two PNG files within a form rectangle (ImageMagick).
-function diffPixels(a, b, r) {
-  const region = `${r.width}x${r.height}+${r.x}+${r.y}`;
-  try {
-    execFileSync('compare', ['-metric', 'AE', '-extract', region, a, b, 'null:'], { stdio: ['ignore', 'ignore', 'pipe'] });
-    return 0;
-  } catch (e) {
-    const n = parseFloat(String(e.stderr));
-    if (Number.isNaN(n)) throw new Error(`compare ${a} ${b}: ${e.stderr}`);
-    return n;
-  }
-}
-
-// --- a static server for the site, on a free port on 127.0.0.1 -------------------
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.svg': 'image/svg+xml', '.png': 'image/png' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const file = path.join(site, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404); res.end(); return;
-  }
-  const send = () => {
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  };
-  // The first .wasm comes late, as over a slow school network, so the
-  // loading message can be seen.
-  if (file.endsWith('.wasm') && !wasmServed) { wasmServed = true; setTimeout(send, 2000); } else send();
-});
+// The first .wasm comes late, as over a slow school network, so the loading
+// message can be seen.
 let wasmServed = false;
-await new Promise((r) => server.listen(0, '127.0.0.1', r));
-const url = `http://127.0.0.1:${server.address().port}/`;
+const { server, url } = await serveSite(site, (file) => {
+  if (!file.endsWith('.wasm') || wasmServed) return 0;
+  wasmServed = true;
+  return 2000;
+});
 
 // --- the browser ---------------------------------------------------------------
 let browser;
@@ -116,8 +80,7 @@ try {
   } else {
     browser = await puppeteer.launch({
       executablePath: '/usr/bin/chromium', headless: true,
-      args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run',
-             '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      args: [...CHROMIUM_ARGS,
              // A German user's language setting.
              '--accept-lang=de-DE,de', `--window-size=${VIEWPORT.width},${VIEWPORT.height}`],
     });
@@ -160,7 +123,6 @@ try {
 let shots = 0;
 // Headless Chromium now and then captures the WebGL canvas before it has
 // content (a picture of the bare page): such a picture is taken again.
-const blank = (file) => execFileSync('convert', [file, '-format', '%[fx:standard_deviation]', 'info:']).toString().trim() === '0';
 async function shot(name) {
   const file = path.join(out, `${browserName}_${String(++shots).padStart(2, '0')}_${name}.png`);
   for (let i = 0; i < 10; i++) {
@@ -402,5 +364,4 @@ try {
   await browser.close();
   server.close();
 }
-console.log(`${browserName}: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+process.exit(summary(browserName));

@@ -14,9 +14,8 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { args, check, CHROMIUM_ARGS, sleep, summary, TYPES } from './common.mjs';
 
-const args = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
 const out = path.resolve(args.out);
 fs.mkdirSync(out, { recursive: true });
 // A copy of the site: the test puts a "new build" on the server.
@@ -24,17 +23,7 @@ const site = fs.mkdtempSync(path.join(os.tmpdir(), 'beta-site-'));
 fs.cpSync(path.resolve(args.site), site, { recursive: true });
 const FOLDER = '/physik/beta/';
 
-let passed = 0, failed = 0;
-function check(what, ok, detail = '') {
-  if (ok) { passed++; console.log(`ok:   ${what}`); }
-  else { failed++; console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`); }
-  return ok;
-}
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
 // --- the school's server ---------------------------------------------------------
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 const server = {
   log: [],            // every request's path and query
   missing: new Set(), // files answered with 404
@@ -51,7 +40,7 @@ const httpServer = http.createServer((req, res) => {
     res.writeHead(404, 'Not Found'); res.end(); return;
   }
   const body = fs.readFileSync(file);
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
                        'Content-Length': body.length, 'Cache-Control': 'no-cache' });
   if (!(server.throttle && name.endsWith('.wasm'))) { res.end(body); return; }
   let at = 0;
@@ -80,9 +69,7 @@ let browser;
 try {
   browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium', headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--accept-lang=de-DE,de'],
+    args: [...CHROMIUM_ARGS, '--accept-lang=de-DE,de'],
   });
 } catch (e) {
   console.log(`SKIP: chromium cannot be driven by puppeteer-core here: ${String(e.message).split('\n')[0]}`);
@@ -239,5 +226,4 @@ try {
   if (httpServer.listening) await stopServer();
   fs.rmSync(site, { recursive: true, force: true });
 }
-console.log(`offline: ${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+process.exit(summary('offline'));

@@ -7,14 +7,12 @@
 // Usage: node webkit_test.mjs --site DIR --ref DIR --out DIR
 // Prints one line per check; exit code 1 when any failed, 77 when WebKit
 // cannot be driven here.
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
+import { args, blank, check, diffPixels, serveSite, sleep, summary } from './common.mjs';
 
-const args = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
 const site = path.resolve(args.site);
 const ref = path.resolve(args.ref);
 const out = path.resolve(args.out);
@@ -43,39 +41,7 @@ const AT = {
   end: { x: 955, y: 672 },
 };
 
-let passed = 0, failed = 0;
-function check(what, ok, detail = '') {
-  if (ok) { passed++; console.log(`ok:   ${what}`); }
-  else { failed++; console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`); }
-  return ok;
-}
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-function diffPixels(a, b, r) {
-  const region = `${r.width}x${r.height}+${r.x}+${r.y}`;
-  try {
-    execFileSync('compare', ['-metric', 'AE', '-extract', region, a, b, 'null:'], { stdio: ['ignore', 'ignore', 'pipe'] });
-    return 0;
-  } catch (e) {
-    const n = parseFloat(String(e.stderr));
-    if (Number.isNaN(n)) throw new Error(`compare ${a} ${b}: ${e.stderr}`);
-    return n;
-  }
-}
-
-// --- the site ----------------------------------------------------------------------
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const file = path.join(site, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404); res.end(); return;
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((r) => server.listen(0, '127.0.0.1', r));
-const url = `http://127.0.0.1:${server.address().port}/`;
+const { server, url } = await serveSite(site);
 
 // --- WebDriver -----------------------------------------------------------------------
 const freePort = () => new Promise((resolve) => {
@@ -129,7 +95,6 @@ async function fitViewport() {
 }
 
 let shots = 0;
-const blank = (file) => execFileSync('convert', [file, '-format', '%[fx:standard_deviation]', 'info:']).toString().trim() === '0';
 async function shot(name) {
   const file = path.join(out, `webkit_${String(++shots).padStart(2, '0')}_${name}.png`);
   for (let i = 0; i < 10; i++) {
@@ -227,5 +192,4 @@ try {
 } catch (e) {
   check('the WebKit session ran to its end', false, e.stack);
 }
-console.log(`webkit: ${passed} passed, ${failed} failed`);
-await quit(failed ? 1 : 0);
+await quit(summary('webkit'));
