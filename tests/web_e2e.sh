@@ -18,8 +18,14 @@ site="$(cd "$site" && pwd)" work="$(cd "$work" && pwd)" prog="$(cd "$(dirname "$
 
 # The browsers, from Debian's packages (puppeteer-core downloads none).
 . "$here/../scripts/packages.sh"
-beta_install_packages chromium firefox-esr webkit2gtk-driver >/dev/null \
-  || { echo "FAIL: could not install chromium, firefox-esr and webkit2gtk-driver"; exit 1; }
+beta_install_packages chromium firefox-esr webkit2gtk-driver locales >/dev/null \
+  || { echo "FAIL: could not install chromium, firefox-esr, webkit2gtk-driver and locales"; exit 1; }
+# WebKit takes its language from the system's locale, which must exist: a
+# German browser needs de_DE.UTF-8.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || { echo "FAIL: could not make the locale de_DE.UTF-8"; exit 1; }
+fi
 command -v npm >/dev/null || { echo "FAIL: the browser tests need Node.js 20 and npm"; exit 1; }
 
 # German numbers, as a German browser shows them.
