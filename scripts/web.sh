@@ -103,13 +103,14 @@ echo "== The program for the browser"
 out="$root/build-web"
 # The captions' fonts travel inside the program: only the characters it can
 # show (Latin, Greek, punctuation, arrows, mathematical signs), with their
-# hinting, so that each glyph is drawn as from the full font.
+# hinting and the full font's metrics, so that each glyph is drawn and each
+# control sized as from the full font.
 fonts="$out/fonts"
 mkdir -p "$fonts"
 for style in Regular Bold Italic; do
   pyftsubset "/usr/share/fonts/truetype/liberation2/LiberationSans-$style.ttf" \
     --unicodes='U+0020-007E,U+00A0-017F,U+0370-03FF,U+2000-206F,U+2070-209F,U+20AC,U+2100-214F,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+25A0-25FF,U+FFFD' \
-    --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --recalc-bounds --drop-tables+=FFTM \
+    --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
     --output-file="$fonts/LiberationSans-$style.ttf"
 done
 "$qt/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DQT_HOST_PATH=/usr \

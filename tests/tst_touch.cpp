@@ -75,11 +75,13 @@ private slots:
         // Under the "15s" button's caption.
         tap(*form, beside(*form, form->RadioButton3, 0, 8));
         QVERIFY(form->RadioButton3->isChecked());
+        QCOMPARE(QApplication::focusWidget(), form->RadioButton3);  // focused as by a click
         // 12 px under the slider's track, right of the thumb: a page step,
         // as a click on the track.
         const int before = form->ScrollBar1->value();
         tap(*form, beside(*form, form->ScrollBar1, 0, 12) + QPoint(100, 0));
         QCOMPARE(form->ScrollBar1->value(), before + form->ScrollBar1->pageStep());
+        QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);  // the keys then step the field
         // On Start: a measurement runs; just under the small Reset: it stops.
         tap(*form, beside(*form, form->Button1, 0, 0));
         QVERIFY(form->Lab.state().measurement.running);

@@ -96,9 +96,12 @@ function findOk(file, size) {
   const x0 = Math.round((size.width - w) / 2), y0 = Math.round((size.height - h) / 2);
   const crop = file.replace(/\.png$/, '.middle.png');
   execFileSync('convert', [file, '-crop', `${w}x${h}+${x0}+${y0}`, '+repage', crop]);
-  const text = String(spawnSync('compare', ['-metric', 'AE', '-subimage-search', crop, OK_BUTTON, 'null:']).stderr);
+  // A shade of difference is allowed: the dialog's gradients may differ by a
+  // unit of colour between builds.
+  const text = String(spawnSync('compare', ['-metric', 'AE', '-fuzz', '3%', '-dissimilarity-threshold', '1',
+                                            '-subimage-search', crop, OK_BUTTON, 'null:']).stderr);
   const m = /^(\S+) @ (\d+),(\d+)/m.exec(text);
-  if (!m || parseFloat(m[1]) > 20) return null;
+  if (!m || parseFloat(m[1]) > 40) return null;
   return { x: x0 + Number(m[2]) + 40, y: y0 + Number(m[3]) + 13 };
 }
 
@@ -121,10 +124,14 @@ async function lesson(size, how) {
   };
   const centre = (r) => toPage({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
   // Where a finger goes: beside a control smaller than a finger (just
-  // under its edge), in the middle of a larger one.
-  const fingerAt = (r) => {
+  // right of its edge, where the gaps to the next control are wider than
+  // above and below; a caption wider than a finger from below), in the
+  // middle of a larger one.
+  const fingerAt = (r, side = 'right') => {
     const c = centre(r);
-    return r.height * scale < 30 ? { x: c.x, y: c.y + (r.height * scale) / 2 + 1.5 } : c;
+    if (r.height * scale >= 30) return c;
+    return side === 'right' ? { x: c.x + (r.width * scale) / 2 + 1.5, y: c.y }
+                            : { x: c.x, y: c.y + (r.height * scale) / 2 + 1.5 };
   };
   const tapOn = async (r) => {
     if (how === 'touch') { const p = fingerAt(r); await page.touchscreen.tap(p.x, p.y); }
@@ -151,7 +158,7 @@ async function lesson(size, how) {
   };
   const longPress = async (r) => {
     if (how === 'touch') {
-      const p = fingerAt(r);
+      const p = fingerAt(r, 'below');
       await page.touchscreen.touchStart(p.x, p.y);
       await sleep(1000);
       await page.touchscreen.touchEnd();

@@ -189,5 +189,17 @@ void FingerTargets::forward(QMouseEvent *e)
     const QPointF local = target->mapFromGlobal(global);
     QMouseEvent moved(e->type(), local, local, global, e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
     moved.setTimestamp(e->timestamp());
+    // Qt gives click focus only for spontaneous presses; a forwarded one
+    // must do it itself, as a mouse press on the control would.
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        for (QWidget *w = target; w; w = w->parentWidget()) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+                w->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+            if (w->isWindow())
+                break;
+        }
+    }
     QCoreApplication::sendEvent(target, &moved);
 }
