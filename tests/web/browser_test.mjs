@@ -263,6 +263,7 @@ try {
           saved?.format === 'betaspektrometer-sitzung' && saved.rows?.length === 1 && saved.rows[0].seconds === 5,
           JSON.stringify(saved));
     fs.copyFileSync(savedFile, path.join(out, 'saved-session.betaspek'));
+    fs.copyFileSync(withRow, path.join(out, 'saved-session-table.png'));
   } else {
     console.log(`SKIP: "Speichern…" as a download: puppeteer-core cannot choose ${browserName}'s download folder; `
                 + 'the session saved by Chromium in this run is opened instead');
@@ -303,8 +304,10 @@ try {
     // cannot answer Firefox's own file chooser (a window of its own).
     console.log(`SKIP: "Datei" > "Öffnen…": puppeteer-core cannot answer Firefox's file chooser (${chooserError})`);
   } else {
+    // The session saved by Chromium shows as Chromium showed it.
+    const table = browserName === 'chromium' ? withRow : path.join(out, 'saved-session-table.png');
     check('"Datei" > "Öffnen…" opens the saved session: the table as before "Löschen"',
-          opened && (await waitEqual('session-opened', AT.seriesTable, withRow)) === 0, chooserError);
+          opened && (await waitEqual('session-opened', AT.seriesTable, table)) === 0, chooserError);
   }
   await click(AT.seriesClose);
   await sleep(500);
