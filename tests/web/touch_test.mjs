@@ -33,6 +33,7 @@ const AT = {
   data: { x: 826, y: 660, width: 75, height: 25 },         // Button4
   dataClose: { x: 464, y: 652, width: 129, height: 25 },   // Button6
   scanFrom: { x: 298, y: 476, width: 64, height: 24 },     // the scan's "von" field
+  scanFromArrows: { x: 344, y: 474, width: 20, height: 28 }, // its arrows, lit by a mouse over them
   startScan: { x: 257, y: 526, width: 80, height: 24 },
   cancelScan: { x: 429, y: 526, width: 80, height: 24 },
   analysis: { x: 296, y: 592, width: 130, height: 28 },    // "Auswertung" on the series page
@@ -40,7 +41,7 @@ const AT = {
   kuriePlot: { x: 500, y: 48, width: 480, height: 450 },
   counter: { x: 668, y: 65, width: 65, height: 26 },       // Edit4: counts are random
   field: { x: 8, y: 8, width: 500, height: 500 },
-  labels: { x: 120, y: 505, width: 60, height: 120 },      // the source holder's label
+  labels: { x: 120, y: 512, width: 60, height: 113 },      // the source holder's label (not the picture above)
   tools: { x: 30, y: 440, width: 600, height: 150 },       // the series page's lesson tools
   form: { x: 0, y: 0, width: 1025, height: 705 },
 };
@@ -124,14 +125,11 @@ async function lesson(size, how) {
   };
   const centre = (r) => toPage({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
   // Where a finger goes: beside a control smaller than a finger (just
-  // right of its edge, where the gaps to the next control are wider than
-  // above and below; a caption wider than a finger from below), in the
-  // middle of a larger one.
-  const fingerAt = (r, side = 'right') => {
+  // under its edge, a pixel off, where its area still reaches at every
+  // scale), in the middle of a larger one.
+  const fingerAt = (r) => {
     const c = centre(r);
-    if (r.height * scale >= 30) return c;
-    return side === 'right' ? { x: c.x + (r.width * scale) / 2 + 1.5, y: c.y }
-                            : { x: c.x, y: c.y + (r.height * scale) / 2 + 1.5 };
+    return r.height * scale < 30 ? { x: c.x, y: c.y + (r.height * scale) / 2 + 1 } : c;
   };
   const tapOn = async (r) => {
     if (how === 'touch') { const p = fingerAt(r); await page.touchscreen.tap(p.x, p.y); }
@@ -158,7 +156,7 @@ async function lesson(size, how) {
   };
   const longPress = async (r) => {
     if (how === 'touch') {
-      const p = fingerAt(r, 'below');
+      const p = fingerAt(r);
       await page.touchscreen.touchStart(p.x, p.y);
       await sleep(1000);
       await page.touchscreen.touchEnd();
@@ -170,6 +168,8 @@ async function lesson(size, how) {
   };
   const shots = {};
   const shot = async (name) => {
+    // A mouse left over a control lights it up, which a finger never does.
+    if (how === 'mouse') { await page.mouse.move(1, 1); await sleep(150); }
     const file = path.join(out, `${size.name}_${how}_${name}.png`);
     await page.screenshot({ path: file });
     shots[name] = file;
@@ -241,9 +241,11 @@ try {
       check(`${size.name}: ${what}: by touch as by mouse`, d === 0, `${d} pixels differ (${touch.shots[step]})`);
     };
     same('settings', AT.form, [], 'Kr-85 chosen, the thumb dragged, 5 s chosen');
-    same('measured', AT.form, [AT.counter], 'a 5 s measurement (all but the random count)');
+    // The control touched last may keep a hover look a finger leaves
+    // behind (Qt's mouse made from the touch stays there): left out.
+    same('measured', AT.form, [AT.counter, AT.start], 'a 5 s measurement (all but the random count)');
     same('series', AT.tools, [], 'the Messreihe page opened');
-    same('scan-value', AT.tools, [], 'a scan started and cancelled, 500 typed into the scan\'s start');
+    same('scan-value', AT.tools, [AT.scanFromArrows], 'a scan started and cancelled, 500 typed into the scan\'s start');
     same('analysis', { x: AT.kuriePlot.x, y: AT.kuriePlot.y + AT.kuriePlot.height - 30, width: AT.kuriePlot.width, height: 30 },
          [], 'Auswertung opened and an end of the fit range dragged (the range on the axis)');
     same('series-closed', AT.form, [AT.counter], 'Auswertung and Messreihe closed');
@@ -251,7 +253,8 @@ try {
     // The random sample differs between the runs: its label is gone after the reveal.
     const d = diffPixels(touch.shots.revealed, touch.shots.unknown, r(AT.labels));
     check(`${size.name}: by touch the unknown sample is revealed`, d > 0, `${d} pixels differ`);
-    same('closed', { x: 8, y: 600, width: 1009, height: 97 }, [], 'Info and Daten opened and closed');
+    // Below the nuclides, one of which the random sample's reveal checked.
+    same('closed', { x: 8, y: 655, width: 1009, height: 42 }, [], 'Info and Daten opened and closed');
   }
 
   // A link that sets up a lesson, and one with mistakes.
