@@ -1,3 +1,4 @@
+#include "accessiblelayer.h"
 #include "appicon.h"
 #include "commandline.h"
 #include "language.h"
@@ -168,6 +169,7 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_WASM
     // The page is the window: all of it, without a title bar drawn inside.
     Form1.showFullScreen();
+    AccessibleLayer::connectToPage(Form1);
 #else
     Form1.showMaximized();
     // A file that does not open: the window starts as always, with a message

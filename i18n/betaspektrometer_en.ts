@@ -77,10 +77,6 @@
         <translation>Kurie plot</translation>
     </message>
     <message>
-        <source>K über der Energie Ek in MeV mit Fehlerbalken, die angepasste Gerade und der gelb hinterlegte Anpassungsbereich. Pfeil links und rechts verschieben die untere Grenze, mit der Umschalttaste die obere Grenze; mit der Maus lassen sich die Grenzen ziehen.</source>
-        <translation>K against the energy Ek in MeV with error bars, the fitted straight line and the fit range shaded yellow. The Left and Right arrow keys move the lower limit, with Shift the upper limit; the limits can also be dragged with the mouse.</translation>
-    </message>
-    <message>
         <source>Kurie-Diagramm: %1</source>
         <translation>Kurie plot: %1</translation>
     </message>
@@ -131,6 +127,22 @@
     <message>
         <source>Der Zähler zeigt die Hälfte der Impulse an, die er ausgelöst hat; seine Anzeige N streut deshalb nur um etwa √(N/2) und bei hohen Zählraten noch weniger, nicht um √N. Die Fehlerbalken und die Gewichte der Anpassung folgen dieser Streuung.</source>
         <translation>The counter displays half of the pulses it fires, so its reading N scatters by only about √(N/2), and by even less at high count rates, rather than by √N. The error bars and the weights of the fit follow this scatter.</translation>
+    </message>
+    <message>
+        <source>K über der Energie Ek in MeV; Messpunkte mit Fehlerbalken: %1</source>
+        <translation>K against the energy Ek in MeV; measured points with error bars: %1</translation>
+    </message>
+    <message>
+        <source>; die angepasste Gerade von %1 MeV bis %2 MeV schneidet die Energieachse bei %3.</source>
+        <translation>; the straight line fitted from %1 MeV to %2 MeV meets the energy axis at %3.</translation>
+    </message>
+    <message>
+        <source>; keine angepasste Gerade.</source>
+        <translation>; no fitted straight line.</translation>
+    </message>
+    <message>
+        <source>Pfeil links und rechts verschieben die untere Grenze des gelb hinterlegten Anpassungsbereichs, mit der Umschalttaste die obere Grenze; mit der Maus lassen sich die Grenzen ziehen.</source>
+        <translation>The Left and Right arrow keys move the lower limit of the fit range shaded yellow, with Shift the upper limit; the limits can also be dragged with the mouse.</translation>
     </message>
 </context>
 <context>
@@ -771,10 +783,6 @@
         <translation>Plot of the measurement series</translation>
     </message>
     <message>
-        <source>Gemessene Zählrate N/t mit Fehlerbalken über der Energie Ek in MeV, für das gewählte Präparat, und die vom Modell erwartete Zählrate.</source>
-        <translation>Measured count rate N/t with error bars against the energy Ek in MeV, for the chosen source, and the count rate the model expects.</translation>
-    </message>
-    <message>
         <source>Präparat X</source>
         <translation>Source X</translation>
     </message>
@@ -801,6 +809,10 @@
     <message>
         <source>gemessen, mit Fehler √N/t</source>
         <translation>measured, with error √N/t</translation>
+    </message>
+    <message>
+        <source>Gemessene Zählrate N/t mit Fehlerbalken über der Energie Ek in MeV für das gewählte Präparat (Messpunkte: %1) und als Kurve die vom Modell erwartete Zählrate.</source>
+        <translation>Measured count rate N/t with error bars against the energy Ek in MeV for the chosen source (measured points: %1), and as a curve the count rate the model expects.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1216,46 @@ The measurement series and the settings stay as they were.</translation>
     <message>
         <source>Kleiner</source>
         <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Bedienung für Bildschirmleser</source>
+        <translation>Controls for screen readers</translation>
+    </message>
+    <message>
+        <source>Magnetische Flussdichte</source>
+        <translation>Magnetic flux density</translation>
+    </message>
+    <message>
+        <source>Tabelle der Messreihe</source>
+        <translation>Table of the measurement series</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Anpassung</source>
+        <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>B = %1 T, Ek = %2 MeV</source>
+        <translation>B = %1 T, Ek = %2 MeV</translation>
+    </message>
+    <message>
+        <source>Elektronenbahnen des unbekannten Präparats X bei B = %1 T</source>
+        <translation>Electron paths of the unknown source X at B = %1 T</translation>
+    </message>
+    <message>
+        <source>Elektronenbahnen von %1 bis Emax = %2 MeV bei B = %3 T</source>
+        <translation>Electron paths of %1 up to Emax = %2 MeV at B = %3 T</translation>
+    </message>
+    <message>
+        <source>; das Zählrohr wird erreicht, von Elektronen mit %1 MeV.</source>
+        <translation>; the counter tube is reached, by electrons of %1 MeV.</translation>
+    </message>
+    <message>
+        <source>; das Zählrohr wird nicht erreicht (dafür bräuchten die Elektronen %1 MeV).</source>
+        <translation>; the counter tube is not reached (that would take electrons of %1 MeV).</translation>
+    </message>
+    <message>
+        <source>Messung beendet: %1 Impulse in %2</source>
+        <translation>Measurement finished: %1 counts in %2</translation>
     </message>
 </context>
 <context>

@@ -115,7 +115,10 @@ AnalysisPage::AnalysisPage(lab::Experiment *lab, QWidget *parent) : QWidget(pare
 
     result_ = addLabel(this, QString(), pageFont(22, true), Left, y, Width, false);
     result_->setFixedWidth(Width);
-    result_->setAccessibleName(QCoreApplication::translate("AnalysisPage", "Ergebnis der Anpassung"));
+    result_->setObjectName(QStringLiteral("fitResultLabel"));
+    // The text is the value a screen reader must read; what it is goes in
+    // the description (a name would replace the text).
+    result_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Ergebnis der Anpassung"));
     y += result_->height() + 4;
     table_ = addLabel(this, QString(), pageFont(15), Left, y, Width, false);
     table_->setFixedWidth(Width);
@@ -229,6 +232,7 @@ void AnalysisPage::refresh()
     for (QPushButton *b : move_)
         b->setEnabled(any);
     reset_->setEnabled(any);
+    plot_->describe(a, d);
     plot_->update();
 }
 
@@ -243,10 +247,22 @@ KuriePlot::KuriePlot(lab::Experiment *lab, QWidget *parent) : QWidget(parent), l
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QCoreApplication::translate("AnalysisPage", "Kurie-Diagramm"));
-    setAccessibleDescription(QCoreApplication::translate("AnalysisPage", 
-        "K über der Energie Ek in MeV mit Fehlerbalken, die angepasste Gerade und der gelb hinterlegte "
-        "Anpassungsbereich. Pfeil links und rechts verschieben die untere Grenze, mit der Umschalttaste die "
-        "obere Grenze; mit der Maus lassen sich die Grenzen ziehen."));
+}
+
+void KuriePlot::describe(const lab::Analysis &a, char decimal)
+{
+    const auto usable = std::count_if(a.points.begin(), a.points.end(), [](const lab::KuriePoint &p) { return p.usable(); });
+    QString what = QCoreApplication::translate("AnalysisPage", "K über der Energie Ek in MeV; Messpunkte mit Fehlerbalken: %1")
+                       .arg(usable);
+    if (a.fit.ok())
+        what += QCoreApplication::translate("AnalysisPage", "; die angepasste Gerade von %1 MeV bis %2 MeV schneidet die Energieachse bei %3.")
+                    .arg(QLocale().toString(a.range.lo, 'f', 3), QLocale().toString(a.range.hi, 'f', 3),
+                         labText(lab::formatEMax(a.fit, decimal)));
+    else
+        what += QCoreApplication::translate("AnalysisPage", "; keine angepasste Gerade.");
+    setAccessibleDescription(what + QLatin1Char(' ') + QCoreApplication::translate("AnalysisPage",
+        "Pfeil links und rechts verschieben die untere Grenze des gelb hinterlegten Anpassungsbereichs, mit der "
+        "Umschalttaste die obere Grenze; mit der Maus lassen sich die Grenzen ziehen."));
 }
 
 KuriePlot::Frame KuriePlot::frame() const

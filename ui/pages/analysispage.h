@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace lab {
 class Experiment;
+struct Analysis;
 }
 
 namespace pages {
@@ -60,6 +61,8 @@ class KuriePlot : public QWidget {
 public:
     KuriePlot(lab::Experiment *lab, QWidget *parent);
     std::function<void()> changed;
+    // The plot's text alternative: what it shows, how many points, the line.
+    void describe(const lab::Analysis &analysis, char decimal);
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -171,6 +171,7 @@ void SeriesPage::refresh()
     if (!rows.empty())
         table_->scrollToBottom();
     tools_->refresh();
+    plot_->describe();
     plot_->update();
 }
 
@@ -216,10 +217,15 @@ void SeriesPage::clearSeries()
 SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     setAccessibleName(QCoreApplication::translate("SeriesPage", "Diagramm der Messreihe"));
+    describe();
+}
+
+void SeriesPlot::describe()
+{
     setAccessibleDescription(QCoreApplication::translate(
         "SeriesPage",
-        "Gemessene Zählrate N/t mit Fehlerbalken über der Energie Ek in MeV, für das gewählte Präparat, "
-        "und die vom Modell erwartete Zählrate."));
+        "Gemessene Zählrate N/t mit Fehlerbalken über der Energie Ek in MeV für das gewählte Präparat "
+        "(Messpunkte: %1) und als Kurve die vom Modell erwartete Zählrate.").arg(pointCount()));
 }
 
 int SeriesPlot::pointCount() const

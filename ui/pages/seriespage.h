@@ -82,6 +82,8 @@ public:
 
     // How many measured points of the chosen nuclide the plot shows.
     int pointCount() const;
+    // The plot's text alternative follows its points.
+    void describe();
 
 protected:
     void paintEvent(QPaintEvent *) override;

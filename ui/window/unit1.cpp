@@ -397,6 +397,34 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
     pathPicture_->paint(canvas);
 }
 
+// What the picture shows and how a measurement ended, for those who cannot
+// see it: the picture's description follows the state, and the end of a
+// measurement is announced with its count.
+void TForm1::describeForScreenReaders(const lab::Snapshot &v)
+{
+    const QString field = QString::fromStdString(v.fluxDensity);
+    const QString energy = QString::fromStdString(v.energy);
+    QString picture = v.hidden
+        ? tr("Elektronenbahnen des unbekannten Präparats X bei B = %1 T").arg(field)
+        : tr("Elektronenbahnen von %1 bis Emax = %2 MeV bei B = %3 T")
+              .arg(QString::fromUtf8(v.nuclide->id), QLocale().toString(v.nuclide->EMax, 'g', 4), field);
+    picture += v.tubeReached ? tr("; das Zählrohr wird erreicht, von Elektronen mit %1 MeV.").arg(energy)
+                             : tr("; das Zählrohr wird nicht erreicht (dafür bräuchten die Elektronen %1 MeV).").arg(energy);
+    if (PaintBox1->accessibleDescription() != picture)
+        PaintBox1->setAccessibleDescription(picture);
+
+    const bool measuring = v.running && !v.scanning;
+    if (announcedRunning_ && !measuring && !v.scanning) {
+        Edit4->setAccessibleDescription(tr("Messung beendet: %1 Impulse in %2")
+                                            .arg(QString::fromStdString(v.counter).trimmed(), Edit6->text().trimmed()));
+        QAccessibleEvent ended(Edit4, QAccessible::Alert);
+        QAccessible::updateAccessibility(&ended);
+    } else if (measuring && !announcedRunning_) {
+        Edit4->setAccessibleDescription(QString());
+    }
+    announcedRunning_ = measuring;
+}
+
 void TForm1::showSnapshot()
 {
     const lab::Snapshot v = Lab.snapshot(QLocale().decimalPoint().toStdString());
@@ -423,6 +451,7 @@ void TForm1::showSnapshot()
     Shape1->setBrushColor(colour);
     Shape4->setBrushColor(colour);
     Shape4->setPenColor(colour);
+    describeForScreenReaders(v);
 
     if (v.nuclide != shownNuclide_ || v.hidden != shownHidden_) {
         shownNuclide_ = v.nuclide;

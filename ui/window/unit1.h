@@ -257,6 +257,8 @@ private:
     bool activated_ = false;
     const model::NuclideParameters *shownNuclide_ = nullptr;  // whose label shows
     bool shownHidden_ = false;
+    bool announcedRunning_ = false;  // a measurement whose end is still to be announced
+    void describeForScreenReaders(const lab::Snapshot &v);
     lab::Versions shownVersions_;  // what of Lab the window and its pages show
     QTimer *fastTicks_ = nullptr;
 };

@@ -1,0 +1,292 @@
+// What a screen reader finds in the window: every value the form and its
+// pages show is in the accessibility tree (as a name, a description, a value
+// or a text), the fit result reads as a result, the picture and the plots
+// are described as they change, and the end of a measurement is announced.
+#include "accessiblelayer.h"
+#include "analysispage.h"
+#include "form_measure.h"
+#include "seriespage.h"
+#include "unit1.h"
+
+#include <QAccessible>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTextDocumentFragment>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TForm1> shownForm()
+{
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        return nullptr;
+    return form;
+}
+
+// Everything the tree says at and below `iface`, of what is not hidden.
+void collect(QAccessibleInterface *iface, QStringList &out, int depth = 0)
+{
+    if (!iface || !iface->isValid() || iface->state().invisible || depth > 40)
+        return;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (const QString s = iface->text(t); !s.isEmpty())
+            out << s;
+    if (QAccessibleTextInterface *text = iface->textInterface())
+        out << text->text(0, text->characterCount());
+    if (QAccessibleValueInterface *value = iface->valueInterface())
+        out << value->currentValue().toString();
+    for (int i = 0; i < iface->childCount(); ++i)
+        collect(iface->child(i), out, depth + 1);
+}
+
+QStringList readable(QWidget *root)
+{
+    QStringList out;
+    collect(QAccessible::queryAccessibleInterface(root), out);
+    return out;
+}
+
+// What the eye finds: the plain texts of the shown labels and fields that
+// carry a number, and the cells of shown tables.
+QStringList shownValues(QWidget *root)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    QStringList values;
+    for (const QLabel *l : root->findChildren<QLabel *>()) {
+        const QString text = Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText()
+                                                             : l->text();
+        if (l->isVisibleTo(root) && text.contains(digit))
+            values << text;
+    }
+    for (const QLineEdit *e : root->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(root) && e->text().contains(digit))
+            values << e->text();
+    for (const QTableWidget *t : root->findChildren<QTableWidget *>())
+        if (t->isVisibleTo(root))
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (const QTableWidgetItem *item = t->item(r, c);
+                        item && t->viewport()->rect().intersects(t->visualItemRect(item)))
+                        values << item->text();
+    return values;
+}
+
+QString missing(QWidget *root)
+{
+    const QStringList said = readable(root);
+    QStringList absent;
+    for (const QString &v : shownValues(root))
+        if (std::none_of(said.begin(), said.end(), [&](const QString &s) { return s.contains(v); }))
+            absent << v;
+    return absent.join(QStringLiteral(" | "));
+}
+
+// A measurement series the fit can use.
+void measureSeries(TForm1 &form)
+{
+    for (int p = 300; p <= 2200; p += 150)
+        measure(form, p);
+}
+
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void everyShownValueIsReadable_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addRow("the form after a measurement") << QStringLiteral("form");
+        QTest::addRow("Messreihe with rows") << QStringLiteral("series");
+        QTest::addRow("Auswertung with a fit") << QStringLiteral("analysis");
+        QTest::addRow("Info") << QStringLiteral("info");
+        QTest::addRow("Daten") << QStringLiteral("data");
+    }
+
+    void everyShownValueIsReadable()
+    {
+        QFETCH(QString, where);
+        auto form = shownForm();
+        QVERIFY(form);
+        QWidget *root = form.get();
+        if (where == QLatin1String("form")) {
+            measure(*form, 1000);
+        } else if (where == QLatin1String("series")) {
+            measureSeries(*form);
+            QTest::mouseClick(form->seriesButton, Qt::LeftButton);
+            root = form->seriesPanel;
+        } else if (where == QLatin1String("analysis")) {
+            measureSeries(*form);
+            QTest::mouseClick(form->seriesButton, Qt::LeftButton);
+            QTest::mouseClick(form->seriesPage()->analysisButton(), Qt::LeftButton);
+            root = form->analysisPanel;
+        } else if (where == QLatin1String("info")) {
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+            root = form->Panel5;
+        } else {
+            QTest::mouseClick(form->Button4, Qt::LeftButton);
+            root = form->Panel6;
+        }
+        QVERIFY(root->isVisible());
+        QVERIFY2(!shownValues(root).isEmpty(), "the case shows values");
+        const QString absent = missing(root);
+        QVERIFY2(absent.isEmpty(), qPrintable(QStringLiteral("shown but not readable: ") + absent));
+    }
+
+    // The result is read as a result, not only named: "Emax = … ± … MeV".
+    void fitResultReadsAsEmax()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        measureSeries(*form);
+        QTest::mouseClick(form->seriesButton, Qt::LeftButton);
+        QTest::mouseClick(form->seriesPage()->analysisButton(), Qt::LeftButton);
+        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(form->analysisPage()->result());
+        QVERIFY(result);
+        static const QRegularExpression emax(QStringLiteral("^Emax = \\d+,\\d+ ± \\d+,\\d+ MeV$"));
+        QVERIFY2(emax.match(result->text(QAccessible::Name)).hasMatch(), qPrintable(result->text(QAccessible::Name)));
+        QCOMPARE(result->text(QAccessible::Description), QStringLiteral("Ergebnis der Anpassung"));
+        // The Kurie plot says how many points it has and where its line meets the axis.
+        const auto &points = form->Lab.analysis().points;
+        const auto usable = std::count_if(points.begin(), points.end(), [](const lab::KuriePoint &p) { return p.usable(); });
+        QVERIFY(usable >= 5);
+        const QString plot = QAccessible::queryAccessibleInterface(form->analysisPage()->plot())->text(QAccessible::Description);
+        QVERIFY2(plot.contains(QStringLiteral("Messpunkte mit Fehlerbalken: %1").arg(usable)) && plot.contains(result->text(QAccessible::Name)),
+                 qPrintable(plot));
+        // The series plot counts its points too.
+        const QString series = QAccessible::queryAccessibleInterface(form->seriesPage()->plot())->text(QAccessible::Description);
+        QVERIFY2(series.contains(QStringLiteral("(Messpunkte: %1)").arg(form->seriesPage()->plot()->pointCount())),
+                 qPrintable(series));
+    }
+
+    // The picture's description follows the nuclide, the field and the tube.
+    void pictureIsDescribed()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(form->PaintBox1);
+        QVERIFY(picture);
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Elektronenbahnen im Magnetfeld"));
+        const QString low = picture->text(QAccessible::Description);
+        QVERIFY2(low.startsWith(QStringLiteral("Elektronenbahnen von P-32 bis Emax = 1,71 MeV bei B = "))
+                     && low.contains(QStringLiteral("nicht erreicht")), qPrintable(low));
+        form->ScrollBar1->setValue(1000);
+        const QString reached = picture->text(QAccessible::Description);
+        QVERIFY2(reached.contains(QStringLiteral("bei B = 0,1000 T"))
+                     && reached.contains(QStringLiteral("das Zählrohr wird erreicht, von Elektronen mit")),
+                 qPrintable(reached));
+        // The unknown sample is not named, nor its endpoint energy.
+        QVERIFY(form->Lab.hideSample("Cs-137"));
+        form->showSnapshot();
+        const QString hidden = picture->text(QAccessible::Description);
+        QVERIFY2(hidden.contains(QStringLiteral("unbekannten Präparats X")) && !hidden.contains(QStringLiteral("Cs"))
+                     && !hidden.contains(QStringLiteral("Emax")),
+                 qPrintable(hidden));
+    }
+
+    // When a measurement ends, the counter says the count in its description
+    // (and an alert goes to a listening screen reader); while one runs it
+    // says nothing old.
+    void endOfMeasurementIsAnnounced()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        QAccessibleInterface *counter = QAccessible::queryAccessibleInterface(form->Edit4);
+        form->ScrollBar1->setValue(1000);
+        measure(*form, 1000);
+        const QString first = counter->text(QAccessible::Description);
+        QCOMPARE(first, QStringLiteral("Messung beendet: %1 Impulse in 10 s").arg(form->Edit4->text().trimmed()));
+        form->Button1->click();
+        QCOMPARE(counter->text(QAccessible::Description), QString());
+        for (int i = 0; i < 1000 && form->Timer1->isActive(); ++i)
+            form->Timer1Timer();
+        QCOMPARE(counter->text(QAccessible::Description),
+                 QStringLiteral("Messung beendet: %1 Impulse in 10 s").arg(form->Edit4->text().trimmed()));
+    }
+
+    // The browser's layer of HTML controls: its state is what the window
+    // shows, its commands do what the window's controls do, and one the
+    // window would not take changes nothing.
+    void browserLayerFollowsAndCommands()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        using AccessibleLayer::run;
+        QVERIFY(run(*form, QStringLiteral("nuclide"), QStringLiteral("Kr-85")));
+        QCOMPARE(form->Lab.state().nuclide->id, "Kr-85");
+        QVERIFY(run(*form, QStringLiteral("position"), QStringLiteral("1200")));
+        QCOMPARE(form->ScrollBar1->value(), 1200);
+        QVERIFY(run(*form, QStringLiteral("time"), QStringLiteral("5")));
+        QVERIFY(form->RadioButton1->isChecked());
+
+        QJsonObject s = AccessibleLayer::state(*form);
+        QCOMPARE(s[QStringLiteral("position")].toInt(), 1200);
+        QCOMPARE(s[QStringLiteral("positionStep")].toInt(), form->ScrollBar1->singleStep());
+        QCOMPARE(s[QStringLiteral("fieldText")].toString(),
+                 QStringLiteral("B = %1 T, Ek = %2 MeV").arg(form->Edit1->text(), form->Edit3->text()));
+        QCOMPARE(s[QStringLiteral("captions")].toObject()[QStringLiteral("start")].toString(), QStringLiteral("Start"));
+        int checked = 0;
+        for (const QJsonValue n : s[QStringLiteral("nuclides")].toArray())
+            if (n[QStringLiteral("checked")].toBool()) {
+                ++checked;
+                QCOMPARE(n[QStringLiteral("id")].toString(), QStringLiteral("Kr-85"));
+                QCOMPARE(n[QStringLiteral("caption")].toString(), form->RadioButton8->accessibleName());
+            }
+        QCOMPARE(checked, 1);
+        QCOMPARE(s[QStringLiteral("page")].toString(), QString());
+
+        QVERIFY(run(*form, QStringLiteral("start")));
+        QVERIFY(AccessibleLayer::state(*form)[QStringLiteral("running")].toBool());
+        for (int i = 0; i < 1000 && form->Timer1->isActive(); ++i)
+            form->Timer1Timer();
+        s = AccessibleLayer::state(*form);
+        QVERIFY(!s[QStringLiteral("running")].toBool());
+        QCOMPARE(s[QStringLiteral("counter")].toString(), form->Edit4->text());
+        QCOMPARE(s[QStringLiteral("ended")].toString(),
+                 QStringLiteral("Messung beendet: %1 Impulse in 5 s").arg(form->Edit4->text().trimmed()));
+
+        QVERIFY(run(*form, QStringLiteral("open"), QStringLiteral("messreihe")));
+        s = AccessibleLayer::state(*form);
+        QCOMPARE(s[QStringLiteral("page")].toString(), QStringLiteral("messreihe"));
+        const QJsonArray table = s[QStringLiteral("table")].toArray();
+        QCOMPARE(table.size(), 2);  // the heading and the one measurement
+        QCOMPARE(table[0].toArray()[0].toString(), QStringLiteral("Nr."));
+        QCOMPARE(table[1].toArray()[1].toString(), QStringLiteral("Kr-85"));
+
+        // Refused, and nothing changes: unknown names and values, and the
+        // form's controls while a page lies over them.
+        const QByteArray before = QJsonDocument(AccessibleLayer::state(*form)).toJson();
+        const QList<QPair<QString, QString>> refused = {
+            {QStringLiteral("start"), {}}, {QStringLiteral("nuclide"), QStringLiteral("P-32")},
+            {QStringLiteral("position"), QStringLiteral("5")}, {QStringLiteral("open"), QStringLiteral("info")},
+            {QStringLiteral("fly"), {}}, {QStringLiteral("open"), QStringLiteral("nirgends")}};
+        for (const auto &[command, argument] : refused)
+            QVERIFY2(!run(*form, command, argument), qPrintable(command + QLatin1Char(' ') + argument));
+        QCOMPARE(QJsonDocument(AccessibleLayer::state(*form)).toJson(), before);
+        QVERIFY(run(*form, QStringLiteral("close")));
+        for (const auto &[command, argument] : QList<QPair<QString, QString>>{
+                 {QStringLiteral("nuclide"), QStringLiteral("X-99")}, {QStringLiteral("position"), QStringLiteral("0")},
+                 {QStringLiteral("position"), QStringLiteral("3201")}, {QStringLiteral("position"), QStringLiteral("zwölf")},
+                 {QStringLiteral("time"), QStringLiteral("7")}, {QStringLiteral("close"), {}},
+                 {QStringLiteral("open"), QStringLiteral("auswertung")}})
+            QVERIFY2(!run(*form, command, argument), qPrintable(command + QLatin1Char(' ') + argument));
+        QCOMPARE(form->Lab.state().nuclide->id, "Kr-85");
+        QCOMPARE(form->ScrollBar1->value(), 1200);
+        QVERIFY(form->RadioButton1->isChecked());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

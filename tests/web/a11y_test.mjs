@@ -1,0 +1,133 @@
+// The browser version with a screen reader's means, in Debian's Chromium:
+// the page's layer of HTML controls over the canvas (built from the
+// program's state) shows the controls with German names and values in the
+// accessibility tree, and a whole lesson done only through it gives the
+// same picture and the same row as the same steps done with the mouse.
+//
+// Usage: node a11y_test.mjs --site DIR --out DIR
+// Prints one line per check; exit code 1 when any failed, 77 when Chromium
+// cannot be driven here.
+import fs from 'node:fs';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { args, check, CHROMIUM_ARGS, diffPixels, serveSite, sleep, summary } from './common.mjs';
+
+const site = path.resolve(args.site);
+const out = path.resolve(args.out);
+fs.mkdirSync(out, { recursive: true });
+
+// Form coordinates (the viewport has the form's size, so it is drawn 1:1).
+const AT = {
+  kr85: { x: 736, y: 576 },     // RadioButton8 "Krypton (Kr-85)"
+  thumb: { x: 715, y: 305 },    // ScrollBar1's thumb at the start position
+  start: { x: 783, y: 88 },     // Button1
+  series: { x: 679, y: 672 },   // seriesButton
+  field: { x: 8, y: 8, width: 500, height: 500 },
+};
+const STEPS = 118;  // Kr-85's page steps of 10: position 20 -> 1200
+
+const { server, url } = await serveSite(site);
+let browser;
+try {
+  browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                     args: [...CHROMIUM_ARGS, '--accept-lang=de-DE,de'] });
+} catch (e) {
+  console.log(`SKIP: chromium cannot be driven by puppeteer-core here: ${String(e.message).split('\n')[0]}`);
+  server.close();
+  process.exit(77);
+}
+
+async function openProgram() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1025, height: 705 });
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => !document.getElementById('layer').hidden
+    && getComputedStyle(document.getElementById('qtcanvas')).display === 'block', { timeout: 60000 });
+  await sleep(500);
+  return { context, page };
+}
+const rowOf = (page) => page.$$eval('#layer-table tbody tr', (rows) =>
+  rows.length ? [...rows[rows.length - 1].querySelectorAll('td')].map((td) => td.textContent) : null);
+const headOf = (page) => page.$$eval('#layer-table thead th', (ths) => ths.map((th) => th.textContent));
+// All but the counts, which are random: the row's number, nuclide,
+// position, field, energy and time.
+const fixedCells = (row) => row.slice(0, 6);
+
+try {
+  // 1. What the accessibility tree shows.
+  const { context: c1, page } = await openProgram();
+  const tree = await page.accessibility.snapshot({ interestingOnly: true });
+  const nodes = [];
+  (function walk(n) { if (!n) return; nodes.push(n); (n.children || []).forEach(walk); })(tree);
+  const find = (role, name) => nodes.find((n) => n.role === role && (name instanceof RegExp ? name.test(n.name) : n.name === name));
+  const slider = find('slider', 'Magnetische Flussdichte');
+  check('the field is a slider named "Magnetische Flussdichte" whose value text gives B and Ek',
+        !!slider && /^B = 0,\d{4} T, Ek = \d+,\d+ MeV$/.test(slider.valuetext || ''), JSON.stringify(slider));
+  const kr = find('radio', /Krypton \(Kr-85\)/);
+  const five = find('radio', /^5\s?s$/);
+  check('the nuclides and the measuring times are radio buttons with German names',
+        !!kr && !!five && nodes.filter((n) => n.role === 'radio').length === 14,
+        JSON.stringify(nodes.filter((n) => n.role === 'radio').map((n) => n.name)));
+  check('Start, Reset and the page buttons are buttons',
+        ['Start', 'Reset', 'Messreihe', 'Info', 'Daten'].every((name) => find('button', name)),
+        JSON.stringify(nodes.filter((n) => n.role === 'button').map((n) => n.name)));
+  check('the picture is described', nodes.some((n) => /^Elektronenbahnen im Magnetfeld: Elektronenbahnen von P-32/.test(n.name)));
+  const live = await page.$eval('#layer-live', (e) => [e.getAttribute('role'), e.getAttribute('aria-live')]);
+  check('the counter\'s result goes to a live region', live[0] === 'status' && live[1] === 'polite', JSON.stringify(live));
+
+  // 2. A lesson through the layer alone.
+  await page.focus('#layer-nuclides input[value="Kr-85"]');
+  await page.keyboard.press('Space');
+  await sleep(300);
+  await page.focus('#layer-field');
+  for (let i = 0; i < STEPS; i++) await page.keyboard.press('PageDown');
+  await sleep(300);
+  const field = await page.$eval('#layer-field', (e) => [e.value, e.getAttribute('aria-valuetext')]);
+  check('Kr-85 chosen and the field set with the keys on the range input', field[0] === '1200'
+        && /^B = 0,1200 T/.test(field[1]), JSON.stringify(field));
+  const layerPicture = path.join(out, 'a11y_layer_field.png');
+  await page.screenshot({ path: layerPicture });
+  await page.focus('#layer-start');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('layer-live').textContent !== '', { timeout: 30000 });
+  const said = await page.$eval('#layer-live', (e) => e.textContent);
+  const count = /^Messung beendet: (\d+) Impulse in 10 s$/.exec(said);
+  check('when the measurement ends the live region says the count', !!count, said);
+  const counter = await page.$eval('#layer-counter', (e) => e.textContent);
+  check('the counter reads the same count', !!count && counter === `Zähler: ${count[1]}`, counter);
+  await page.focus('#layer-series');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelectorAll('#layer-table tbody tr').length > 0, { timeout: 5000 });
+  const head = await headOf(page);
+  const row = await rowOf(page);
+  check('Messreihe opened: its table has the new row with the count',
+        !!row && row[1] === 'Kr-85' && !!count && row.includes(count[1]), JSON.stringify([head, row]));
+  await c1.close();
+
+  // 3. The same steps with the mouse on the canvas.
+  const { context: c2, page: mouse } = await openProgram();
+  await mouse.mouse.click(AT.kr85.x, AT.kr85.y);
+  await mouse.mouse.click(AT.thumb.x, AT.thumb.y);
+  for (let i = 0; i < STEPS; i++) await mouse.keyboard.press('PageDown');
+  await sleep(300);
+  const mousePicture = path.join(out, 'a11y_mouse_field.png');
+  await mouse.screenshot({ path: mousePicture });
+  const d = diffPixels(layerPicture, mousePicture, AT.field);
+  check('the picture after the layer\'s steps equals the one after the mouse\'s', d === 0, `${d} pixels differ`);
+  await mouse.mouse.click(AT.start.x, AT.start.y);
+  await mouse.waitForFunction(() => document.getElementById('layer-live').textContent !== '', { timeout: 30000 });
+  await mouse.mouse.click(AT.series.x, AT.series.y);
+  await mouse.waitForFunction(() => document.querySelectorAll('#layer-table tbody tr').length > 0, { timeout: 5000 });
+  const mouseRow = await rowOf(mouse);
+  check('the row equals the one the mouse\'s steps give (all but the random count)',
+        !!row && !!mouseRow && JSON.stringify(fixedCells(row)) === JSON.stringify(fixedCells(mouseRow)),
+        JSON.stringify([row, mouseRow]));
+  await c2.close();
+} catch (e) {
+  check('the browser session ran to its end', false, e.stack);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(summary('screen reader layer'));

@@ -1,0 +1,208 @@
+#include "accessiblelayer.h"
+
+#include "seriespage.h"
+#include "unit1.h"
+#include "unit1_controls.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLocale>
+
+#ifdef Q_OS_WASM
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+#endif
+
+namespace {
+
+RadioButton *TForm1::*const TimeButtons[] = {&TForm1::RadioButton1, &TForm1::RadioButton2, &TForm1::RadioButton3,
+                                             &TForm1::RadioButton4};
+constexpr int TimeSeconds[] = {5, 10, 15, 20};
+
+QString openPage(TForm1 &f)
+{
+    if (f.analysisPanel->isVisible())
+        return QStringLiteral("auswertung");
+    if (f.seriesPanel->isVisible())
+        return QStringLiteral("messreihe");
+    if (f.Panel5->isVisible())
+        return QStringLiteral("info");
+    if (f.Panel6->isVisible())
+        return QStringLiteral("daten");
+    return {};
+}
+
+bool click(QAbstractButton *b)
+{
+    if (!b || !b->isEnabled())
+        return false;
+    b->click();
+    return true;
+}
+
+} // namespace
+
+QJsonObject AccessibleLayer::state(TForm1 &f)
+{
+    QJsonObject captions{
+        {QStringLiteral("layer"), TForm1::tr("Bedienung für Bildschirmleser")},
+        {QStringLiteral("field"), TForm1::tr("Magnetische Flussdichte")},
+        {QStringLiteral("nuclides"), TForm1::tr("Präparate")},
+        {QStringLiteral("time"), f.Label4->text()},
+        {QStringLiteral("start"), f.Button1->accessibleName()},
+        {QStringLiteral("reset"), f.Button7->accessibleName()},
+        {QStringLiteral("series"), f.seriesButton->accessibleName()},
+        {QStringLiteral("analysis"), TForm1::tr("Auswertung")},
+        {QStringLiteral("info"), f.Button2->accessibleName()},
+        {QStringLiteral("data"), f.Button4->accessibleName()},
+        {QStringLiteral("close"), f.Button5->accessibleName()},
+        {QStringLiteral("counter"), f.Edit4->accessibleName()},
+        {QStringLiteral("elapsed"), f.Edit6->accessibleName()},
+        {QStringLiteral("picture"), f.PaintBox1->accessibleName()},
+        {QStringLiteral("table"), TForm1::tr("Tabelle der Messreihe")},
+        {QStringLiteral("result"), TForm1::tr("Ergebnis der Anpassung")},
+    };
+    QJsonArray nuclides;
+    for (const NuclideControlRow &c : TForm1NuclideControls()) {
+        const RadioButton *b = f.*c.button;
+        nuclides.append(QJsonObject{{QStringLiteral("id"), QString::fromUtf8(c.nuclide)},
+                                    {QStringLiteral("caption"), b->accessibleName()},
+                                    {QStringLiteral("checked"), b->isChecked()},
+                                    {QStringLiteral("enabled"), b->isEnabled()}});
+    }
+    QJsonArray times;
+    for (int i = 0; i < 4; ++i) {
+        const RadioButton *b = f.*TimeButtons[i];
+        times.append(QJsonObject{{QStringLiteral("seconds"), TimeSeconds[i]},
+                                 {QStringLiteral("caption"), b->text()},
+                                 {QStringLiteral("checked"), b->isChecked()}});
+    }
+    const lab::ExperimentState &s = f.Lab.state();
+    QJsonObject o{
+        {QStringLiteral("language"), QLocale().name().left(2)},
+        {QStringLiteral("captions"), captions},
+        {QStringLiteral("position"), f.ScrollBar1->value()},
+        {QStringLiteral("positionStep"), f.ScrollBar1->singleStep()},
+        {QStringLiteral("positionPage"), f.ScrollBar1->pageStep()},
+        {QStringLiteral("fieldText"), TForm1::tr("B = %1 T, Ek = %2 MeV").arg(f.Edit1->text(), f.Edit3->text())},
+        {QStringLiteral("picture"), f.PaintBox1->accessibleDescription()},
+        {QStringLiteral("nuclides"), nuclides},
+        {QStringLiteral("times"), times},
+        {QStringLiteral("counter"), f.Edit4->text()},
+        {QStringLiteral("elapsed"), f.Edit6->text()},
+        {QStringLiteral("running"), s.measurement.running},
+        {QStringLiteral("ended"), f.Edit4->accessibleDescription()},
+        {QStringLiteral("page"), openPage(f)},
+    };
+    const QString page = openPage(f);
+    if (page == QLatin1String("messreihe") || page == QLatin1String("auswertung")) {
+        QJsonArray rows;
+        for (const QStringList &line : pages::SeriesPage::tableLines(f.Lab, QLocale(), false))
+            rows.append(QJsonArray::fromStringList(line));
+        o.insert(QStringLiteral("table"), rows);
+    }
+    if (page == QLatin1String("auswertung"))
+        if (const auto *result = f.findChild<QLabel *>(QStringLiteral("fitResultLabel")))
+            o.insert(QStringLiteral("result"), result->text());
+    return o;
+}
+
+bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argument)
+{
+    const QString page = openPage(f);
+    if (command == QLatin1String("nuclide")) {
+        if (!page.isEmpty())
+            return false;  // a page lies over the form's controls
+        for (const NuclideControlRow &c : TForm1NuclideControls())
+            if (argument == QString::fromUtf8(c.nuclide))
+                return click(f.*c.button);
+        return false;
+    }
+    if (command == QLatin1String("position")) {
+        bool ok = false;
+        const int p = argument.toInt(&ok);
+        if (!ok || !page.isEmpty() || p < f.ScrollBar1->minimum() || p > f.ScrollBar1->maximum())
+            return false;
+        f.ScrollBar1->setValue(p);
+        return true;
+    }
+    if (command == QLatin1String("time")) {
+        for (int i = 0; i < 4; ++i)
+            if (page.isEmpty() && argument == QString::number(TimeSeconds[i]))
+                return click(f.*TimeButtons[i]);
+        return false;
+    }
+    if (command == QLatin1String("start"))
+        return page.isEmpty() && click(f.Button1);
+    if (command == QLatin1String("reset"))
+        return page.isEmpty() && click(f.Button7);
+    if (command == QLatin1String("open")) {
+        if (argument == QLatin1String("auswertung"))
+            return page == QLatin1String("messreihe") && click(f.seriesPage()->analysisButton());
+        if (!page.isEmpty())
+            return false;
+        if (argument == QLatin1String("messreihe"))
+            return click(f.seriesButton);
+        if (argument == QLatin1String("info"))
+            return click(f.Button2);
+        if (argument == QLatin1String("daten"))
+            return click(f.Button4);
+        return false;
+    }
+    if (command == QLatin1String("close")) {
+        if (page == QLatin1String("auswertung"))
+            return click(f.closeAnalysisButton);
+        if (page == QLatin1String("messreihe"))
+            return click(f.closeSeriesButton);
+        if (page == QLatin1String("info"))
+            return click(f.Button5);
+        if (page == QLatin1String("daten"))
+            return click(f.Button6);
+        return false;
+    }
+    return false;
+}
+
+#ifdef Q_OS_WASM
+namespace {
+
+QPointer<TForm1> pageForm;
+
+bool pageCommand(const std::string &command, const std::string &argument)
+{
+    return pageForm && AccessibleLayer::run(*pageForm, QString::fromStdString(command), QString::fromStdString(argument));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(beta_accessible_layer)
+{
+    emscripten::function("betaCommand", &pageCommand);
+}
+
+void AccessibleLayer::connectToPage(TForm1 &form)
+{
+    pageForm = &form;
+    // The layer follows the program: what changed is sent a few times a
+    // second, nothing when nothing changed.
+    auto *timer = new QTimer(&form);
+    timer->setInterval(150);
+    QObject::connect(timer, &QTimer::timeout, &form, [&form, sent = QByteArray()]() mutable {
+        const emscripten::val layer = emscripten::val::global("betaAccessibleLayer");
+        if (layer.isUndefined() || layer.isNull())
+            return;
+        const QByteArray json = QJsonDocument(AccessibleLayer::state(form)).toJson(QJsonDocument::Compact);
+        if (json == sent)
+            return;
+        sent = json;
+        layer.call<void>("update", json.toStdString());
+    });
+    timer->start();
+}
+#else
+void AccessibleLayer::connectToPage(TForm1 &) {}
+#endif

@@ -1,0 +1,33 @@
+#pragma once
+
+// The browser's screen readers see only a canvas: the page builds an HTML
+// layer of real controls over it (a range input for the field, radio
+// groups, buttons, a live region, the series as a table, the fit result)
+// from the state given here, and its controls run the same commands as the
+// window's widgets through run(). Plain data both ways, so that it can be
+// tested without a browser.
+
+#include <QJsonObject>
+#include <QString>
+
+class TForm1;
+
+namespace AccessibleLayer {
+
+// What the layer shows, in the program's language: captions, the field's
+// value text, the nuclides and measuring times with the chosen one, the
+// counter and the time, whether a measurement runs, the open page, and on
+// Messreihe its table, on Auswertung the fit result.
+QJsonObject state(TForm1 &form);
+
+// Runs one command as the window's control would: "nuclide" (an id),
+// "position" (1..3200), "time" (5, 10, 15, 20), "start", "reset", "open"
+// (messreihe, auswertung, info, daten), "close". A command the window
+// would not take now (a disabled control, an unknown name or value) does
+// nothing and returns false.
+bool run(TForm1 &form, const QString &command, const QString &argument = {});
+
+// In the browser: keeps the page's layer up to date and takes its commands.
+void connectToPage(TForm1 &form);
+
+} // namespace AccessibleLayer
