@@ -148,15 +148,21 @@ QString taskCode(const std::string &nuclideId)
             index = i;
     if (index < 0)
         return {};
-    int v[5];
-    const quint32 salt = QRandomGenerator::global()->bounded(1u << 20);
-    for (int i = 0; i < 4; ++i)
-        v[i] = int(salt >> (5 * i)) % CodeBase;
-    v[4] = (index + v[0] * 3 + v[2]) % CodeBase;
+    // Drawn again in the rare case that the letters spell the nuclide
+    // ("h3", "p32", "kr85"): the code must not name it.
+    const QString plainName = QString::fromStdString(nuclideId).remove(u'-');
     QString code;
-    for (int value : v)
-        code += QLatin1Char(CodeLetters[value]);
-    code += QLatin1Char(CodeLetters[checkLetter(v)]);
+    do {
+        int v[5];
+        const quint32 salt = QRandomGenerator::global()->bounded(1u << 20);
+        for (int i = 0; i < 4; ++i)
+            v[i] = int(salt >> (5 * i)) % CodeBase;
+        v[4] = (index + v[0] * 3 + v[2]) % CodeBase;
+        code.clear();
+        for (int value : v)
+            code += QLatin1Char(CodeLetters[value]);
+        code += QLatin1Char(CodeLetters[checkLetter(v)]);
+    } while (code.contains(plainName, Qt::CaseInsensitive));
     return code;
 }
 
