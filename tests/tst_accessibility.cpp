@@ -235,7 +235,8 @@ private slots:
         QCOMPARE(s[QStringLiteral("position")].toInt(), 1200);
         QCOMPARE(s[QStringLiteral("positionStep")].toInt(), form->ScrollBar1->singleStep());
         QCOMPARE(s[QStringLiteral("fieldText")].toString(),
-                 QStringLiteral("B = %1 T, Ek = %2 MeV").arg(form->Edit1->text(), form->Edit3->text()));
+                 QStringLiteral("B = %1 T, Ek = %2 MeV").arg(form->Edit1->text(), form->tubeEnergyText()));
+        QVERIFY(form->tubeEnergyText().contains(QRegularExpression(QStringLiteral("^\\d,\\d+$"))));
         QCOMPARE(s[QStringLiteral("captions")].toObject()[QStringLiteral("start")].toString(), QStringLiteral("Start"));
         int checked = 0;
         for (const QJsonValue n : s[QStringLiteral("nuclides")].toArray())
@@ -245,6 +246,10 @@ private slots:
                 QCOMPARE(n[QStringLiteral("caption")].toString(), form->RadioButton8->accessibleName());
             }
         QCOMPARE(checked, 1);
+        // In the window's tab order: Krypton's button (RadioButton8) before
+        // Argon (Ar-42)'s (RadioButton9), though Argon is drawn above it.
+        QCOMPARE(s[QStringLiteral("nuclides")].toArray()[3][QStringLiteral("id")].toString(), QStringLiteral("Kr-85"));
+        QCOMPARE(s[QStringLiteral("nuclides")].toArray()[4][QStringLiteral("id")].toString(), QStringLiteral("Ar-42"));
         QCOMPARE(s[QStringLiteral("page")].toString(), QString());
 
         QVERIFY(run(*form, QStringLiteral("start")));
@@ -253,7 +258,7 @@ private slots:
             form->Timer1Timer();
         s = AccessibleLayer::state(*form);
         QVERIFY(!s[QStringLiteral("running")].toBool());
-        QCOMPARE(s[QStringLiteral("counter")].toString(), form->Edit4->text());
+        QCOMPARE(s[QStringLiteral("counter")].toString(), form->Edit4->text().trimmed());
         QCOMPARE(s[QStringLiteral("ended")].toString(),
                  QStringLiteral("Messung beendet: %1 Impulse in 5 s").arg(form->Edit4->text().trimmed()));
 

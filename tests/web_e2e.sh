@@ -5,7 +5,8 @@
 # steps); then tests/web/browser_test.mjs does the same in headless Chromium
 # and in Firefox ESR with a window, tests/web/webkit_test.mjs in WebKit's
 # MiniBrowser, and each compares; tests/web/offline_test.mjs checks loading,
-# the progress bar and the offline cache in Chromium.
+# the progress bar and the offline cache in Chromium, tests/web/a11y_test.mjs
+# the layer of HTML controls for screen readers.
 # Usage: web_e2e.sh NATIVE_PROGRAM SITE_DIR WORK_DIR
 set -uo pipefail
 prog="$1" site="$2" work="$3"
@@ -98,6 +99,10 @@ record webkit $?
 echo "== offline cache and loading"
 node offline_test.mjs --site "$site" --out "$work/offline"
 record "chromium (loading, offline cache)" $?
+# The layer of HTML controls a screen reader uses, against the mouse.
+echo "== screen reader layer"
+node a11y_test.mjs --site "$site" --out "$work/a11y"
+record "chromium (screen reader layer)" $?
 echo "== Browser tests"
 printf '%s\n' "${summary[@]}"
 exit "$rc"

@@ -24,7 +24,7 @@ const AT = {
   series: { x: 679, y: 672 },   // seriesButton
   field: { x: 8, y: 8, width: 500, height: 500 },
 };
-const STEPS = 118;  // Kr-85's page steps of 10: position 20 -> 1200
+const STEPS = 58;  // Kr-85's page steps of 10: position 20 -> 600, where the tube counts
 
 const { server, url } = await serveSite(site);
 let browser;
@@ -62,8 +62,13 @@ try {
   (function walk(n) { if (!n) return; nodes.push(n); (n.children || []).forEach(walk); })(tree);
   const find = (role, name) => nodes.find((n) => n.role === role && (name instanceof RegExp ? name.test(n.name) : n.name === name));
   const slider = find('slider', 'Magnetische Flussdichte');
-  check('the field is a slider named "Magnetische Flussdichte" whose value text gives B and Ek',
-        !!slider && /^B = 0,\d{4} T, Ek = \d+,\d+ MeV$/.test(slider.valuetext || ''), JSON.stringify(slider));
+  // Chromium's tree reports a range input's value as its value text; the
+  // page sets aria-valuetext (read by screen readers) and the same text as
+  // the description.
+  const valueText = await page.$eval('#layer-field', (e) => e.getAttribute('aria-valuetext'));
+  check('the field is a slider named "Magnetische Flussdichte" whose value text and description give B and Ek',
+        !!slider && /^B = 0,\d{4} T, Ek = \d+,\d+ MeV$/.test(valueText || '') && slider.description === valueText,
+        JSON.stringify([slider, valueText]));
   const kr = find('radio', /Krypton \(Kr-85\)/);
   const five = find('radio', /^5\s?s$/);
   check('the nuclides and the measuring times are radio buttons with German names',
@@ -84,8 +89,11 @@ try {
   for (let i = 0; i < STEPS; i++) await page.keyboard.press('PageDown');
   await sleep(300);
   const field = await page.$eval('#layer-field', (e) => [e.value, e.getAttribute('aria-valuetext')]);
-  check('Kr-85 chosen and the field set with the keys on the range input', field[0] === '1200'
-        && /^B = 0,1200 T/.test(field[1]), JSON.stringify(field));
+  check('Kr-85 chosen and the field set with the keys on the range input', field[0] === '600'
+        && /^B = 0,0600 T, Ek = \d+,\d+ MeV$/.test(field[1]), JSON.stringify(field));
+  // The layer shows while it has the focus; the canvas alone is compared.
+  await page.evaluate(() => document.activeElement.blur());
+  await sleep(300);
   const layerPicture = path.join(out, 'a11y_layer_field.png');
   await page.screenshot({ path: layerPicture });
   await page.focus('#layer-start');
@@ -95,7 +103,7 @@ try {
   const count = /^Messung beendet: (\d+) Impulse in 10 s$/.exec(said);
   check('when the measurement ends the live region says the count', !!count, said);
   const counter = await page.$eval('#layer-counter', (e) => e.textContent);
-  check('the counter reads the same count', !!count && counter === `Zähler: ${count[1]}`, counter);
+  check('the counter reads the same count', !!count && counter === `Zähler: ${count[1]}` && Number(count[1]) > 0, counter);
   await page.focus('#layer-series');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.querySelectorAll('#layer-table tbody tr').length > 0, { timeout: 5000 });

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
+#include <cstring>
+
 #ifdef Q_OS_WASM
 #include <QJsonDocument>
 #include <QPointer>
@@ -66,8 +69,18 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("table"), TForm1::tr("Tabelle der Messreihe")},
         {QStringLiteral("result"), TForm1::tr("Ergebnis der Anpassung")},
     };
+    // In the window's tab order, as a keyboard meets them there.
+    std::vector<const NuclideControlRow *> rows;
+    for (const NuclideControlRow &c : TForm1NuclideControls())
+        rows.push_back(&c);
+    const auto &order = TForm1TabOrder();
+    const auto place = [&order](const NuclideControlRow *c) {
+        return std::find_if(order.begin(), order.end(), [c](const char *n) { return std::strcmp(n, c->buttonName) == 0; });
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](auto *a, auto *b) { return place(a) < place(b); });
     QJsonArray nuclides;
-    for (const NuclideControlRow &c : TForm1NuclideControls()) {
+    for (const NuclideControlRow *row : rows) {
+        const NuclideControlRow &c = *row;
         const RadioButton *b = f.*c.button;
         nuclides.append(QJsonObject{{QStringLiteral("id"), QString::fromUtf8(c.nuclide)},
                                     {QStringLiteral("caption"), b->accessibleName()},
@@ -88,12 +101,12 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("position"), f.ScrollBar1->value()},
         {QStringLiteral("positionStep"), f.ScrollBar1->singleStep()},
         {QStringLiteral("positionPage"), f.ScrollBar1->pageStep()},
-        {QStringLiteral("fieldText"), TForm1::tr("B = %1 T, Ek = %2 MeV").arg(f.Edit1->text(), f.Edit3->text())},
+        {QStringLiteral("fieldText"), TForm1::tr("B = %1 T, Ek = %2 MeV").arg(f.Edit1->text(), f.tubeEnergyText())},
         {QStringLiteral("picture"), f.PaintBox1->accessibleDescription()},
         {QStringLiteral("nuclides"), nuclides},
         {QStringLiteral("times"), times},
-        {QStringLiteral("counter"), f.Edit4->text()},
-        {QStringLiteral("elapsed"), f.Edit6->text()},
+        {QStringLiteral("counter"), f.Edit4->text().trimmed()},
+        {QStringLiteral("elapsed"), f.Edit6->text().trimmed()},
         {QStringLiteral("running"), s.measurement.running},
         {QStringLiteral("ended"), f.Edit4->accessibleDescription()},
         {QStringLiteral("page"), openPage(f)},

@@ -14,6 +14,8 @@
 #include "unit1_controls.h"
 #include "unknownsampledialog.h"
 
+#include "spectrum.h"
+
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QContextMenuEvent>
@@ -400,10 +402,16 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
 // What the picture shows and how a measurement ended, for those who cannot
 // see it: the picture's description follows the state, and the end of a
 // measurement is announced with its count.
+QString TForm1::tubeEnergyText() const
+{
+    const double B = model::FluxDensity(Lab.state().loaded, ScrollBar1->value());
+    return QLocale().toString(model::DetectorEnergy(B), 'g', 3);
+}
+
 void TForm1::describeForScreenReaders(const lab::Snapshot &v)
 {
     const QString field = QString::fromStdString(v.fluxDensity);
-    const QString energy = QString::fromStdString(v.energy);
+    const QString energy = tubeEnergyText();
     QString picture = v.hidden
         ? tr("Elektronenbahnen des unbekannten Präparats X bei B = %1 T").arg(field)
         : tr("Elektronenbahnen von %1 bis Emax = %2 MeV bei B = %3 T")

@@ -170,6 +170,9 @@ public:
     // Shows what Lab holds now: texts, progress, tube colour, label picture,
     // slider steps, and runs Timer1 while a measurement runs.
     void showSnapshot();
+    // The kinetic energy, MeV, of the electrons whose path meets the tube at
+    // the field set now, in the user's numbers (three significant digits).
+    QString tubeEnergyText() const;
 
     // Files (unit1_data.cpp), as the "Datei" menus of the Messreihe and
     // Auswertung pages offer them. A session that did not load gives one
