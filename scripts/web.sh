@@ -113,7 +113,9 @@ for style in Regular Bold Italic; do
     --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
     --output-file="$fonts/LiberationSans-$style.ttf"
 done
-"$qt/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DQT_HOST_PATH=/usr \
+# The program for speed (Release): built for size it is 0.17 MB smaller
+# gzipped, but its slider step takes 1.5 times as long.
+"$qt/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DBETA_FONT_DIR="$fonts" -DBUILD_TESTING=OFF -DBETA_BENCH=OFF >/dev/null
 cmake --build "$out" -j"$jobs" --target betaspektrometer
