@@ -236,16 +236,19 @@ try {
     check(`${size.name}: the canvas takes every touch (touch-action ${touch.touchAction})`, touch.touchAction === 'none');
     check(`${size.name}: no page errors`, touch.problems.length === 0 && mouse.problems.length === 0,
           [...touch.problems, ...mouse.problems].join('; '));
-    const same = (step, region, masks = [], what = step) => {
+    const same = (step, region, masks = [], what = step, allowed = 0) => {
       const d = diffPixels(touch.shots[step], mouse.shots[step], r(region), masks.map(r));
-      check(`${size.name}: ${what}: by touch as by mouse`, d === 0, `${d} pixels differ (${touch.shots[step]})`);
+      check(`${size.name}: ${what}: by touch as by mouse`, d <= allowed, `${d} pixels differ (${touch.shots[step]})`);
     };
     same('settings', AT.form, [], 'Kr-85 chosen, the thumb dragged, 5 s chosen');
     // The control touched last may keep a hover look a finger leaves
     // behind (Qt's mouse made from the touch stays there): left out.
     same('measured', AT.form, [AT.counter, AT.start], 'a 5 s measurement (all but the random count)');
     same('series', AT.tools, [], 'the Messreihe page opened');
-    same('scan-value', AT.tools, [AT.scanFromArrows], 'a scan started and cancelled, 500 typed into the scan\'s start');
+    // The text caret blinks in the field typed into: a thin line may be in
+    // one shot and not the other (about 20 pixels at 1366x1024); a value not
+    // taken would differ by hundreds.
+    same('scan-value', AT.tools, [AT.scanFromArrows], 'a scan started and cancelled, 500 typed into the scan\'s start', 40);
     same('analysis', { x: AT.kuriePlot.x, y: AT.kuriePlot.y + AT.kuriePlot.height - 30, width: AT.kuriePlot.width, height: 30 },
          [], 'Auswertung opened and an end of the fit range dragged (the range on the axis)');
     same('series-closed', AT.form, [AT.counter], 'Auswertung and Messreihe closed');
