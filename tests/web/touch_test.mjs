@@ -198,6 +198,8 @@ async function lesson(size, how) {
   await page.keyboard.type('500');
   await sleep(300);
   await shot('scan-value');
+  await sleep(550);  // half the caret's blink: one of the two shows it, one not
+  await shot('scan-value-2');
   await tapOn(AT.analysis);
   const plot = rect(AT.kuriePlot);
   await drag({ x: plot.x + plot.width * 0.3, y: plot.y + plot.height * 0.5 }, plot.width * 0.1, 0);
@@ -236,19 +238,23 @@ try {
     check(`${size.name}: the canvas takes every touch (touch-action ${touch.touchAction})`, touch.touchAction === 'none');
     check(`${size.name}: no page errors`, touch.problems.length === 0 && mouse.problems.length === 0,
           [...touch.problems, ...mouse.problems].join('; '));
-    const same = (step, region, masks = [], what = step, allowed = 0) => {
-      const d = diffPixels(touch.shots[step], mouse.shots[step], r(region), masks.map(r));
-      check(`${size.name}: ${what}: by touch as by mouse`, d <= allowed, `${d} pixels differ (${touch.shots[step]})`);
+    // `step` may name shots taken a little apart: a pair that agrees counts.
+    const same = (step, region, masks = [], what = step, alternatives = [step]) => {
+      let d = Infinity;
+      for (const a of alternatives)
+        for (const b of alternatives)
+          d = Math.min(d, diffPixels(touch.shots[a], mouse.shots[b], r(region), masks.map(r)));
+      check(`${size.name}: ${what}: by touch as by mouse`, d === 0, `${d} pixels differ (${touch.shots[step]})`);
     };
     same('settings', AT.form, [], 'Kr-85 chosen, the thumb dragged, 5 s chosen');
     // The control touched last may keep a hover look a finger leaves
     // behind (Qt's mouse made from the touch stays there): left out.
     same('measured', AT.form, [AT.counter, AT.start], 'a 5 s measurement (all but the random count)');
     same('series', AT.tools, [], 'the Messreihe page opened');
-    // The text caret blinks in the field typed into: a thin line may be in
-    // one shot and not the other (about 20 pixels at 1366x1024); a value not
-    // taken would differ by hundreds.
-    same('scan-value', AT.tools, [AT.scanFromArrows], 'a scan started and cancelled, 500 typed into the scan\'s start', 40);
+    // The text caret blinks in the field typed into: two shots each, half a
+    // blink apart, and the pair with the caret alike is compared.
+    same('scan-value', AT.tools, [AT.scanFromArrows], 'a scan started and cancelled, 500 typed into the scan\'s start',
+         ['scan-value', 'scan-value-2']);
     same('analysis', { x: AT.kuriePlot.x, y: AT.kuriePlot.y + AT.kuriePlot.height - 30, width: AT.kuriePlot.width, height: 30 },
          [], 'Auswertung opened and an end of the fit range dragged (the range on the axis)');
     same('series-closed', AT.form, [AT.counter], 'Auswertung and Messreihe closed');
