@@ -8,9 +8,6 @@
 #include <QLabel>
 #include <QLocale>
 
-#include <algorithm>
-#include <cstring>
-
 #ifdef Q_OS_WASM
 #include <QJsonDocument>
 #include <QPointer>
@@ -21,10 +18,6 @@
 #endif
 
 namespace {
-
-RadioButton *TForm1::*const TimeButtons[] = {&TForm1::RadioButton1, &TForm1::RadioButton2, &TForm1::RadioButton3,
-                                             &TForm1::RadioButton4};
-constexpr int TimeSeconds[] = {5, 10, 15, 20};
 
 QString openPage(TForm1 &f)
 {
@@ -69,18 +62,9 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("table"), TForm1::tr("Tabelle der Messreihe")},
         {QStringLiteral("result"), TForm1::tr("Ergebnis der Anpassung")},
     };
-    // In the window's tab order, as a keyboard meets them there.
-    std::vector<const NuclideControlRow *> rows;
-    for (const NuclideControlRow &c : TForm1NuclideControls())
-        rows.push_back(&c);
-    const auto &order = TForm1TabOrder();
-    const auto place = [&order](const NuclideControlRow *c) {
-        return std::find_if(order.begin(), order.end(), [c](const char *n) { return std::strcmp(n, c->buttonName) == 0; });
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](auto *a, auto *b) { return place(a) < place(b); });
+    // The control table lists them in the window's tab order.
     QJsonArray nuclides;
-    for (const NuclideControlRow *row : rows) {
-        const NuclideControlRow &c = *row;
+    for (const NuclideControlRow &c : TForm1NuclideControls()) {
         const RadioButton *b = f.*c.button;
         nuclides.append(QJsonObject{{QStringLiteral("id"), QString::fromUtf8(c.nuclide)},
                                     {QStringLiteral("caption"), b->accessibleName()},
@@ -88,13 +72,14 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
                                     {QStringLiteral("enabled"), b->isEnabled()}});
     }
     QJsonArray times;
-    for (int i = 0; i < 4; ++i) {
-        const RadioButton *b = f.*TimeButtons[i];
-        times.append(QJsonObject{{QStringLiteral("seconds"), TimeSeconds[i]},
+    for (size_t i = 0; i < lab::MeasuringTimes.size(); ++i) {
+        const RadioButton *b = f.*TForm1MeasuringTimeButtons()[i];
+        times.append(QJsonObject{{QStringLiteral("seconds"), lab::MeasuringTimes[i].seconds},
                                  {QStringLiteral("caption"), b->text()},
                                  {QStringLiteral("checked"), b->isChecked()}});
     }
     const lab::ExperimentState &s = f.Lab.state();
+    const QString page = openPage(f);
     QJsonObject o{
         {QStringLiteral("language"), QLocale().name().left(2)},
         {QStringLiteral("captions"), captions},
@@ -109,9 +94,8 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("elapsed"), f.Edit6->text().trimmed()},
         {QStringLiteral("running"), s.measurement.running},
         {QStringLiteral("ended"), f.Edit4->accessibleDescription()},
-        {QStringLiteral("page"), openPage(f)},
+        {QStringLiteral("page"), page},
     };
-    const QString page = openPage(f);
     if (page == QLatin1String("messreihe") || page == QLatin1String("auswertung")) {
         QJsonArray rows;
         for (const QStringList &line : pages::SeriesPage::tableLines(f.Lab, QLocale(), false))
@@ -144,9 +128,9 @@ bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argu
         return true;
     }
     if (command == QLatin1String("time")) {
-        for (int i = 0; i < 4; ++i)
-            if (page.isEmpty() && argument == QString::number(TimeSeconds[i]))
-                return click(f.*TimeButtons[i]);
+        for (size_t i = 0; i < lab::MeasuringTimes.size(); ++i)
+            if (page.isEmpty() && argument == QString::number(lab::MeasuringTimes[i].seconds))
+                return click(f.*TForm1MeasuringTimeButtons()[i]);
         return false;
     }
     if (command == QLatin1String("start"))

@@ -44,10 +44,6 @@
 
 namespace {
 
-// The measuring-time buttons, in the order of lab::MeasuringTimes.
-RadioButton *TForm1::*const MeasuringTimeButtons[] = {
-    &TForm1::RadioButton1, &TForm1::RadioButton2, &TForm1::RadioButton3, &TForm1::RadioButton4};
-
 void setTextIfChanged(QLineEdit *e, const std::string &text)
 {
     const QString t = QString::fromStdString(text);
@@ -486,7 +482,7 @@ void TForm1::showSnapshot()
     }
 
     // The measuring time a scan or a loaded session set.
-    RadioButton *time = this->*MeasuringTimeButtons[Lab.state().measurement.timeOption];
+    RadioButton *time = this->*TForm1MeasuringTimeButtons()[Lab.state().measurement.timeOption];
     if (!time->isChecked()) {
         const QSignalBlocker quiet(time);
         time->setChecked(true);
@@ -530,7 +526,7 @@ void TForm1::startScan(const lab::ScanSettings &settings)
 {
     if (!Lab.startScan(settings))
         return;
-    (this->*MeasuringTimeButtons[settings.timeOption])->setChecked(true);
+    (this->*TForm1MeasuringTimeButtons()[settings.timeOption])->setChecked(true);
     showSnapshot();
 }
 
@@ -579,7 +575,7 @@ void TForm1::startLesson(const LessonSettings &lesson)
             if (*lesson.nuclide == c.nuclide)
                 (this->*c.button)->setChecked(true);
     if (lesson.timeOption)
-        (this->*MeasuringTimeButtons[*lesson.timeOption])->setChecked(true);
+        (this->*TForm1MeasuringTimeButtons()[*lesson.timeOption])->setChecked(true);
     if (lesson.position)
         ScrollBar1->setValue(*lesson.position);
     if (lesson.page == QLatin1String("info"))
@@ -605,7 +601,7 @@ void TForm1::hideSample(const std::optional<std::string> &id)
 void TForm1::ApplyMeasuringTime()
 {
     for (int option = 0; option < 4; ++option)
-        if ((this->*MeasuringTimeButtons[option])->isChecked())
+        if ((this->*TForm1MeasuringTimeButtons()[option])->isChecked())
             Lab.chooseMeasuringTime(option);
     showSnapshot();
 }

@@ -138,6 +138,13 @@ const std::vector<ControlRow> &TForm1Definition()
     return rows;
 }
 
+const std::array<RadioButton *TForm1::*, 4> &TForm1MeasuringTimeButtons()
+{
+    static const std::array<RadioButton *TForm1::*, 4> buttons = {&TForm1::RadioButton1, &TForm1::RadioButton2,
+                                                                &TForm1::RadioButton3, &TForm1::RadioButton4};
+    return buttons;
+}
+
 const std::vector<NuclideControlRow> &TForm1NuclideControls()
 {
     static const std::vector<NuclideControlRow> rows = {

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRgb>
 
+#include <array>
 #include <variant>
 #include <vector>
 
@@ -108,6 +109,8 @@ struct NuclideControlRow {
     Image *TForm1::*label;
 };
 const std::vector<NuclideControlRow> &TForm1NuclideControls();
+// The measuring-time buttons, in the order of lab::MeasuringTimes.
+const std::array<RadioButton *TForm1::*, 4> &TForm1MeasuringTimeButtons();
 // The row of a nuclide id that the table has.
 const NuclideControlRow &nuclideControlsOf(const char *id);
 const std::vector<const char *> &TForm1TabOrder();
