@@ -446,6 +446,62 @@
         <source>Die berechneten Zählraten werden zufällig gestreut, wie bei einer echten Messung. Eine Nullrate (Untergrund) wird nicht berücksichtigt.</source>
         <translation>The calculated count rates scatter at random, as in a real measurement. Background radiation is not included.</translation>
     </message>
+    <message>
+        <source>Tab, Umschalt+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>zum nächsten, zum vorigen Bedienelement</source>
+        <translation>to the next, to the previous control</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>drückt den Knopf, der den Fokus hat</source>
+        <translation>presses the button that has the focus</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>wählen Präparat und Messzeit; Regler in kleinen Schritten</source>
+        <translation>choose the nuclide and the time; the slider in small steps</translation>
+    </message>
+    <message>
+        <source>Bild↑, Bild↓, Pos1, Ende</source>
+        <translation>Page Up, Page Down, Home, End</translation>
+    </message>
+    <message>
+        <source>Regler in großen Schritten, an den Anfang, an das Ende</source>
+        <translation>the slider in large steps, to its start, to its end</translation>
+    </message>
+    <message>
+        <source>←, → im Kurie-Diagramm</source>
+        <translation>←, → in the Kurie plot</translation>
+    </message>
+    <message>
+        <source>untere Grenze des Bereichs, mit Umschalt die obere</source>
+        <translation>the lower end of the fit range, with Shift the upper end</translation>
+    </message>
+    <message>
+        <source>Vollbild ein/aus</source>
+        <translation>Full screen on/off</translation>
+    </message>
+    <message>
+        <source>Strg+Plus, Strg+Minus, Strg+0</source>
+        <translation>Ctrl+Plus, Ctrl+Minus, Ctrl+0</translation>
+    </message>
+    <message>
+        <source>größer, kleiner, Originalgröße (1:1)</source>
+        <translation>larger, smaller, original size (1:1)</translation>
+    </message>
+    <message>
+        <source>Tastatur</source>
+        <translation>Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>LabTools</name>

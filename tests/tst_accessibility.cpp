@@ -5,14 +5,17 @@
 #include "accessiblelayer.h"
 #include "analysispage.h"
 #include "form_measure.h"
+#include "formscale.h"
 #include "seriespage.h"
 #include "unit1.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
@@ -96,6 +99,49 @@ void measureSeries(TForm1 &form)
         measure(form, p);
 }
 
+// Opens a page as a user would and returns what is seen on top: the page's
+// panel, or the form itself.
+QWidget *openPage(TForm1 &form, const QString &where)
+{
+    if (where == QLatin1String("info")) {
+        form.Button2->click();
+        return form.Panel5;
+    }
+    if (where == QLatin1String("data")) {
+        form.Button4->click();
+        return form.Panel6;
+    }
+    if (where == QLatin1String("series") || where == QLatin1String("analysis")) {
+        measureSeries(form);
+        form.seriesButton->click();
+        if (where == QLatin1String("series"))
+            return form.seriesPanel;
+        form.seriesPage()->analysisButton()->click();
+        return form.analysisPanel;
+    }
+    return &form;
+}
+
+// The tab stops a user sees: shown, enabled, taking Tab, of a radio group
+// only the checked button, and no part of a composite control (a spin
+// box's field).
+QList<QWidget *> seenTabStops(QWidget *top)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        const auto *radio = qobject_cast<QRadioButton *>(w);
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()
+            && !(radio && radio->autoExclusive() && !radio->isChecked())
+            && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            stops << w;
+    }
+    return stops;
+}
+
+QString nameOf(const QWidget *w)
+{
+    return w->objectName() + QLatin1Char('/') + w->accessibleName();
+}
 
 } // namespace
 
@@ -214,6 +260,71 @@ private slots:
             form->Timer1Timer();
         QCOMPARE(counter->text(QAccessible::Description),
                  QStringLiteral("Messung beendet: %1 Impulse in 10 s").arg(form->Edit4->text().trimmed()));
+    }
+
+    // Tab reaches every control the user sees and comes round to where it
+    // started (no trap); Shift+Tab walks the same round backwards; and each
+    // control looks different while it has the focus, at the classic size,
+    // smaller and larger.
+    void keyboardReachesEveryControl_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QSize>("window");
+        for (const QString where : {"form", "info", "data", "series", "analysis"})
+            for (const QSize window : {QSize(1025, 705), QSize(615, 423), QSize(1230, 846)})
+                QTest::addRow("%s at %dx%d", qPrintable(where), window.width(), window.height()) << where << window;
+    }
+
+    void keyboardReachesEveryControl()
+    {
+        QFETCH(QString, where);
+        QFETCH(QSize, window);
+        auto form = shownForm();
+        QVERIFY(form);
+        form->resize(window);
+        QWidget *top = openPage(*form, where);
+        QTRY_COMPARE(form->scaling()->area().size(), QSize(std::lround(1025 * form->scaling()->scale()), std::lround(705 * form->scaling()->scale())));
+        QVERIFY(top->isVisible());
+        const QList<QWidget *> stops = seenTabStops(top);
+        QVERIFY(!stops.isEmpty());
+
+        // Nothing focused yet: how every control looks without the focus.
+        form->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage unfocused = form->grab().toImage();
+
+        QWidget *start = stops.first();
+        QWidget *before = QApplication::focusWidget();
+        QList<QWidget *> round;
+        for (int i = 0; i < 400; ++i) {
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            QVERIFY2(now && now != before, "Tab moved the focus");
+            before = now;
+            if (now == start && !round.isEmpty())
+                break;  // round again
+            if (now == start || !round.isEmpty())
+                round << now;
+        }
+        QCOMPARE(QApplication::focusWidget(), start);
+        for (QWidget *w : stops)
+            QVERIFY2(round.contains(w), qPrintable(QStringLiteral("not reached: ") + nameOf(w)));
+
+        for (int k = 1; k <= round.size(); ++k) {
+            QTest::keyClick(form->windowHandle(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), round[(round.size() - k) % round.size()]);
+        }
+
+        // The focus shows. A control's look is compared with itself
+        // unfocused, a little beyond its edges where a focus frame may lie.
+        for (QWidget *w : stops) {
+            while (QApplication::focusWidget() != w)
+                QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+            QApplication::processEvents();
+            const QRect r = QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()).adjusted(-2, -2, 2, 2) & form->rect();
+            const QImage focused = form->grab(r).toImage();
+            QVERIFY2(focused != unfocused.copy(r), qPrintable(QStringLiteral("no visible focus: ") + nameOf(w)));
+        }
     }
 
     // The browser's layer of HTML controls: its state is what the window

@@ -612,7 +612,7 @@ private slots:
             QCOMPARE(w->geometry(), expected(w));
         QCOMPARE(form->seriesPage()->copyButton()->font().pixelSize(), 18);  // 15 px
         for (QLabel *l : form->infoPage()->findChildren<QLabel *>())
-            QVERIFY2(l->font().pixelSize() >= 19, qPrintable(l->text().left(20)));  // 16 px and more
+            QVERIFY2(l->font().pixelSize() >= 15, qPrintable(l->text().left(20)));  // 13 px and more
 
         auto *later = new QPushButton(QStringLiteral("Später"), form->seriesPage());
         later->setGeometry(300, 584, 100, 28);

@@ -66,6 +66,9 @@ public:
         return {int(std::ceil(e.width)) + 2 * Pad, int(std::ceil(e.ascent + e.descent)) + 2 * Pad};
     }
 
+    // Distance from the top to the baseline, to set formulas side by side.
+    int baseline() const { return Pad + int(std::lround(formula_->measure(px_).ascent)); }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {

@@ -29,6 +29,40 @@ namespace pages {
 
 namespace {
 
+// The table's frame is drawn in the highlight colour while the table has the
+// keyboard focus: the style marks a focused item only, and an empty table or
+// one without a current row would show no focus at all.
+class FocusFramedTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        const bool done = QTableWidget::event(e);
+        if (e->type() == QEvent::Paint && hasFocus() && frameWidth() > 0) {
+            QPainter p(this);
+            const int w = std::max(2, frameWidth());
+            QPen pen(palette().color(QPalette::Highlight), w);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+        }
+        return done;
+    }
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QTableWidget::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        QTableWidget::focusOutEvent(e);
+        update();
+    }
+};
+
 // Built when asked, after the translations are installed.
 QStringList plainHeadings()
 {
@@ -88,7 +122,7 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
              pageFont(14), 26, 52, 540, true);
 
     const QStringList headings = plainHeadings();
-    table_ = new QTableWidget(0, int(headings.size()), this);
+    table_ = new FocusFramedTable(0, int(headings.size()), this);
     table_->setGeometry(26, 100, 540, 360);
     table_->setHorizontalHeaderLabels(headings);
     table_->verticalHeader()->hide();
