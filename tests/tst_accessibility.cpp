@@ -233,6 +233,9 @@ private slots:
         QVERIFY2(reached.contains(QStringLiteral("bei B = 0,1000 T"))
                      && reached.contains(QStringLiteral("das Zählrohr wird erreicht, von Elektronen mit")),
                  qPrintable(reached));
+        // The slider says the field it sets, not only its position.
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->ScrollBar1)->text(QAccessible::Description),
+                 QStringLiteral("B = 0,1000 T, Ek = %1 MeV").arg(form->tubeEnergyText()));
         // The unknown sample is not named, nor its endpoint energy.
         QVERIFY(form->Lab.hideSample("Cs-137"));
         form->showSnapshot();

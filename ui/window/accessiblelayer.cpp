@@ -86,7 +86,7 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("position"), f.ScrollBar1->value()},
         {QStringLiteral("positionStep"), f.ScrollBar1->singleStep()},
         {QStringLiteral("positionPage"), f.ScrollBar1->pageStep()},
-        {QStringLiteral("fieldText"), TForm1::tr("B = %1 T, Ek = %2 MeV").arg(f.Edit1->text(), f.tubeEnergyText())},
+        {QStringLiteral("fieldText"), f.ScrollBar1->accessibleDescription()},
         {QStringLiteral("picture"), f.PaintBox1->accessibleDescription()},
         {QStringLiteral("nuclides"), nuclides},
         {QStringLiteral("times"), times},

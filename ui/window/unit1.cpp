@@ -416,6 +416,11 @@ void TForm1::describeForScreenReaders(const lab::Snapshot &v)
                              : tr("; das Zählrohr wird nicht erreicht (dafür bräuchten die Elektronen %1 MeV).").arg(energy);
     if (PaintBox1->accessibleDescription() != picture)
         PaintBox1->setAccessibleDescription(picture);
+    // The slider's own value is only its position: say the field and the
+    // energy it selects.
+    const QString fieldText = tr("B = %1 T, Ek = %2 MeV").arg(field, energy);
+    if (ScrollBar1->accessibleDescription() != fieldText)
+        ScrollBar1->setAccessibleDescription(fieldText);
 
     const bool measuring = v.running && !v.scanning;
     if (announcedRunning_ && !measuring && !v.scanning) {
