@@ -11,6 +11,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -265,8 +266,8 @@ private slots:
                  QStringLiteral("Messung beendet: %1 Impulse in 10 s").arg(form->Edit4->text().trimmed()));
     }
 
-    // Tab reaches every control the user sees and comes round to where it
-    // started (no trap); Shift+Tab walks the same round backwards; and each
+    // Tab reaches every control the user sees, each saying what it is, and
+    // comes round to where it started (no trap); Shift+Tab walks the same round backwards; and each
     // control looks different while it has the focus, at the classic size,
     // smaller and larger.
     void keyboardReachesEveryControl_data()
@@ -310,8 +311,15 @@ private slots:
                 round << now;
         }
         QCOMPARE(QApplication::focusWidget(), start);
-        for (QWidget *w : stops)
+        for (QWidget *w : stops) {
             QVERIFY2(round.contains(w), qPrintable(QStringLiteral("not reached: ") + nameOf(w)));
+            // It says what it is, not only what it shows (a combo box's name
+            // is its current item).
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            const QString name = a->text(QAccessible::Name);
+            const bool saysItsItemOnly = qobject_cast<QComboBox *>(w) && a->text(QAccessible::Description).isEmpty();
+            QVERIFY2(!name.isEmpty() && !saysItsItemOnly, qPrintable(QStringLiteral("says not what it is: ") + nameOf(w)));
+        }
 
         for (int k = 1; k <= round.size(); ++k) {
             QTest::keyClick(form->windowHandle(), Qt::Key_Backtab);

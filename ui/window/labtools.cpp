@@ -79,6 +79,11 @@ LabTools::LabTools(const lab::Experiment *lab, QWidget *parent) : QWidget(parent
     speed_ = new QComboBox(this);
     speed_->addItems({QCoreApplication::translate("LabTools", "Echtzeit"), QCoreApplication::translate("LabTools", "Zeitraffer")});
     speed_->setAccessibleName(QCoreApplication::translate("LabTools", "Tempo der Messreihe"));
+    // On Linux a combo box reports its current item as its name and finds
+    // its label through a buddy, which these have not: the description
+    // carries what they choose.
+    for (QComboBox *box : {time_, speed_})
+        box->setAccessibleDescription(box->accessibleName());
     x = place(speed_, x, 50);
     start_ = button(this, QCoreApplication::translate("LabTools", "Starten"), QCoreApplication::translate("LabTools", "Automatische Messreihe starten"));
     x = place(start_, x, 50);
