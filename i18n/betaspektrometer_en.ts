@@ -878,10 +878,6 @@
         <translation>Energy spectrum of the chosen source</translation>
     </message>
     <message>
-        <source>Diagramm: Zählrate N über der kinetischen Energie Ek in MeV, von 0 bis zur Maximalenergie Emax des gewählten Präparats.</source>
-        <translation>Plot: count rate N against the kinetic energy Ek in MeV, from 0 to the endpoint energy Emax of the chosen source.</translation>
-    </message>
-    <message>
         <source>Spektrum des Präparats X</source>
         <translation>Spectrum of source X</translation>
     </message>
@@ -900,6 +896,14 @@
     <message>
         <source> in MeV</source>
         <translation> in MeV</translation>
+    </message>
+    <message>
+        <source>Das Präparat ist unbekannt: Sein Spektrum wird hier nicht gezeigt.</source>
+        <translation>The source is unknown, so its spectrum is not shown here.</translation>
+    </message>
+    <message>
+        <source>Diagramm: Zählrate N über der kinetischen Energie Ek in MeV für %1, von 0 bis Emax = %2 MeV.</source>
+        <translation>Plot: count rate N against the kinetic energy Ek in MeV for %1, from 0 to Emax = %2 MeV.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,14 @@ QList<QWidget *> seenTabStops(QWidget *top)
     return stops;
 }
 
+QStringList texts(const QJsonObject &layerState)
+{
+    QStringList out;
+    for (const QJsonValue t : layerState[QStringLiteral("text")].toArray())
+        out << t.toString();
+    return out;
+}
+
 QString nameOf(const QWidget *w)
 {
     return w->objectName() + QLatin1Char('/') + w->accessibleName();
@@ -412,6 +420,26 @@ private slots:
         QCOMPARE(form->Lab.state().nuclide->id, "Kr-85");
         QCOMPARE(form->ScrollBar1->value(), 1200);
         QVERIFY(form->RadioButton1->isChecked());
+
+        // The pages of text are read in their order: Info with its formulas,
+        // the keys and the plot of the chosen nuclide, Daten with its table.
+        QVERIFY(run(*form, QStringLiteral("open"), QStringLiteral("info")));
+        const QStringList info = texts(AccessibleLayer::state(*form));
+        QVERIFY(info.size() > 5);
+        QCOMPARE(info.first(), QStringLiteral("Das Energiespektrum eines Betastrahlers"));
+        const auto at = [&](const QString &start) {
+            return std::find_if(info.begin(), info.end(), [&](const QString &t) { return t.startsWith(start); }) - info.begin();
+        };
+        QVERIFY(at(QStringLiteral("Ek = √(E0² + (e·r·c·B)²) − E0 (Kinetische Energie")) < at(QStringLiteral("Tastatur")));
+        QVERIFY(at(QStringLiteral("Tastatur")) < at(QStringLiteral("Tab, Umschalt+Tab")));
+        QVERIFY(at(QStringLiteral("Tab, Umschalt+Tab")) < info.size());
+        QVERIFY(info.filter(QStringLiteral("Krypton")).size() == 1);
+        QVERIFY(info.filter(QStringLiteral("Schließen")).isEmpty());  // the layer has its own
+        QVERIFY(run(*form, QStringLiteral("close")));
+        QVERIFY(run(*form, QStringLiteral("open"), QStringLiteral("daten")));
+        const QStringList data = texts(AccessibleLayer::state(*form));
+        const auto tritium = data.indexOf(QStringLiteral("H-3 (Tritium (H-3), Massenzahl 3, Ordnungszahl 1)"));
+        QVERIFY2(tritium > 0 && data.value(tritium + 1) == QStringLiteral("12 Jahre 120 Tage"), qPrintable(data.join(" | ")));
     }
 };
 

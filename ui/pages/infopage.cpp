@@ -163,13 +163,19 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
     // free for the window's credit line, the bottom for the close button.
     auto *sketch = new ApparatusSketch(this);
     sketch->setGeometry(600, 54, 340, 270);
-    auto *plot = new SpectrumPlot(state_, this);
-    plot->setGeometry(590, 328, 360, 294);
+    plot_ = new SpectrumPlot(state_, this);
+    plot_->setGeometry(590, 328, 360, 294);
 }
 
 const model::NuclideParameters *InfoPage::plottedNuclide() const
 {
     return state_->nuclide;
+}
+
+void InfoPage::refresh()
+{
+    plot_->describe();
+    update();
 }
 
 double InfoPage::energyAxisMaximum() const

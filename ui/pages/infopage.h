@@ -11,6 +11,8 @@ struct ExperimentState;
 
 namespace pages {
 
+class SpectrumPlot;
+
 // Short line for the small credit label beside the info page (11 px regular,
 // 119 px wide).
 QString creditLine();
@@ -31,8 +33,12 @@ public:
     // Right end of the energy axis of the plot, MeV.
     double energyAxisMaximum() const;
 
+    // After a change of the nuclide: the plot and its description follow.
+    void refresh();
+
 private:
     const lab::ExperimentState *state_;
+    SpectrumPlot *plot_ = nullptr;
 };
 
 } // namespace pages

@@ -19,10 +19,22 @@ SpectrumPlot::SpectrumPlot(const lab::ExperimentState *state, QWidget *parent)
     : QWidget(parent), state_(state)
 {
     setAccessibleName(QCoreApplication::translate("SpectrumPlot", "Energiespektrum des gewählten Präparats"));
-    setAccessibleDescription(QCoreApplication::translate(
-        "SpectrumPlot",
-        "Diagramm: Zählrate N über der kinetischen Energie Ek in MeV, von 0 bis zur "
-        "Maximalenergie Emax des gewählten Präparats."));
+    describe();
+}
+
+void SpectrumPlot::describe()
+{
+    const model::NuclideParameters *nuclide = state_->nuclide;
+    QString what;
+    if (state_->options.hidden || !nuclide)
+        what = QCoreApplication::translate("SpectrumPlot", "Das Präparat ist unbekannt: Sein Spektrum wird hier nicht gezeigt.");
+    else
+        what = QCoreApplication::translate("SpectrumPlot",
+                                           "Diagramm: Zählrate N über der kinetischen Energie Ek in MeV für %1, von 0 bis "
+                                           "Emax = %2 MeV.")
+                   .arg(nuclideCaption(*nuclide), pageLocale().toString(state_->loaded.EMax, 'g', 4));
+    if (accessibleDescription() != what)
+        setAccessibleDescription(what);
 }
 
 void SpectrumPlot::paintEvent(QPaintEvent *)

@@ -14,6 +14,9 @@ class SpectrumPlot : public QWidget {
 public:
     SpectrumPlot(const lab::ExperimentState *state, QWidget *parent);
 
+    // The text alternative follows the chosen nuclide; call after it changed.
+    void describe();
+
 protected:
     void paintEvent(QPaintEvent *) override;
 

@@ -1,12 +1,17 @@
 #include "accessiblelayer.h"
 
+#include "datapage.h"
+#include "infopage.h"
 #include "seriespage.h"
 #include "unit1.h"
 #include "unit1_controls.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLocale>
+
+#include <functional>
 
 #ifdef Q_OS_WASM
 #include <QJsonDocument>
@@ -30,6 +35,32 @@ QString openPage(TForm1 &f)
     if (f.Panel6->isVisible())
         return QStringLiteral("daten");
     return {};
+}
+
+// What a screen reader reads on a page of text (Info, Daten), in reading
+// order: each text, formula, sketch and plot by its name, with its
+// description where that adds to it. The page's buttons are the layer's own.
+QJsonArray pageTexts(QWidget *page)
+{
+    QJsonArray texts;
+    QString last;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *a) {
+        if (!a || !a->isValid() || a->state().invisible)
+            return;
+        const QString name = a->text(QAccessible::Name).trimmed();
+        const QString description = a->text(QAccessible::Description).trimmed();
+        if (!name.isEmpty() && a->role() != QAccessible::PushButton && a->childCount() == 0) {
+            QString text = name;
+            if (!description.isEmpty() && description != name && description != last)
+                text += QStringLiteral(" (%1)").arg(description);
+            texts.append(text);
+            last = name;
+        }
+        for (int i = 0; i < a->childCount(); ++i)
+            walk(a->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(page));
+    return texts;
 }
 
 bool click(QAbstractButton *b)
@@ -102,6 +133,10 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
             rows.append(QJsonArray::fromStringList(line));
         o.insert(QStringLiteral("table"), rows);
     }
+    if (page == QLatin1String("info"))
+        o.insert(QStringLiteral("text"), pageTexts(f.infoPage()));
+    if (page == QLatin1String("daten"))
+        o.insert(QStringLiteral("text"), pageTexts(f.dataPage()));
     if (page == QLatin1String("auswertung"))
         if (const auto *result = f.findChild<QLabel *>(QStringLiteral("fitResultLabel")))
             o.insert(QStringLiteral("result"), result->text());

@@ -17,7 +17,8 @@ namespace AccessibleLayer {
 // What the layer shows, in the program's language: captions, the field's
 // value text, the nuclides and measuring times with the chosen one, the
 // counter and the time, whether a measurement runs, the open page, and on
-// Messreihe its table, on Auswertung the fit result.
+// Messreihe its table, on Auswertung the fit result, on Info and Daten the
+// page's texts in reading order.
 QJsonObject state(TForm1 &form);
 
 // Runs one command as the window's control would: "nuclide" (an id),

@@ -96,7 +96,7 @@ void FormPages::follow(const lab::Versions &shown, const lab::Versions &now)
     const bool settingsMoved = now.settings != shown.settings;
     const bool seriesMoved = now.series != shown.series || settingsMoved;
     if (settingsMoved && info_)
-        info_->update();  // its plot shows the chosen nuclide
+        info_->refresh();  // its plot shows the chosen nuclide
     if (seriesMoved && series_)
         series_->refresh();
     if ((seriesMoved || now.fitRange != shown.fitRange) && analysis_)
