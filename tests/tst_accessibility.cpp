@@ -431,6 +431,7 @@ private slots:
             return std::find_if(info.begin(), info.end(), [&](const QString &t) { return t.startsWith(start); }) - info.begin();
         };
         QVERIFY(at(QStringLiteral("Ek = √(E0² + (e·r·c·B)²) − E0 (Kinetische Energie")) < at(QStringLiteral("Tastatur")));
+        QVERIFY(at(QStringLiteral("mit")) < at(QStringLiteral("F = x/(1 − e^(−x))")));
         QVERIFY(at(QStringLiteral("Tastatur")) < at(QStringLiteral("Tab, Umschalt+Tab")));
         QVERIFY(at(QStringLiteral("Tab, Umschalt+Tab")) < info.size());
         QVERIFY(info.filter(QStringLiteral("Krypton")).size() == 1);

@@ -111,6 +111,24 @@ try {
   const row = await rowOf(page);
   check('Messreihe opened: its table has the new row with the count',
         !!row && row[1] === 'Kr-85' && !!count && row.includes(count[1]), JSON.stringify([head, row]));
+  // Info read through the layer: its texts in order, the keys among them,
+  // the plot's text for the nuclide chosen now.
+  await page.focus('#layer-close');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('layer-page').hidden, { timeout: 5000 });
+  await page.focus('#layer-info');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelectorAll('#layer-text p').length > 0, { timeout: 5000 });
+  const info = await page.$$eval('#layer-text p', (ps) => ps.map((p) => p.textContent));
+  const infoTree = await page.accessibility.snapshot({ interestingOnly: true });
+  const infoNames = [];
+  (function walk(n) { if (!n) return; infoNames.push(n.name || ''); (n.children || []).forEach(walk); })(infoTree);
+  check('Info is read as text through the layer: heading first, the keys, the Kr-85 spectrum',
+        info[0] === 'Das Energiespektrum eines Betastrahlers' && info.includes('Tastatur')
+        && info.some((t) => t.startsWith('Tab, Umschalt+Tab')) && info.some((t) => /Krypton \(Kr-85\)/.test(t))
+        && infoNames.some((n) => n.startsWith('Tab, Umschalt+Tab')), JSON.stringify(info));
+  await page.focus('#layer-close');
+  await page.screenshot({ path: path.join(out, 'a11y_layer_info.png') });
   await c1.close();
 
   // 3. The same steps with the mouse on the canvas.

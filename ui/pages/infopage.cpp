@@ -119,6 +119,8 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
     // "mit" and F and β side by side on one line, which leaves the room for
     // the keys below.
     const Node beta = var(QStringLiteral("β")), gamma = var(QStringLiteral("γ"));
+    // Created first: screen readers read the page in creation order.
+    QLabel *with = addLabel(this, QCoreApplication::translate("InfoPage", "mit"), body, Left, y, 0, false);
     auto *fermi = new FormulaView(
         row({var(QStringLiteral("F")), op(QStringLiteral("=")),
              frac(var(QStringLiteral("x")),
@@ -138,7 +140,6 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
         FormulaPx, QStringLiteral("β = √(1 − 1/γ²), γ = Ek/E0 + 1"),
         QCoreApplication::translate("InfoPage", "Geschwindigkeit der Elektronen in Einheiten der Lichtgeschwindigkeit"),
         this);
-    QLabel *with = addLabel(this, QCoreApplication::translate("InfoPage", "mit"), body, Left, y, 0, false);
     const int baseline = std::max(fermi->baseline(), speed->baseline());
     const int indent = std::max(FormulaIndent, with->width() + 6);
     const int gap = std::clamp(TextWidth - indent - fermi->width() - speed->width(), FormulaPx, 2 * FormulaPx);
