@@ -7,6 +7,7 @@
 #include "form_measure.h"
 #include "formscale.h"
 #include "seriespage.h"
+#include "shown_form.h"
 #include "unit1.h"
 
 #include <QAbstractSpinBox>
@@ -25,15 +26,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<TForm1> shownForm()
-{
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
-}
 
 // Everything the tree says at and below `iface`, of what is not hidden.
 void collect(QAccessibleInterface *iface, QStringList &out, int depth = 0)

@@ -4,6 +4,7 @@
 #include "analysispage.h"
 #include "form_measure.h"
 #include "seriespage.h"
+#include "shown_form.h"
 #include "unit1.h"
 #include "page_controls.h"
 
@@ -14,15 +15,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<TForm1> shownForm()
-{
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
-}
 
 pages::AnalysisPage *open(TForm1 &form)
 {

@@ -4,6 +4,7 @@
 #include "fingertargets.h"
 #include "formscale.h"
 #include "slider_drag.h"
+#include "shown_form.h"
 #include "unit1.h"
 
 #include <QMenu>
@@ -15,16 +16,6 @@ QPointingDevice *touchScreen()
 {
     static QPointingDevice *device = QTest::createTouchDevice();
     return device;
-}
-
-std::unique_ptr<TForm1> shownForm()
-{
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
 }
 
 // A point in the form, `dx`, `dy` from a control's edge (negative: left of

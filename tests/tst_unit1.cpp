@@ -9,6 +9,7 @@
 #include "scaled.h"
 #include "seriespage.h"
 #include "slider_drag.h"
+#include "shown_form.h"
 #include "unit1.h"
 #include "unit1_controls.h"
 
@@ -25,16 +26,6 @@ namespace {
 
 const QColor TubeGrey(216, 216, 216);
 const QColor TubeYellow(255, 255, 150);
-
-std::unique_ptr<TForm1> shownForm()
-{
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        return nullptr;
-    return form;
-}
 
 } // namespace
 
