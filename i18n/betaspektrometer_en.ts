@@ -487,10 +487,6 @@
         <translation>the lower end of the fit range, with Shift the upper end</translation>
     </message>
     <message>
-        <source>Vollbild ein/aus</source>
-        <translation>Full screen on/off</translation>
-    </message>
-    <message>
         <source>Strg+Plus, Strg+Minus, Strg+0</source>
         <translation>Ctrl+Plus, Ctrl+Minus, Ctrl+0</translation>
     </message>
@@ -501,6 +497,10 @@
     <message>
         <source>Tastatur</source>
         <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Vollbild ein und aus</source>
+        <translation>Full screen on and off</translation>
     </message>
 </context>
 <context>

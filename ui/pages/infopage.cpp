@@ -38,7 +38,7 @@ void addKeyList(QWidget *page, int x, int y, int width)
          QT_TRANSLATE_NOOP("InfoPage", "Regler in großen Schritten, an den Anfang, an das Ende")},
         {QT_TRANSLATE_NOOP("InfoPage", "←, → im Kurie-Diagramm"),
          QT_TRANSLATE_NOOP("InfoPage", "untere Grenze des Bereichs, mit Umschalt die obere")},
-        {"F11", QT_TRANSLATE_NOOP("InfoPage", "Vollbild ein/aus")},
+        {"F11", QT_TRANSLATE_NOOP("InfoPage", "Vollbild ein und aus")},
         {QT_TRANSLATE_NOOP("InfoPage", "Strg+Plus, Strg+Minus, Strg+0"),
          QT_TRANSLATE_NOOP("InfoPage", "größer, kleiner, Originalgröße (1:1)")},
     };
