@@ -57,7 +57,6 @@ void addKeyList(QWidget *page, int x, int y, int width)
 
 } // namespace
 
-
 InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
     : QWidget(parent), state_(state)
 {

@@ -30,8 +30,9 @@ namespace pages {
 namespace {
 
 // The table's frame is drawn in the highlight colour while the table has the
-// keyboard focus: the style marks a focused item only, and an empty table or
-// one without a current row would show no focus at all.
+// keyboard focus (a focus change repaints the table anyway): the style marks
+// a focused item only, and an empty table or one without a current row would
+// show no focus at all.
 class FocusFramedTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
@@ -50,16 +51,6 @@ protected:
             p.drawRect(QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
         }
         return done;
-    }
-    void focusInEvent(QFocusEvent *e) override
-    {
-        QTableWidget::focusInEvent(e);
-        update();
-    }
-    void focusOutEvent(QFocusEvent *e) override
-    {
-        QTableWidget::focusOutEvent(e);
-        update();
     }
 };
 
