@@ -56,18 +56,23 @@ void showNoteOnPage(const QString &text)
         show(text.toStdString());
 }
 
-// The browser's language decides, as the system's does on the desktop:
-// German for a German browser, English for any other; numbers follow it
-// ("0,0020" in a German browser). A link's lang= wins.
+// The browser's languages decide, by the same rule as the system's on the
+// desktop; a link's lang= wins. Numbers follow the browser's locale when it
+// is of the language chosen ("0,0020" in a German browser).
 void useBrowserLanguage(const QString &asked)
 {
-    if (!asked.isEmpty()) {
-        installLanguage(asked);
-        return;
+    QStringList preferred;
+    const emscripten::val languages = emscripten::val::global("navigator")["languages"];
+    if (!languages.isUndefined() && !languages.isNull())
+        for (const std::string &name : emscripten::vecFromJSArray<std::string>(languages))
+            preferred.append(QString::fromStdString(name));
+    if (preferred.isEmpty()) {
+        const emscripten::val language = emscripten::val::global("navigator")["language"];
+        if (language.isString())
+            preferred.append(QString::fromStdString(language.as<std::string>()));
     }
-    const emscripten::val language = emscripten::val::global("navigator")["language"];
-    const QLocale browser(language.isString() ? QString::fromStdString(language.as<std::string>()) : QString());
-    installLanguage(browser.language() == QLocale::German ? QStringLiteral("de") : QStringLiteral("en"));
+    installLanguage(chooseLanguage(asked, preferred));
+    const QLocale browser(preferred.value(0));
     if (browser.language() == QLocale().language())
         QLocale::setDefault(browser);
 }

@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -32,7 +33,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
 {
     CommandLine result;
     const QString asked = languageAsked(arguments);
-    result.language = asked == QLatin1String("de") || asked == QLatin1String("en") ? asked : systemLanguage();
+    result.language = chooseLanguage(asked, QLocale::system().uiLanguages());
     installLanguage(result.language);
 
     const QString program = QCoreApplication::applicationName();

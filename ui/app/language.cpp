@@ -29,28 +29,42 @@ void remove(QPointer<QTranslator> &t)
 
 } // namespace
 
-// The first of the user's languages that the program has decides. With
-// other languages only, English: it is far more often the second language
-// of a user the program has no language for. With none at all (the C or
-// POSIX locale of a bare system or a kiosk), the program's own German.
-QString systemLanguage()
+const QStringList &programLanguages()
 {
+    static const QStringList languages = QString::fromLatin1(BETA_LANGUAGES).split(QLatin1Char(','));
+    return languages;
+}
+
+bool isProgramLanguage(const QString &lang)
+{
+    return programLanguages().contains(lang);
+}
+
+QString chooseLanguage(const QString &asked, const QStringList &preferred)
+{
+    if (isProgramLanguage(asked))
+        return asked;
     bool anyLanguage = false;
-    for (const QString &name : QLocale::system().uiLanguages()) {
+    for (const QString &name : preferred) {
         const QLocale::Language l = QLocale(name).language();
-        if (l == QLocale::German)
-            return QStringLiteral("de");
-        if (l == QLocale::English)
-            return QStringLiteral("en");
-        if (l != QLocale::C && l != QLocale::AnyLanguage)
-            anyLanguage = true;
+        if (l == QLocale::C || l == QLocale::AnyLanguage)
+            continue;
+        const QString code = QLocale::languageToCode(l, QLocale::ISO639Part1);
+        if (isProgramLanguage(code))
+            return code;
+        anyLanguage = true;
     }
     return anyLanguage ? QStringLiteral("en") : QStringLiteral("de");
 }
 
+QString systemLanguage()
+{
+    return chooseLanguage({}, QLocale::system().uiLanguages());
+}
+
 bool installLanguage(const QString &lang)
 {
-    if (lang != QLatin1String("de") && lang != QLatin1String("en"))
+    if (!isProgramLanguage(lang))
         return false;
     auto *app = QCoreApplication::instance();
     if (!app)
@@ -58,7 +72,7 @@ bool installLanguage(const QString &lang)
     remove(programTranslator);
     remove(qtTranslator);
     // German texts are the program's own: only Qt's dialogs need a translation.
-    if (lang == QLatin1String("en")) {
+    if (lang != QLatin1String("de")) {
         programTranslator = new QTranslator(app);
         if (programTranslator->load(programFile(lang)))
             QCoreApplication::installTranslator(programTranslator);

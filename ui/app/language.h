@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -13,7 +14,22 @@ namespace model {
 struct NuclideParameters;
 }
 
-// "de" or "en", from the user's preferred languages.
+// The languages the program speaks, its own German first: one table, the
+// build's list of languages (BETA_LANGUAGES in ui/CMakeLists.txt), which
+// also names the translations and the browser page's list.
+const QStringList &programLanguages();
+bool isProgramLanguage(const QString &lang);
+
+// The one rule of choice, for the command line, the system, a link and the
+// browser: a language asked for that the program has wins; otherwise the
+// first of the user's preferred languages (names such as "de-AT", "en_GB",
+// in order) that the program has. With other languages only, English: it
+// is far more often the second language of a user the program has no
+// language for. With none at all (the C or POSIX locale of a bare system
+// or a kiosk), the program's own German.
+QString chooseLanguage(const QString &asked, const QStringList &preferred);
+
+// chooseLanguage({}, the system's languages).
 QString systemLanguage();
 
 // Installs the translations for "de" or "en" (German needs only Qt's own,

@@ -1,5 +1,7 @@
 #include "lessonsettings.h"
 
+#include "language.h"
+
 #include "experiment.h"
 #include "nuclides.h"
 
@@ -51,7 +53,7 @@ int checkLetter(const int values[5])
 
 QString readLanguage(const QString &text, LessonSettings &into)
 {
-    if (text != QLatin1String("de") && text != QLatin1String("en"))
+    if (!isProgramLanguage(text))
         return QCoreApplication::translate("LessonSettings", "Die Sprache „%1“ gibt es nicht; möglich sind de und en.").arg(text);
     into.language = text;
     return {};

@@ -1,0 +1,96 @@
+// Saves a picture of the window with each page open, in each language, for
+// comparing what a user sees before and after a change:
+//   page_shots OUT_DIR
+// The window shows a fixed series (a seeded scan of P-32 opened as a
+// session), so two builds that show the same thing give the same pixels.
+// Only what a user reaches is used: buttons by their names and a session.
+
+#include "experiment.h"
+#include "language.h"
+#include "seriespage.h"
+#include "sessionfile.h"
+#include "unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QByteArray fixedSeries()
+{
+    lab::Experiment e{model::PulseEngine(7)};
+    e.chooseNuclide("P-32");
+    e.startScan({100, 2400, 100, 0, true});
+    while (e.state().scan.active)
+        e.tick();
+    return sessionio::toJson(e.session());
+}
+
+void click(QWidget &form, const char *name)
+{
+    auto *b = form.findChild<QAbstractButton *>(QString::fromLatin1(name));
+    if (!b) {
+        std::fprintf(stderr, "no button %s\n", name);
+        std::exit(1);
+    }
+    b->click();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: page_shots OUT_DIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    const QByteArray session = fixedSeries();
+    for (const char *lang : {"de", "en"}) {
+        installLanguage(QString::fromLatin1(lang));
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return 1;
+        form->Dialogs.confirmReplace = [](const QString &) { return true; };
+        form->Dialogs.problem = [](const QString &, const QString &text) {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            std::exit(1);
+        };
+        form->openSessionBytes(QStringLiteral("reihe.betaspek"), session);
+        form->findChild<QScrollBar *>(QStringLiteral("ScrollBar1"))->setValue(1000);
+        const auto shot = [&](const char *page) {
+            QCoreApplication::processEvents();
+            const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(page), QLatin1String(lang)));
+            if (!form->grab().toImage().save(file))
+                std::exit(1);
+        };
+        shot("window");
+        click(*form, "Button2");
+        shot("info");
+        click(*form, "Button5");
+        click(*form, "Button4");
+        shot("daten");
+        click(*form, "Button6");
+        click(*form, "seriesButton");
+        shot("messreihe");
+        form->seriesPage()->analysisButton()->click();
+        shot("auswertung");
+        click(*form, "closeAnalysisButton");
+        click(*form, "closeSeriesButton");
+        shot("closed");
+        form.reset();
+        uninstallLanguage();
+    }
+    return 0;
+}
