@@ -328,4 +328,15 @@ Analysis analyse(const std::vector<model::SeriesRow> &rows, std::string_view nuc
     return a;
 }
 
+std::vector<std::pair<double, double>> spectrumCurve(const model::LoadedNuclide &nuclide, int samples)
+{
+    std::vector<std::pair<double, double>> curve;
+    curve.reserve(std::size_t(std::max(samples, 0)));
+    for (int i = 1; i <= samples; ++i) {
+        const double e = nuclide.EMax * i / samples;
+        curve.emplace_back(e, model::SpectralIntensity(nuclide, e));
+    }
+    return curve;
+}
+
 } // namespace lab

@@ -155,11 +155,14 @@ struct ModelAt {
     bool reached = true;
 };
 
-// The only place that calls the model's spectrum functions and the detector
-// test, so that a change of their parameters is adapted here alone. With
+// With
 // energy given, the position (if > 0) only decides whether the tube is
 // reached; without, the energy follows from the position. None for an
 // unknown nuclide.
 std::optional<ModelAt> modelAt(std::string_view nuclide, int position, std::optional<double> energy);
+
+// The spectrum N(Ek) of a nuclide for the Info page's plot: (Ek in MeV,
+// N in the model's relative units) at Ek = EMax·i/samples, i = 1..samples.
+std::vector<std::pair<double, double>> spectrumCurve(const model::LoadedNuclide &nuclide, int samples = 400);
 
 } // namespace lab

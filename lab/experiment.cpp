@@ -26,6 +26,36 @@ Experiment::Experiment(model::PulseEngine engine)
     picture_.copyFrom(background_);
     s_.field.DetectorHit = false;
     drawPaths();
+    settled_ = shownNow();
+}
+
+Experiment::Shown Experiment::shownNow() const
+{
+    const MeasurementState &m = s_.measurement;
+    return Shown{s_.field.position, s_.field.FluxDensity, s_.field.DetectorHit, shown_.counter, shown_.elapsed,
+                 shown_.rate,       shown_.energyShown,   shown_.progress,      m.timeOption,    m.running,
+                 m.backgroundOnly,  s_.scan.active,       s_.scan.stopAfterPoint, s_.scan.done};
+}
+
+void Experiment::settle()
+{
+    const Shown now = shownNow();
+    const Shown &was = settled_;
+    if (now.position != was.position || now.fluxDensity != was.fluxDensity || now.tubeReached != was.tubeReached)
+        ++versions_.field;
+    if (now.counter != was.counter || now.elapsed != was.elapsed || now.rate != was.rate || now.energy != was.energy
+        || now.progress != was.progress || now.timeOption != was.timeOption || now.running != was.running
+        || now.backgroundOnly != was.backgroundOnly)
+        ++versions_.measurement;
+    if (now.scanActive != was.scanActive || now.scanStopAfterPoint != was.scanStopAfterPoint
+        || now.scanDone != was.scanDone)
+        ++versions_.scan;
+    settled_ = now;
+}
+
+bool Experiment::referenceArcShown() const
+{
+    return picture::detectorCovered(picture());
 }
 
 void Experiment::drawPaths()
@@ -47,6 +77,7 @@ const picture::Raster &Experiment::picture() const
 
 void Experiment::setField(int position)
 {
+    const SettleAfter settle(*this);
     s_.field.position = std::clamp(position, FirstPosition, LastPosition);
     picture_.copyFrom(background_);
     drawPaths();
@@ -55,11 +86,13 @@ void Experiment::setField(int position)
 
 void Experiment::redraw()
 {
+    const SettleAfter settle(*this);
     drawPaths();
 }
 
 void Experiment::chooseMeasuringTime(int option)
 {
+    const SettleAfter settle(*this);
     if (option < 0 || option >= int(MeasuringTimes.size()))
         return;
     const MeasuringTime &t = MeasuringTimes[std::size_t(option)];
@@ -72,6 +105,7 @@ void Experiment::chooseMeasuringTime(int option)
 
 void Experiment::start()
 {
+    const SettleAfter settle(*this);
     endScan();
     beginMeasurement();
 }
@@ -104,6 +138,7 @@ void Experiment::stopMeasurement()
 
 void Experiment::reset()
 {
+    const SettleAfter settle(*this);
     endScan();
     stopMeasurement();
     clearDisplays();
@@ -133,6 +168,7 @@ std::optional<int> Experiment::shownCount() const
 
 bool Experiment::chooseNuclide(const std::string &id)
 {
+    const SettleAfter settle(*this);
     const model::NuclideParameters *row = model::nuclideById(id.c_str());
     if (!row)
         return false;
@@ -155,6 +191,7 @@ bool Experiment::chooseNuclide(const std::string &id)
 
 Experiment::TickToken Experiment::tickBegin()
 {
+    const SettleAfter settle(*this);
     MeasurementState &m = s_.measurement;
     TickToken token;
     if (!m.running)
@@ -171,6 +208,7 @@ Experiment::TickToken Experiment::tickBegin()
 
 bool Experiment::tickEnd(TickToken token)
 {
+    const SettleAfter settle(*this);
     MeasurementState &m = s_.measurement;
     if (!token.counted)
         return false;
@@ -222,6 +260,7 @@ void Experiment::advanceScan()
 
 bool Experiment::startScan(const ScanSettings &settings)
 {
+    const SettleAfter settle(*this);
     if (settings.step <= 0 || settings.from < FirstPosition || settings.from > LastPosition
         || settings.to < FirstPosition || settings.to > LastPosition || settings.timeOption < 0
         || settings.timeOption >= int(MeasuringTimes.size()))
@@ -243,12 +282,14 @@ bool Experiment::startScan(const ScanSettings &settings)
 
 void Experiment::stopScanAfterPoint()
 {
+    const SettleAfter settle(*this);
     if (s_.scan.active)
         s_.scan.stopAfterPoint = true;
 }
 
 void Experiment::cancelScan()
 {
+    const SettleAfter settle(*this);
     if (!s_.scan.active)
         return;
     endScan();
@@ -258,6 +299,7 @@ void Experiment::cancelScan()
 
 bool Experiment::setBackground(bool on, double rate)
 {
+    const SettleAfter settle(*this);
     if (!(rate >= 0 && rate <= MaxBackgroundRate))
         return false;
     s_.options.background = on;
@@ -268,6 +310,7 @@ bool Experiment::setBackground(bool on, double rate)
 
 bool Experiment::startBackgroundMeasurement(int seconds)
 {
+    const SettleAfter settle(*this);
     if (!s_.options.background || seconds < 1 || seconds > MaxBackgroundSeconds)
         return false;
     endScan();
@@ -279,6 +322,7 @@ bool Experiment::startBackgroundMeasurement(int seconds)
 
 bool Experiment::hideSample(const std::string &id)
 {
+    const SettleAfter settle(*this);
     const model::NuclideParameters *row = id.empty()
         ? &model::Nuclides[std::uniform_int_distribution<std::size_t>(0, model::Nuclides.size() - 1)(engine_)]
         : model::nuclideById(id.c_str());
@@ -292,6 +336,7 @@ bool Experiment::hideSample(const std::string &id)
 
 void Experiment::revealSample()
 {
+    const SettleAfter settle(*this);
     s_.options.hidden = false;
     ++versions_.settings;
 }
@@ -341,11 +386,13 @@ Snapshot Experiment::snapshot(const std::string &decimalPoint) const
     v.scanDone = s_.scan.done;
     v.scanTotal = int(s_.scan.positions.size());
     v.backgroundOnly = s_.measurement.backgroundOnly && s_.measurement.running;
+    v.tubeEnergy = model::DetectorEnergy(model::FluxDensity(s_.loaded, s_.field.position));
     return v;
 }
 
 void Experiment::clearSeries()
 {
+    const SettleAfter settle(*this);
     series_.clear();
     fitRange_.reset();
     ++versions_.series;
@@ -365,6 +412,7 @@ const Analysis &Experiment::analysis() const
 
 void Experiment::setFitRangeEnd(RangeEnd end, double energy)
 {
+    const SettleAfter settle(*this);
     const Analysis &a = analysis();
     fitRange_ = lab::setRangeEnd(a.points, a.range, end, energy);
     ++versions_.fitRange;
@@ -372,6 +420,7 @@ void Experiment::setFitRangeEnd(RangeEnd end, double energy)
 
 void Experiment::stepFitRangeEnd(RangeEnd end, int steps)
 {
+    const SettleAfter settle(*this);
     const Analysis &a = analysis();
     fitRange_ = lab::stepRangeEnd(a.points, a.range, end, steps);
     ++versions_.fitRange;
@@ -379,6 +428,7 @@ void Experiment::stepFitRangeEnd(RangeEnd end, int steps)
 
 void Experiment::resetFitRange()
 {
+    const SettleAfter settle(*this);
     fitRange_.reset();
     ++versions_.fitRange;
 }
@@ -390,9 +440,29 @@ double Experiment::expectedRateAt(int position) const
     return model::ExpectedDisplayedRate(s_.loaded, model::DetectorEnergy(model::FluxDensity(s_.loaded, position)));
 }
 
-PlotData Experiment::plot() const
+SeriesTable Experiment::seriesTable() const
 {
-    PlotData d;
+    SeriesTable t;
+    t.background = model::estimateBackground(series_.rows());
+    t.rows.reserve(series_.rows().size());
+    for (const model::SeriesRow &r : series_.rows()) {
+        TableRow row{&r, shownName(r), r.rate(), r.uncertainty(), std::nullopt, std::nullopt};
+        if (t.background.measured && !r.background) {
+            row.net = model::netRate(r, t.background);
+            row.netUncertainty = model::netUncertainty(r, t.background);
+        }
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+const PlotData &Experiment::plot() const
+{
+    if (plot_ && plot_->series == versions_.series && plot_->settings == versions_.settings)
+        return plot_->plot;
+    plot_.reset();
+    plot_.emplace(CachedPlot{versions_.series, versions_.settings, {}});
+    PlotData &d = plot_->plot;
     // With a measured background, net rates over the signal the model expects.
     const model::BackgroundEstimate b = model::estimateBackground(series_.rows());
     d.net = b.measured;

@@ -13,6 +13,7 @@
 #include "spectrum.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +116,7 @@ struct Snapshot {
     bool fastScan = false;
     int scanDone = 0, scanTotal = 0;
     bool backgroundOnly = false;  // the running measurement counts background only
+    double tubeEnergy = 0;    // MeV: the kinetic energy whose path meets the tube at this field
 };
 
 // The measured points and the model curve of the series plot.
@@ -129,13 +131,29 @@ struct PlotData {
     bool net = false;  // background rows measured: points are net rates N/t - b
 };
 
+// The series as its table shows it: each row with its rate N/t and error,
+// and, once background rows were measured, its net rate and error.
+struct TableRow {
+    const model::SeriesRow *row;
+    std::string shownName;  // the row's nuclide, "X" for the hidden sample's rows
+    double rate, uncertainty;  // 1/s
+    std::optional<double> net, netUncertainty;  // 1/s; none for background rows
+};
+struct SeriesTable {
+    model::BackgroundEstimate background;  // measured: the net columns show
+    std::vector<TableRow> rows;
+};
+
 // Counts of changes, one per thing a view shows: a view keeps those it last
 // showed and, after each command, redraws what moved.
 struct Versions {
-    unsigned series = 0;    // rows added, cleared or replaced
-    unsigned settings = 0;  // nuclide, unknown sample, measuring time, background
-    unsigned fitRange = 0;  // the Kurie fit range
-    unsigned picture = 0;   // the path picture
+    unsigned series = 0;       // rows added, cleared or replaced
+    unsigned settings = 0;     // nuclide, unknown sample, measuring time, background
+    unsigned fitRange = 0;     // the Kurie fit range
+    unsigned picture = 0;      // the path picture
+    unsigned field = 0;        // the slider's position, B, the tube reached or not
+    unsigned measurement = 0;  // counter, clock, progress, rate, whether it runs
+    unsigned scan = 0;         // the automatic series: running, points done
     bool operator==(const Versions &) const = default;
 };
 
@@ -213,28 +231,38 @@ public:
     bool tickEnd(TickToken token);
     bool tick() { return tickEnd(tickBegin()); }
 
+    // The pulses drawn from here on follow the given seed, so that a run
+    // can be repeated pulse for pulse.
+    void reseed(std::uint32_t seed) { engine_.seed(seed); }
+
     // Reading ----------------------------------------------------------------
     // Texts use the given decimal separator.
     Snapshot snapshot(const std::string &decimalPoint) const;
     const ExperimentState &state() const { return s_; }
     const model::MeasurementSeries &series() const { return series_; }
-    PlotData plot() const;
+    // The series plot's points and model curve, computed once per version
+    // of the series and the settings.
+    const PlotData &plot() const;
+    SeriesTable seriesTable() const;
     // The Kurie analysis of the chosen nuclide's rows over the fit range,
     // computed once per version of the series, settings and range.
     const Analysis &analysis() const;
     // What restore() takes back: the settings in force and every row.
     Session session() const;
+    // B in tesla at a slider position for the chosen nuclide.
+    double fluxDensityAt(int position) const { return model::FluxDensity(s_.loaded, position); }
     // The expected displayed rate at a position for the chosen nuclide: 0
     // where the paths do not reach the tube.
     double expectedRateAt(int position) const;
     // Drawn when first asked for after a fast scan moved the field.
     const picture::Raster &picture() const;
+    // Whether the picture shows the reference arc: it does when its paths
+    // cover the tube's pixel. Views at other sizes draw the arc by this.
+    bool referenceArcShown() const;
     // Changes whenever the picture does, so a view knows when to repaint.
     unsigned pictureVersion() const { return versions_.picture; }
     Versions versions() const { return versions_; }
     const picture::Raster &background() const { return background_; }
-
-    model::PulseEngine &engine() { return engine_; }
 
 private:
     void drawPaths();
@@ -243,6 +271,30 @@ private:
     void recordRow();
     void advanceScan();
     void endScan() { s_.scan.active = false; }
+    // After each command: counts a new version of the field, the
+    // measurement's displays and the scan where they moved.
+    void settle();
+    struct Shown {
+        int position;
+        double fluxDensity;
+        bool tubeReached;
+        std::string counter, elapsed, rate;
+        std::optional<double> energy;
+        int progress, timeOption;
+        bool running, backgroundOnly;
+        bool scanActive, scanStopAfterPoint;
+        int scanDone;
+        bool operator==(const Shown &) const = default;
+    };
+    Shown shownNow() const;
+    Shown settled_{};
+    struct SettleAfter {
+        explicit SettleAfter(Experiment &e) : e(e) {}
+        ~SettleAfter() { e.settle(); }
+        SettleAfter(const SettleAfter &) = delete;
+        SettleAfter &operator=(const SettleAfter &) = delete;
+        Experiment &e;
+    };
 
     ExperimentState s_;
     model::MeasurementSeries series_;
@@ -256,6 +308,11 @@ private:
         Analysis analysis;
     };
     mutable std::optional<CachedAnalysis> analysis_;
+    struct CachedPlot {
+        unsigned series, settings;
+        PlotData plot;
+    };
+    mutable std::optional<CachedPlot> plot_;
     // Start, Reset and a nuclide change each begin or end a measurement; a
     // tick records its measurement only if none of them ran meanwhile.
     unsigned measurement_ = 0;

@@ -42,6 +42,7 @@ Session Experiment::session() const
 
 bool Experiment::restore(const Session &session)
 {
+    const SettleAfter settle(*this);
     const model::NuclideParameters *row = model::nuclideById(session.nuclide.c_str());
     const int option = measuringTimeOption(session.measuringSeconds);
     const double rate = session.options.backgroundRate;

@@ -56,6 +56,8 @@ QString shown(const QJsonValue &v)
     return QCoreApplication::translate("sessionio", "nichts");
 }
 
+} // namespace
+
 QString nuclideList()
 {
     QStringList ids;
@@ -63,6 +65,8 @@ QString nuclideList()
         ids << QString::fromUtf8(n.id);
     return ids.join(QStringLiteral(", "));
 }
+
+namespace {
 
 QString measuringTimeList()
 {

@@ -81,4 +81,8 @@ QString openProblem(const QString &fileName, const QString &problem);
 // "16 MB": the size limit as the messages name it.
 QString sizeLimitText();
 
+// The ids of the program's nuclides, as files and links name them:
+// "H-3, C-14, …", in the table's order.
+QString nuclideList();
+
 } // namespace sessionio

@@ -62,8 +62,8 @@ const ControlRow *rowNamed(const char *name)
 const ControlRow *parentRow(const ControlRow &row)
 {
     for (const ControlRow &c : TForm1Definition())
-        if (row.parent && std::holds_alternative<Panel *TForm1::*>(c.member)
-            && std::get<Panel *TForm1::*>(c.member) == row.parent)
+        if (row.parent && std::holds_alternative<Panel *TForm1Controls::*>(c.member)
+            && std::get<Panel *TForm1Controls::*>(c.member) == row.parent)
             return &c;
     return nullptr;
 }
@@ -81,10 +81,10 @@ bool shownAtStart(const ControlRow &row)
 QRect formRect(const ControlRow &row)
 {
     QRect r = row.place;
-    for (Panel *TForm1::*parent = row.parent; parent;) {
+    for (Panel *TForm1Controls::*parent = row.parent; parent;) {
         const ControlRow *p = nullptr;
         for (const ControlRow &c : TForm1Definition())
-            if (std::holds_alternative<Panel *TForm1::*>(c.member) && std::get<Panel *TForm1::*>(c.member) == parent)
+            if (std::holds_alternative<Panel *TForm1Controls::*>(c.member) && std::get<Panel *TForm1Controls::*>(c.member) == parent)
                 p = &c;
         if (!p)
             break;
@@ -174,8 +174,8 @@ void layout(const QImage &shot, const Window &win)
                         r.height());
             ++outside;
         }
-        const bool button = std::holds_alternative<Button *TForm1::*>(row.member);
-        const bool radio = std::holds_alternative<RadioButton *TForm1::*>(row.member);
+        const bool button = std::holds_alternative<Button *TForm1Controls::*>(row.member);
+        const bool radio = std::holds_alternative<RadioButton *TForm1Controls::*>(row.member);
         if (!(button || radio) || !row.caption)
             continue;
         // Text ink in the last columns inside the control: black on a

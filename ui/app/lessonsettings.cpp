@@ -1,6 +1,9 @@
 #include "lessonsettings.h"
 
 #include "language.h"
+#include "pageids.h"
+#include "session.h"
+#include "sessionfile.h"
 
 #include "experiment.h"
 #include "nuclides.h"
@@ -10,14 +13,6 @@
 #include <QUrlQuery>
 
 namespace {
-
-QString nuclideIds()
-{
-    QStringList ids;
-    for (const model::NuclideParameters &n : model::Nuclides)
-        ids << QString::fromLatin1(n.id);
-    return ids.join(QStringLiteral(", "));
-}
 
 const model::NuclideParameters *nuclideOf(const QString &text)
 {
@@ -63,7 +58,7 @@ QString readNuclide(const QString &text, LessonSettings &into)
 {
     const model::NuclideParameters *n = nuclideOf(text);
     if (!n)
-        return QCoreApplication::translate("LessonSettings", "Das Präparat „%1“ gibt es nicht; möglich sind %2.").arg(text, nuclideIds());
+        return QCoreApplication::translate("LessonSettings", "Das Präparat „%1“ gibt es nicht; möglich sind %2.").arg(text, sessionio::nuclideList());
     into.nuclide = n->id;
     return {};
 }
@@ -85,11 +80,10 @@ QString readMeasuringTime(const QString &text, LessonSettings &into)
 {
     bool ok = false;
     const int seconds = text.trimmed().toInt(&ok);
-    for (int option = 0; ok && option < int(lab::MeasuringTimes.size()); ++option)
-        if (lab::MeasuringTimes[option].seconds == seconds) {
-            into.timeOption = option;
-            return {};
-        }
+    if (const int option = ok ? lab::measuringTimeOption(seconds) : -1; option >= 0) {
+        into.timeOption = option;
+        return {};
+    }
     QStringList all;
     for (const lab::MeasuringTime &t : lab::MeasuringTimes)
         all << QString::number(t.seconds);
@@ -98,12 +92,14 @@ QString readMeasuringTime(const QString &text, LessonSettings &into)
 
 QString readPage(const QString &text, LessonSettings &into)
 {
-    static const QStringList pages = {QStringLiteral("messreihe"), QStringLiteral("auswertung"), QStringLiteral("info"),
-                                      QStringLiteral("daten")};
-    const QString page = text.toLower();
-    if (!pages.contains(page))
-        return QCoreApplication::translate("LessonSettings", "Die Seite „%1“ gibt es nicht; möglich sind %2.").arg(text, pages.join(QStringLiteral(", ")));
-    into.page = page;
+    const std::optional<PageId> page = pageById(text);
+    if (!page) {
+        QStringList ids;
+        for (const PageName &p : PageNames)
+            ids << QString::fromLatin1(p.id);
+        return QCoreApplication::translate("LessonSettings", "Die Seite „%1“ gibt es nicht; möglich sind %2.").arg(text, ids.join(QStringLiteral(", ")));
+    }
+    into.page = pageIdText(*page);
     return {};
 }
 

@@ -1,12 +1,13 @@
 #include "dataexport.h"
 
-#include "analysispage.h"
+#include "kurieplot.h"
 #include "csv.h"
 #include "analysistext.h"
 #include "experiment.h"
 #include "language.h"
 #include "pagekit.h"
-#include "seriespage.h"
+#include "seriesplot.h"
+#include "seriestable.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -74,7 +75,7 @@ QByteArray csv(const lab::Experiment &lab, const Settings &settings, const QLoca
                              {QCoreApplication::translate("DataExport", "Gespeichert"), locale.toString(settings.when, QLocale::ShortFormat)}};
     lines << settingLines(settings, plain, int(rows.size()));
     lines << QStringList{};
-    lines << pages::SeriesPage::tableLines(lab, plain);
+    lines << kit::seriesTableLines(lab, plain);
     return sessionio::csvBytes(lines, locale);
 }
 
@@ -144,7 +145,7 @@ QByteArray plotBytes(QWidget *plot, PlotFormat format)
     return bytes;
 }
 
-void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Settings &settings)
+void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, const Settings &settings)
 {
     // A page 1000 units wide, as high as the paper allows.
     constexpr double W = 1000;
@@ -153,20 +154,20 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
     p.translate(page.topLeft());
     p.scale(page.width() / W, page.width() / W);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(pages::Ink);
+    p.setPen(kit::Ink);
 
     const QLocale locale;
     const auto &rows = lab.series().rows();
 
     double y = 0;
-    p.setFont(pages::pageFont(30, true));
-    p.setPen(pages::HeadingInk);
+    p.setFont(kit::pageFont(30, true));
+    p.setPen(kit::HeadingInk);
     p.drawText(QRectF(0, y, W, 40), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("DataExport", "Messprotokoll"));
     y += 40;
-    p.setFont(pages::pageFont(17, true));
+    p.setFont(kit::pageFont(17, true));
     p.drawText(QRectF(0, y, W, 26), Qt::AlignLeft | Qt::AlignVCenter, programTitle());
-    p.setPen(pages::Ink);
-    p.setFont(pages::pageFont(15));
+    p.setPen(kit::Ink);
+    p.setFont(kit::pageFont(15));
     p.drawText(QRectF(0, y, W, 26), Qt::AlignRight | Qt::AlignVCenter,
                pageLocale().toString(settings.when, QCoreApplication::translate("DataExport", "d. MMMM yyyy, HH:mm 'Uhr'", "date and time of the record")));
     y += 34;
@@ -178,7 +179,7 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
     facts << QCoreApplication::translate("DataExport", "Messungen: %1").arg(rows.size());
     p.drawText(QRectF(0, y, W, 24), Qt::AlignLeft | Qt::AlignVCenter, facts.join(QStringLiteral("    ")));
     y += 34;
-    p.setPen(QPen(pages::HeadingInk, 1.5));
+    p.setPen(QPen(kit::HeadingInk, 1.5));
     p.drawLine(QPointF(0, y), QPointF(W, y));
     y += 12;
 
@@ -204,18 +205,18 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
         p.restore();
     };
     {
-        pages::SeriesPlot spectrum(&lab, nullptr);
+        kit::SeriesPlot spectrum(&lab, nullptr);
         draw(spectrum, 0, kurie ? W / 2 - 10 : W);
     }
     if (kurie) {
-        pages::KuriePlot plot(&lab, nullptr);
+        kit::KuriePlot plot(&lab, nullptr, nullptr);
         draw(plot, W / 2 + 10, W / 2 - 10);
     }
     y += plotHeight + 6;
     if (kurie) {
-        const char decimal = pages::decimalCharacter(locale);
-        p.setPen(pages::Ink);
-        p.setFont(pages::pageFont(17, true));
+        const char decimal = kit::decimalCharacter(locale);
+        p.setPen(kit::Ink);
+        p.setFont(kit::pageFont(17, true));
         const QString result = labText(lab::formatEMax(analysis.fit, decimal));
         const QString table = QCoreApplication::translate("DataExport", "Tabellenwert %1 MeV")
                                   .arg(locale.toString(lab.state().nuclide->EMax, 'g', 4));
@@ -227,7 +228,7 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
             QCoreApplication::translate("DataExport", "Anpassung von %1 bis %2 MeV")
                 .arg(localNumber(locale, analysis.range.lo, 3), localNumber(locale, analysis.range.hi, 3));
         p.drawText(QRectF(W / 2 + 10, y, W / 2 - 10, 26), Qt::AlignLeft | Qt::AlignVCenter, result);
-        p.setFont(pages::pageFont(14));
+        p.setFont(kit::pageFont(14));
         p.drawText(QRectF(W / 2 + 10, y + 26, W / 2 - 10, 22), Qt::AlignLeft | Qt::AlignVCenter,
                    details.join(QStringLiteral(", ")));
         p.drawText(QRectF(W / 2 + 10, y + 48, W / 2 - 10, 22), Qt::AlignLeft | Qt::AlignVCenter, range);
@@ -236,7 +237,7 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
     y += 8;
 
     // The table: smaller lines when there are many, then as many as fit.
-    const QList<QStringList> lines = pages::SeriesPage::tableLines(lab, locale, false);
+    const QList<QStringList> lines = kit::seriesTableLines(lab, locale, false);
     // With a measured background two columns of net rates follow.
     const double widths[] = {45, 80, 75, 85, 95, 65, 70, 95, 105, 95, 105};
     const qsizetype columns = std::min<qsizetype>(lines.front().size(), qsizetype(std::size(widths)));
@@ -250,8 +251,8 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
         shown = std::max<qsizetype>(1, shown - 1);  // a line for the note
     const int fontSize = int(lineHeight * 0.68);
     for (qsizetype i = 0; i < shown; ++i) {
-        p.setFont(pages::pageFont(fontSize, i == 0));
-        p.setPen(pages::Ink);
+        p.setFont(kit::pageFont(fontSize, i == 0));
+        p.setPen(kit::Ink);
         double x = left;
         for (qsizetype c = 0; c < lines[i].size() && c < columns; ++c) {
             const Qt::Alignment align = c == 1 ? Qt::AlignLeft : Qt::AlignRight;
@@ -259,17 +260,17 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
             x += widths[c];
         }
         if (i == 0) {
-            p.setPen(QPen(pages::Ink, 1));
+            p.setPen(QPen(kit::Ink, 1));
             p.drawLine(QPointF(left, y + lineHeight), QPointF(left + tableWidth, y + lineHeight));
         }
         y += lineHeight;
     }
     if (lines.size() == 1) {
-        p.setFont(pages::pageFont(15));
+        p.setFont(kit::pageFont(15));
         p.drawText(QRectF(left, y, tableWidth, 24), Qt::AlignLeft | Qt::AlignVCenter,
                    QCoreApplication::translate("DataExport", "Noch keine Messungen."));
     } else if (cut) {
-        p.setFont(pages::pageFont(fontSize, false, true));
+        p.setFont(kit::pageFont(fontSize, false, true));
         p.drawText(QRectF(left, y, tableWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QCoreApplication::translate("DataExport", "… und %1 weitere Messungen (vollständig in der CSV-Datei)")
                        .arg(lines.size() - shown));
@@ -277,7 +278,7 @@ void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Se
     p.restore();
 }
 
-QByteArray recordPdf(lab::Experiment &lab, const Settings &settings)
+QByteArray recordPdf(const lab::Experiment &lab, const Settings &settings)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -51,8 +51,8 @@ QByteArray plotBytes(QWidget *plot, PlotFormat format);
 // The one-page record: title, date, settings, the spectrum plot, the Kurie
 // plot with its result where the chosen nuclide has usable points, and the
 // table (as many rows as fit; the rest are counted).
-void paintRecord(QPainter &p, const QRectF &page, lab::Experiment &lab, const Settings &settings);
+void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, const Settings &settings);
 // The record as a PDF on A4.
-QByteArray recordPdf(lab::Experiment &lab, const Settings &settings);
+QByteArray recordPdf(const lab::Experiment &lab, const Settings &settings);
 
 } // namespace dataexport

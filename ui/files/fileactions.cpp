@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace pages {
+namespace files {
+
+using namespace kit;
 
 QPushButton *addFileMenu(QWidget *page, const FileActions *actions)
 {
@@ -59,4 +61,4 @@ QPushButton *addFileMenu(QWidget *page, const FileActions *actions)
     return button;
 }
 
-} // namespace pages
+} // namespace files

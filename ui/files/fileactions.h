@@ -8,7 +8,7 @@
 class QPushButton;
 class QWidget;
 
-namespace pages {
+namespace files {
 
 // What the menu's entries do; the window fills these in.
 struct FileActions {
@@ -23,4 +23,4 @@ struct FileActions {
 // *actions when it runs (none set: nothing happens).
 QPushButton *addFileMenu(QWidget *page, const FileActions *actions);
 
-} // namespace pages
+} // namespace files

@@ -14,9 +14,12 @@ class Experiment;
 struct Analysis;
 }
 
-namespace pages {
-
+class ObservedLab;
+namespace kit {
 class KuriePlot;
+}
+
+namespace pages {
 
 // "Auswertung" page: the Kurie plot of the chosen nuclide's measurements
 // with the fitted straight line and its range, the endpoint energy with its
@@ -24,21 +27,18 @@ class KuriePlot;
 // white; the window places its own close button.
 class AnalysisPage : public QWidget {
 public:
-    AnalysisPage(lab::Experiment *lab, QWidget *parent = nullptr);
+    // Follows the lab: the page shows the fit anew when the series, the
+    // settings or the fit range moved.
+    AnalysisPage(ObservedLab *lab, QWidget *parent = nullptr);
 
-    // Shows the fit and the texts of what Lab holds now. The window calls
-    // it when the series, the settings or the fit range moved.
-    void refresh();
-    // Called after the page sent Lab a command (the fit range moved); the
-    // window sets it and refreshes whatever moved.
-    std::function<void()> labChanged = [] {};
+    // The result line as the page shows it: "Emax = 1,700 ± 0,012 MeV", or
+    // that there is no fit.
+    static QString resultText(const lab::Analysis &analysis);
 
-    QLabel *result() const { return result_; }
-    QLabel *quality() const { return quality_; }
-    KuriePlot *plot() const { return plot_; }
+    kit::KuriePlot *plot() const { return plot_; }
     QPushButton *fileButton() const { return file_; }
     // The "Datei" menu's entries; the window sets these.
-    FileActions fileActions;
+    files::FileActions fileActions;
     QWidget *lastFocusable() const;
     // Keyboard order from firstFocusable() to lastFocusable(); again after
     // the window has put the first in its place.
@@ -46,38 +46,14 @@ public:
     QWidget *firstFocusable() const;
 
 private:
-    lab::Experiment *lab_;
-    KuriePlot *plot_;
+    void refresh();
+
+    ObservedLab *lab_;
+    kit::KuriePlot *plot_;
     QLabel *result_, *table_, *quality_, *range_;
     QPushButton *move_[4];
     QPushButton *reset_;
     QPushButton *file_;
-};
-
-// K against Ek with error bars, the fitted line and the fit range. The range's
-// ends can be dragged with the mouse; with the keyboard, Left/Right move the
-// lower end and Shift+Left/Right the upper end by one point.
-class KuriePlot : public QWidget {
-public:
-    KuriePlot(lab::Experiment *lab, QWidget *parent);
-    std::function<void()> changed;
-    // The plot's text alternative: what it shows, how many points, the line.
-    void describe(const lab::Analysis &analysis, char decimal);
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-
-private:
-    struct Frame;
-    Frame frame() const;
-    double energyAt(double x) const;
-
-    lab::Experiment *lab_;
-    int dragging_ = -1;  // 0 lower end, 1 upper end
 };
 
 } // namespace pages

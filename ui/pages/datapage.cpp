@@ -16,6 +16,8 @@
 
 namespace pages {
 
+using namespace kit;
+
 namespace {
 
 // Data page.

@@ -17,6 +17,8 @@
 
 namespace pages {
 
+using namespace kit;
+
 QString creditLine()
 {
     return QCoreApplication::translate("InfoPage", "Simulation für Schulen");

@@ -6,7 +6,10 @@
 #include "formscale.h"
 #include "labtools.h"
 #include "language.h"
+#include "observedlab.h"
 #include "pagekit.h"
+#include "seriesplot.h"
+#include "seriestable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +29,8 @@
 
 
 namespace pages {
+
+using namespace kit;
 
 namespace {
 
@@ -54,54 +59,10 @@ protected:
     }
 };
 
-// Built when asked, after the translations are installed.
-QStringList plainHeadings()
-{
-    return {
-        QCoreApplication::translate("SeriesPage", "Nr."), QCoreApplication::translate("SeriesPage", "Präparat"), QCoreApplication::translate("SeriesPage", "Stellung"),
-        QCoreApplication::translate("SeriesPage", "B in T"), QCoreApplication::translate("SeriesPage", "Ek in MeV"), QCoreApplication::translate("SeriesPage", "t in s"),
-        QCoreApplication::translate("SeriesPage", "N"), QCoreApplication::translate("SeriesPage", "N/t in 1/s"), QCoreApplication::translate("SeriesPage", "√N/t in 1/s"),
-    };
-}
-
-QStringList netHeadings() { return {QCoreApplication::translate("SeriesPage", "netto in 1/s"), QCoreApplication::translate("SeriesPage", "Δnetto in 1/s")}; }
-
-// The cells of one row as text, numbers in the given locale; with a measured
-// background also the net rate and its error.
-QStringList cells(const lab::Experiment &lab, const model::SeriesRow &r, const QLocale &l,
-                  const model::BackgroundEstimate &b)
-{
-    QStringList c = {
-        QString::number(r.number),
-        r.background ? QCoreApplication::translate("SeriesPage", "Nullrate") : QString::fromStdString(lab.shownName(r)),
-        QString::number(r.position),
-        l.toString(r.tesla, 'f', 4),
-        l.toString(r.energy, 'f', 4),
-        l.toString(r.seconds, 'f', 1),
-        QString::number(r.counts),
-        l.toString(r.rate(), 'f', 2),
-        l.toString(r.uncertainty(), 'f', 2),
-    };
-    if (b.measured) {
-        if (r.background)
-            c << QString() << QString();
-        else
-            c << l.toString(model::netRate(r, b), 'f', 2) << l.toString(model::netUncertainty(r, b), 'f', 2);
-    }
-    return c;
-}
-
-QStringList headings(const model::BackgroundEstimate &b)
-{
-    return b.measured ? plainHeadings() + netHeadings() : plainHeadings();
-}
-
-const QColor PointColour(190, 20, 20);
-const QColor CurveColour(0, 70, 150);
 
 } // namespace
 
-SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
+SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     makePage(this, 962, 689);
     setAccessibleName(QCoreApplication::translate("SeriesPage", "Messreihe"));
@@ -112,7 +73,7 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
                            "hinzu. Die Messreihe gilt nur, solange das Programm läuft."),
              pageFont(14), 26, 52, 540, true);
 
-    const QStringList headings = plainHeadings();
+    const QStringList headings = seriesHeadings(lab->experiment().seriesTable());
     table_ = new FocusFramedTable(0, int(headings.size()), this);
     table_->setGeometry(26, 100, 540, 360);
     table_->setHorizontalHeaderLabels(headings);
@@ -144,21 +105,15 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
         QCoreApplication::translate("SeriesPage", "Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
     for (QPushButton *b : {copy_, clear_, analysis_})
         b->setAutoDefault(false);
-    file_ = addFileMenu(this, &fileActions);
+    file_ = files::addFileMenu(this, &fileActions);
     file_->setGeometry(406, 584, 110, 28);
 
     tools_ = new LabTools(lab, this);
     tools_->move(26, 468);
 
-    plot_ = new SeriesPlot(lab, this);
+    plot_ = new SeriesPlot(&lab->experiment(), this);
     plot_->setGeometry(580, 40, 370, 580);
 
-    confirmClear = [this] {
-        return askuser::confirm(this, QCoreApplication::translate("SeriesPage", "Messreihe löschen"),
-                                QCoreApplication::translate("SeriesPage", "Alle Messungen der Messreihe löschen?"),
-                                QCoreApplication::translate("SeriesPage", "Löschen"),
-                                QCoreApplication::translate("SeriesPage", "Abbrechen"));
-    };
     connect(copy_, &QPushButton::clicked, this, &SeriesPage::copyToClipboard);
     connect(clear_, &QPushButton::clicked, this, &SeriesPage::clearSeries);
     connect(analysis_, &QPushButton::clicked, this, [this] {
@@ -172,56 +127,40 @@ SeriesPage::SeriesPage(lab::Experiment *lab, QWidget *parent) : QWidget(parent),
     setTabOrder(clear_, analysis_);
     setTabOrder(analysis_, file_);
     refresh();
+    connect(lab, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
+        if (now.series != before.series || now.settings != before.settings)
+            refresh();
+    });
 }
 
 void SeriesPage::refresh()
 {
     const QLocale locale;
-    const auto &rows = lab_->series().rows();
-    const model::BackgroundEstimate b = model::estimateBackground(rows);
-    const QStringList heads = headings(b);
+    const lab::SeriesTable t = lab_->experiment().seriesTable();
+    const QStringList heads = seriesHeadings(t);
     if (table_->columnCount() != heads.size()) {
         table_->setColumnCount(int(heads.size()));
         table_->setHorizontalHeaderLabels(heads);
     }
-    table_->setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const QStringList texts = cells(*lab_, rows[r], locale, b);
+    table_->setRowCount(int(t.rows.size()));
+    for (int r = 0; r < int(t.rows.size()); ++r) {
+        const QStringList texts = seriesCells(t, t.rows[std::size_t(r)], locale);
         for (int c = 0; c < texts.size(); ++c) {
             auto *item = new QTableWidgetItem(texts[c]);
             item->setTextAlignment(c == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
             table_->setItem(r, c, item);
         }
     }
-    if (!rows.empty())
+    if (!t.rows.empty())
         table_->scrollToBottom();
-    tools_->refresh();
     plot_->describe();
     plot_->update();
-}
-
-QList<QStringList> SeriesPage::tableLines(const lab::Experiment &lab, const QLocale &locale, bool withKurie)
-{
-    const char decimal = decimalCharacter(locale);
-    const model::BackgroundEstimate b = model::estimateBackground(lab.series().rows());
-    QList<QStringList> lines{headings(b)};
-    // With the Kurie variable K and its error, for the analysis in a spreadsheet.
-    if (withKurie)
-        lines.front() << labText(lab::KurieHeading) << labText(lab::KurieSigmaHeading);
-    for (const auto &r : lab.series().rows()) {
-        lines << cells(lab, r, locale, b);
-        if (withKurie) {
-            const lab::KurieCells k = lab::kurieCells(r, decimal, b);
-            lines.back() << QString::fromStdString(k.k) << QString::fromStdString(k.sigmaK);
-        }
-    }
-    return lines;
 }
 
 QString SeriesPage::copyText() const
 {
     QString text;
-    for (const QStringList &line : tableLines(*lab_, QLocale()))
+    for (const QStringList &line : seriesTableLines(lab_->experiment(), QLocale()))
         text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
     return text;
 }
@@ -233,100 +172,13 @@ void SeriesPage::copyToClipboard()
 
 void SeriesPage::clearSeries()
 {
-    if (lab_->series().rows().empty() || !confirmClear || !confirmClear())
+    if (lab_->experiment().series().rows().empty()
+        || !askuser::confirm(this, QCoreApplication::translate("SeriesPage", "Messreihe löschen"),
+                             QCoreApplication::translate("SeriesPage", "Alle Messungen der Messreihe löschen?"),
+                             QCoreApplication::translate("SeriesPage", "Löschen"),
+                             QCoreApplication::translate("SeriesPage", "Abbrechen")))
         return;
     lab_->clearSeries();
-    labChanged();
-}
-
-SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
-{
-    setAccessibleName(QCoreApplication::translate("SeriesPage", "Diagramm der Messreihe"));
-    describe();
-}
-
-void SeriesPlot::describe()
-{
-    setAccessibleDescription(QCoreApplication::translate(
-        "SeriesPage",
-        "Gemessene Zählrate N/t mit Fehlerbalken über der Energie Ek in MeV für das gewählte Präparat "
-        "(Messpunkte: %1) und als Kurve die vom Modell erwartete Zählrate.").arg(pointCount()));
-}
-
-int SeriesPlot::pointCount() const
-{
-    return int(lab_->plot().points.size());
-}
-
-void SeriesPlot::paintEvent(QPaintEvent *)
-{
-    DesignPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const lab::PlotData d = lab_->plot();
-    const model::NuclideParameters *nuclide = lab_->state().nuclide;
-    const bool hidden = lab_->state().options.hidden;
-    const PlotFrame frame{QRectF(QPointF(56, 64), QPointF(p.width() - 30, p.height() - 130)), niceAxis(d.energyTop),
-                          niceAxis(d.rateTop * 1.08)};
-
-    p.setPen(HeadingInk);
-    p.setFont(pageFont(16, true));
-    const QString caption = hidden ? QCoreApplication::translate("SeriesPage", "Präparat X") : nuclideCaption(*nuclide);
-    p.drawText(QRectF(0, 0, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
-
-    frame.drawGrid(p);
-
-    if (!d.curve.empty()) {
-        QPainterPath line;
-        line.moveTo(frame.toPixel(d.curve.front().first, d.curve.front().second));
-        for (const auto &[e, y] : d.curve)
-            line.lineTo(frame.toPixel(e, y));
-        p.setPen(QPen(CurveColour, 2.2));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(line);
-    }
-
-    for (const lab::PlotData::Point &r : d.points) {
-        const QPointF at = frame.toPixel(r.energy, r.rate);
-        const QPointF lo = frame.toPixel(r.energy, std::max(0.0, r.rate - r.uncertainty));
-        const QPointF hi = frame.toPixel(r.energy, r.rate + r.uncertainty);
-        p.setPen(QPen(PointColour, 2));
-        p.drawLine(lo, hi);
-        p.drawLine(lo + QPointF(-5, 0), lo + QPointF(5, 0));
-        p.drawLine(hi + QPointF(-5, 0), hi + QPointF(5, 0));
-        p.setBrush(PointColour);
-        p.drawEllipse(at, 4.5, 4.5);
-        p.setBrush(Qt::NoBrush);
-    }
-
-    frame.drawAxes(p);
-
-    p.setPen(Ink);
-    p.setFont(pageFont(15));
-    const QPointF yEnd = frame.yArrowEnd();
-    p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4),
-               d.net ? QCoreApplication::translate("SeriesPage", "Zählrate ohne Nullrate in 1/s") : QCoreApplication::translate("SeriesPage", "Zählrate in 1/s"));
-    const QString unit = QCoreApplication::translate("SeriesPage", " in MeV");
-    const double w = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("k"), unit, 15);
-    drawIndexedLabel(p, QPointF(frame.xArrowEnd().x() - w, frame.area.bottom() + 46), QStringLiteral("E"),
-                     QStringLiteral("k"), unit, 15);
-
-    // Legend below the axis title.
-    const double ly = frame.area.bottom() + 78;
-    p.setFont(pageFont(14));
-    if (!d.curve.empty()) {
-        p.setPen(QPen(CurveColour, 2.2));
-        p.drawLine(QPointF(20, ly), QPointF(48, ly));
-        p.setPen(Ink);
-        p.drawText(QPointF(56, ly + 5), QCoreApplication::translate("SeriesPage", "erwartet (Modell)"));
-    }
-    p.setPen(QPen(PointColour, 2));
-    p.setBrush(PointColour);
-    p.drawEllipse(QPointF(34, ly + 26), 4.5, 4.5);
-    p.drawLine(QPointF(34, ly + 17), QPointF(34, ly + 35));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(Ink);
-    p.drawText(QPointF(56, ly + 31), d.net ? QCoreApplication::translate("SeriesPage", "gemessen minus Nullrate, mit Fehler")
-                                           : QCoreApplication::translate("SeriesPage", "gemessen, mit Fehler √N/t"));
 }
 
 } // namespace pages

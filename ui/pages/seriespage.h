@@ -6,21 +6,17 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
 class QPushButton;
 class QTableWidget;
 
-namespace lab {
-class Experiment;
-} // namespace lab
-namespace model {
-struct SeriesRow;
-} // namespace model
+class ObservedLab;
+namespace kit {
+class SeriesPlot;
+}
 
 namespace pages {
 
-class SeriesPlot;
 class LabTools;
 
 // "Messreihe" page: every finished measurement of this run as a table, and
@@ -29,67 +25,40 @@ class LabTools;
 // white; the window places its own close button below the table.
 class SeriesPage : public QWidget {
 public:
-    SeriesPage(lab::Experiment *lab, QWidget *parent = nullptr);
-
-    // Rebuilds table and plot from what Lab holds now. The window calls it
-    // when the series or the settings moved.
-    void refresh();
+    // Follows the lab: table and plot are rebuilt when the series or the
+    // settings moved.
+    SeriesPage(ObservedLab *lab, QWidget *parent = nullptr);
 
     // The series as tab-separated text with a heading row, numbers in the
     // user's locale, for pasting into a spreadsheet.
     QString copyText() const;
-    // The same table as lines of cells, heading first, with or without the
-    // Kurie columns K and its error; also for CSV and the printed record.
-    static QList<QStringList> tableLines(const lab::Experiment &lab, const QLocale &locale, bool withKurie = true);
 
-    // Asks before "Löschen" empties the series; tests replace it.
-    std::function<bool()> confirmClear;
-    // "Auswertung" opens the analysis page; the window sets these.
+    // "Auswertung" opens the analysis page; the window sets it.
     std::function<void()> openAnalysis;
-    // Called after the page sent Lab a command ("Löschen"); the window sets
-    // it and refreshes whatever moved.
-    std::function<void()> labChanged = [] {};
     // The "Datei" menu's entries; the window sets these.
-    FileActions fileActions;
+    files::FileActions fileActions;
 
     QTableWidget *table() const { return table_; }
     QPushButton *copyButton() const { return copy_; }
     QPushButton *clearButton() const { return clear_; }
     QPushButton *analysisButton() const { return analysis_; }
     QPushButton *fileButton() const { return file_; }
-    SeriesPlot *plot() const { return plot_; }
+    kit::SeriesPlot *plot() const { return plot_; }
     LabTools *tools() const { return tools_; }
 
 private:
+    void refresh();
     void copyToClipboard();
     void clearSeries();
 
-    lab::Experiment *lab_;
+    ObservedLab *lab_;
     QTableWidget *table_;
     QPushButton *copy_;
     QPushButton *clear_;
     QPushButton *analysis_;
     QPushButton *file_;
     LabTools *tools_;
-    SeriesPlot *plot_;
-};
-
-// The plot of the page: measured points with error bars over the expected
-// curve, for the nuclide the state holds.
-class SeriesPlot : public QWidget {
-public:
-    SeriesPlot(const lab::Experiment *lab, QWidget *parent);
-
-    // How many measured points of the chosen nuclide the plot shows.
-    int pointCount() const;
-    // The plot's text alternative follows its points.
-    void describe();
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    const lab::Experiment *lab_;
+    kit::SeriesPlot *plot_;
 };
 
 } // namespace pages

@@ -11,6 +11,8 @@
 
 namespace pages {
 
+using namespace kit;
+
 ApparatusSketch::ApparatusSketch(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(QCoreApplication::translate("ApparatusSketch", "Skizze des Spektrometers"));

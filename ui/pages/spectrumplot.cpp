@@ -1,5 +1,6 @@
 #include "spectrumplot.h"
 
+#include "analysis.h"
 #include "experiment.h"
 #include "formscale.h"
 #include "language.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace pages {
+
+using namespace kit;
 
 SpectrumPlot::SpectrumPlot(const lab::ExperimentState *state, QWidget *parent)
     : QWidget(parent), state_(state)
@@ -58,13 +61,9 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     }
 
     // Curve first, to know the height of the N axis.
-    constexpr int Samples = 400;
     std::vector<QPointF> curve;
-    curve.reserve(Samples);
     double peak = 0;
-    for (int i = 1; i <= Samples; ++i) {
-        const double e = s.EMax * i / Samples;
-        const double n = model::SpectralIntensity(s, e);
+    for (const auto &[e, n] : lab::spectrumCurve(s)) {
         curve.emplace_back(e, n);
         peak = std::max(peak, n);
     }

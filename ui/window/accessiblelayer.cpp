@@ -1,8 +1,13 @@
 #include "accessiblelayer.h"
 
+#include "analysispage.h"
 #include "datapage.h"
 #include "infopage.h"
-#include "seriespage.h"
+#include "language.h"
+#include "nuclides.h"
+#include "observedlab.h"
+#include "pageids.h"
+#include "seriestable.h"
 #include "unit1.h"
 #include "unit1_controls.h"
 
@@ -11,12 +16,13 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 
 #ifdef Q_OS_WASM
 #include <QJsonDocument>
 #include <QPointer>
-#include <QTimer>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -24,16 +30,34 @@
 
 namespace {
 
-QString openPage(TForm1 &f)
+QString openPage(const TForm1 &f)
 {
-    if (f.analysisPanel->isVisible())
-        return QStringLiteral("auswertung");
-    if (f.seriesPanel->isVisible())
-        return QStringLiteral("messreihe");
-    if (f.Panel5->isVisible())
-        return QStringLiteral("info");
-    if (f.Panel6->isVisible())
-        return QStringLiteral("daten");
+    const std::optional<PageId> page = f.shownPage();
+    return page ? pageIdText(*page) : QString();
+}
+
+// A control's name as the window gives it: its caption from the control
+// table, or the name the table gives a control without one.
+QString nameOf(const ControlRow &row)
+{
+    if (row.accessibleName)
+        return TForm1::tr(row.accessibleName);
+    return row.caption ? TForm1::tr(row.caption).trimmed() : QString();
+}
+
+QString nameOf(const char *objectName)
+{
+    for (const ControlRow &row : TForm1Definition())
+        if (std::strcmp(row.objectName, objectName) == 0)
+            return nameOf(row);
+    return {};
+}
+
+QString nameOf(RadioButton *TForm1Controls::*member)
+{
+    for (const ControlRow &row : TForm1Definition())
+        if (const auto *m = std::get_if<RadioButton *TForm1Controls::*>(&row.member); m && *m == member)
+            return nameOf(row);
     return {};
 }
 
@@ -63,14 +87,6 @@ QJsonArray pageTexts(QWidget *page)
     return texts;
 }
 
-bool click(QAbstractButton *b)
-{
-    if (!b || !b->isEnabled())
-        return false;
-    b->click();
-    return true;
-}
-
 } // namespace
 
 QJsonObject AccessibleLayer::state(TForm1 &f)
@@ -79,57 +95,58 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("layer"), TForm1::tr("Bedienung für Bildschirmleser")},
         {QStringLiteral("field"), TForm1::tr("Magnetische Flussdichte")},
         {QStringLiteral("nuclides"), TForm1::tr("Präparate")},
-        {QStringLiteral("time"), f.Label4->text()},
-        {QStringLiteral("start"), f.Button1->accessibleName()},
-        {QStringLiteral("reset"), f.Button7->accessibleName()},
-        {QStringLiteral("series"), f.seriesButton->accessibleName()},
+        {QStringLiteral("time"), nameOf("Label4")},
+        {QStringLiteral("start"), nameOf("Button1")},
+        {QStringLiteral("reset"), nameOf("Button7")},
+        {QStringLiteral("series"), nameOf("seriesButton")},
         {QStringLiteral("analysis"), TForm1::tr("Auswertung")},
-        {QStringLiteral("info"), f.Button2->accessibleName()},
-        {QStringLiteral("data"), f.Button4->accessibleName()},
-        {QStringLiteral("close"), f.Button5->accessibleName()},
-        {QStringLiteral("counter"), f.Edit4->accessibleName()},
-        {QStringLiteral("elapsed"), f.Edit6->accessibleName()},
-        {QStringLiteral("picture"), f.PaintBox1->accessibleName()},
+        {QStringLiteral("info"), nameOf("Button2")},
+        {QStringLiteral("data"), nameOf("Button4")},
+        {QStringLiteral("close"), nameOf("Button5")},
+        {QStringLiteral("counter"), nameOf("Edit4")},
+        {QStringLiteral("elapsed"), nameOf("Edit6")},
+        {QStringLiteral("picture"), nameOf("PaintBox1")},
         {QStringLiteral("table"), TForm1::tr("Tabelle der Messreihe")},
         {QStringLiteral("result"), TForm1::tr("Ergebnis der Anpassung")},
     };
+    const ObservedLab &lab = f.lab();
+    const lab::ExperimentState &s = lab.state();
+    const bool hidden = s.options.hidden;
     // The control table lists them in the window's tab order.
     QJsonArray nuclides;
-    for (const NuclideControlRow &c : TForm1NuclideControls()) {
-        const RadioButton *b = f.*c.button;
+    for (const NuclideControlRow &c : TForm1NuclideControls())
         nuclides.append(QJsonObject{{QStringLiteral("id"), QString::fromUtf8(c.nuclide)},
-                                    {QStringLiteral("caption"), b->accessibleName()},
-                                    {QStringLiteral("checked"), b->isChecked()},
-                                    {QStringLiteral("enabled"), b->isEnabled()}});
-    }
+                                    {QStringLiteral("caption"), nuclideCaption(*model::nuclideById(c.nuclide))},
+                                    {QStringLiteral("checked"), !hidden && std::strcmp(c.nuclide, s.nuclide->id) == 0},
+                                    {QStringLiteral("enabled"), !hidden}});
     QJsonArray times;
-    for (size_t i = 0; i < lab::MeasuringTimes.size(); ++i) {
-        const RadioButton *b = f.*TForm1MeasuringTimeButtons()[i];
+    for (size_t i = 0; i < lab::MeasuringTimes.size(); ++i)
         times.append(QJsonObject{{QStringLiteral("seconds"), lab::MeasuringTimes[i].seconds},
-                                 {QStringLiteral("caption"), b->text()},
-                                 {QStringLiteral("checked"), b->isChecked()}});
-    }
-    const lab::ExperimentState &s = f.Lab.state();
+                                 {QStringLiteral("caption"), nameOf(TForm1MeasuringTimeButtons()[i])},
+                                 {QStringLiteral("checked"), s.measurement.timeOption == int(i)}});
+    const lab::Snapshot v = lab.experiment().snapshot(QLocale().decimalPoint().toStdString());
     const QString page = openPage(f);
     QJsonObject o{
         {QStringLiteral("language"), QLocale().name().left(2)},
         {QStringLiteral("captions"), captions},
-        {QStringLiteral("position"), f.ScrollBar1->value()},
-        {QStringLiteral("positionStep"), f.ScrollBar1->singleStep()},
-        {QStringLiteral("positionPage"), f.ScrollBar1->pageStep()},
-        {QStringLiteral("fieldText"), f.ScrollBar1->accessibleDescription()},
-        {QStringLiteral("picture"), f.PaintBox1->accessibleDescription()},
+        {QStringLiteral("position"), s.field.position},
+        {QStringLiteral("positionMin"), lab::FirstPosition},
+        {QStringLiteral("positionMax"), lab::LastPosition},
+        {QStringLiteral("positionStep"), s.nuclide->smallChange},
+        {QStringLiteral("positionPage"), s.nuclide->largeChange},
+        {QStringLiteral("fieldText"), f.fieldDescription()},
+        {QStringLiteral("picture"), f.pictureDescription()},
         {QStringLiteral("nuclides"), nuclides},
         {QStringLiteral("times"), times},
-        {QStringLiteral("counter"), f.Edit4->text().trimmed()},
-        {QStringLiteral("elapsed"), f.Edit6->text().trimmed()},
+        {QStringLiteral("counter"), QString::fromStdString(v.counter).trimmed()},
+        {QStringLiteral("elapsed"), QString::fromStdString(v.elapsed).trimmed()},
         {QStringLiteral("running"), s.measurement.running},
-        {QStringLiteral("ended"), f.Edit4->accessibleDescription()},
+        {QStringLiteral("ended"), f.measurementEnded()},
         {QStringLiteral("page"), page},
     };
     if (page == QLatin1String("messreihe") || page == QLatin1String("auswertung")) {
         QJsonArray rows;
-        for (const QStringList &line : pages::SeriesPage::tableLines(f.Lab, QLocale(), false))
+        for (const QStringList &line : kit::seriesTableLines(lab.experiment(), QLocale(), false))
             rows.append(QJsonArray::fromStringList(line));
         o.insert(QStringLiteral("table"), rows);
     }
@@ -138,63 +155,64 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
     if (page == QLatin1String("daten"))
         o.insert(QStringLiteral("text"), pageTexts(f.dataPage()));
     if (page == QLatin1String("auswertung"))
-        if (const auto *result = f.findChild<QLabel *>(QStringLiteral("fitResultLabel")))
-            o.insert(QStringLiteral("result"), result->text());
+        o.insert(QStringLiteral("result"), pages::AnalysisPage::resultText(lab.experiment().analysis()));
     return o;
 }
 
 bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argument)
 {
-    const QString page = openPage(f);
+    ObservedLab &lab = f.lab();
+    const lab::ExperimentState &s = lab.state();
+    const std::optional<PageId> page = f.shownPage();
+    // A page lies over the form's controls: they take nothing then.
+    const bool form = !page;
     if (command == QLatin1String("nuclide")) {
-        if (!page.isEmpty())
-            return false;  // a page lies over the form's controls
-        for (const NuclideControlRow &c : TForm1NuclideControls())
-            if (argument == QString::fromUtf8(c.nuclide))
-                return click(f.*c.button);
-        return false;
+        if (!form || s.options.hidden || !model::nuclideById(argument.toStdString().c_str()))
+            return false;
+        if (argument != QLatin1String(s.nuclide->id))
+            lab.chooseNuclide(argument.toStdString());
+        return true;
     }
     if (command == QLatin1String("position")) {
         bool ok = false;
         const int p = argument.toInt(&ok);
-        if (!ok || !page.isEmpty() || p < f.ScrollBar1->minimum() || p > f.ScrollBar1->maximum())
+        if (!ok || !form || p < lab::FirstPosition || p > lab::LastPosition)
             return false;
-        f.ScrollBar1->setValue(p);
+        if (p != s.field.position)
+            lab.setField(p);
         return true;
     }
     if (command == QLatin1String("time")) {
         for (size_t i = 0; i < lab::MeasuringTimes.size(); ++i)
-            if (page.isEmpty() && argument == QString::number(lab::MeasuringTimes[i].seconds))
-                return click(f.*TForm1MeasuringTimeButtons()[i]);
+            if (form && argument == QString::number(lab::MeasuringTimes[i].seconds)) {
+                if (int(i) != s.measurement.timeOption)
+                    lab.chooseMeasuringTime(int(i));
+                return true;
+            }
         return false;
     }
-    if (command == QLatin1String("start"))
-        return page.isEmpty() && click(f.Button1);
-    if (command == QLatin1String("reset"))
-        return page.isEmpty() && click(f.Button7);
-    if (command == QLatin1String("open")) {
-        if (argument == QLatin1String("auswertung"))
-            return page == QLatin1String("messreihe") && click(f.seriesPage()->analysisButton());
-        if (!page.isEmpty())
+    if (command == QLatin1String("start") || command == QLatin1String("reset")) {
+        if (!form)
             return false;
-        if (argument == QLatin1String("messreihe"))
-            return click(f.seriesButton);
-        if (argument == QLatin1String("info"))
-            return click(f.Button2);
-        if (argument == QLatin1String("daten"))
-            return click(f.Button4);
-        return false;
+        if (command == QLatin1String("start"))
+            lab.start();
+        else
+            lab.reset();
+        return true;
+    }
+    if (command == QLatin1String("open")) {
+        const std::optional<PageId> wanted = pageById(argument);
+        // "Auswertung" opens from the Messreihe page, the others from the form.
+        if (!wanted || (*wanted == PageId::Analysis ? page != PageId::Series : !form))
+            return false;
+        f.openPage(*wanted);
+        return true;
     }
     if (command == QLatin1String("close")) {
-        if (page == QLatin1String("auswertung"))
-            return click(f.closeAnalysisButton);
-        if (page == QLatin1String("messreihe"))
-            return click(f.closeSeriesButton);
-        if (page == QLatin1String("info"))
-            return click(f.Button5);
-        if (page == QLatin1String("daten"))
-            return click(f.Button6);
-        return false;
+        if (form)
+            return false;
+        f.closePage();
+        return true;
     }
     return false;
 }
@@ -219,21 +237,21 @@ EMSCRIPTEN_BINDINGS(beta_accessible_layer)
 void AccessibleLayer::connectToPage(TForm1 &form)
 {
     pageForm = &form;
-    // The layer follows the program: what changed is sent a few times a
-    // second, nothing when nothing changed.
-    auto *timer = new QTimer(&form);
-    timer->setInterval(150);
-    QObject::connect(timer, &QTimer::timeout, &form, [&form, sent = QByteArray()]() mutable {
+    // The layer follows the program: what moved in the lab, or a page that
+    // opened or closed, is sent at once; nothing when the state is the same.
+    const auto send = [&form, sent = std::make_shared<QByteArray>()] {
         const emscripten::val layer = emscripten::val::global("betaAccessibleLayer");
         if (layer.isUndefined() || layer.isNull())
             return;
         const QByteArray json = QJsonDocument(AccessibleLayer::state(form)).toJson(QJsonDocument::Compact);
-        if (json == sent)
+        if (json == *sent)
             return;
-        sent = json;
+        *sent = json;
         layer.call<void>("update", json.toStdString());
-    });
-    timer->start();
+    };
+    QObject::connect(&form.lab(), &ObservedLab::changed, &form, send);
+    QObject::connect(&form, &TForm1::pageShown, &form, send);
+    send();
 }
 #else
 void AccessibleLayer::connectToPage(TForm1 &) {}

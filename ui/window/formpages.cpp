@@ -4,6 +4,9 @@
 #include "datapage.h"
 #include "infopage.h"
 #include "labtools.h"
+#include "kurieplot.h"
+#include "observedlab.h"
+#include "seriesplot.h"
 #include "seriespage.h"
 #include "unit1.h"
 
@@ -28,7 +31,14 @@ Page *place(Page *page, const char *name, QPoint at)
 pages::InfoPage *FormPages::info()
 {
     if (!info_)
-        info_ = place(new pages::InfoPage(&form_.Lab.state(), form_.Panel5), "Image10", QPoint(22, 0));
+    {
+        info_ = place(new pages::InfoPage(&form_.lab_->state(), form_.Panel5), "Image10", QPoint(22, 0));
+        // Its plot shows the chosen nuclide.
+        QObject::connect(form_.lab_, &ObservedLab::changed, info_, [info = info_](const lab::Versions &before, const lab::Versions &now) {
+            if (now.settings != before.settings)
+                info->refresh();
+        });
+    }
     return info_;
 }
 
@@ -44,7 +54,7 @@ pages::SeriesPage *FormPages::series()
     if (series_)
         return series_;
     TForm1 &f = form_;
-    pages::SeriesPage *page = place(new pages::SeriesPage(&f.Lab, f.seriesPanel), "seriesPage", QPoint(22, 0));
+    pages::SeriesPage *page = place(new pages::SeriesPage(f.lab_, f.seriesPanel), "seriesPage", QPoint(22, 0));
     series_ = page;
     QWidget::setTabOrder(f.Button6, page->table());
     QWidget::setTabOrder(page->table(), page->tools()->fromBox());
@@ -57,22 +67,6 @@ pages::SeriesPage *FormPages::series()
 
     page->fileActions = f.fileActions(page->plot(), TForm1::tr("Messreihe", "file name of the saved plot"));
     page->openAnalysis = [&f] { f.showAnalysis(); };
-    page->labChanged = [&f] { f.showSnapshot(); };
-    pages::LabTools *tools = page->tools();
-    tools->startScan = [&f](const lab::ScanSettings &s) { f.startScan(s); };
-    tools->stopAfterPoint = [&f] {
-        f.Lab.stopScanAfterPoint();
-        f.showSnapshot();
-    };
-    tools->cancelScan = [&f] {
-        f.Lab.cancelScan();
-        f.showSnapshot();
-    };
-    tools->setBackground = [&f](bool on, double rate) {
-        f.Lab.setBackground(on, rate);
-        f.showSnapshot();
-    };
-    tools->measureBackground = [&f](int seconds) { f.startBackgroundMeasurement(seconds); };
     return page;
 }
 
@@ -81,24 +75,11 @@ pages::AnalysisPage *FormPages::analysis()
     if (analysis_)
         return analysis_;
     TForm1 &f = form_;
-    pages::AnalysisPage *page = place(new pages::AnalysisPage(&f.Lab, f.analysisPanel), "analysisPage", QPoint(22, 0));
+    pages::AnalysisPage *page = place(new pages::AnalysisPage(f.lab_, f.analysisPanel), "analysisPage", QPoint(22, 0));
     analysis_ = page;
     QWidget::setTabOrder(f.closeSeriesButton, page->firstFocusable());
     page->chainTabOrder();
     QWidget::setTabOrder(page->lastFocusable(), f.closeAnalysisButton);
     page->fileActions = f.fileActions(page->plot(), TForm1::tr("Kurie-Diagramm", "file name of the saved plot"));
-    page->labChanged = [&f] { f.showSnapshot(); };
     return page;
-}
-
-void FormPages::follow(const lab::Versions &shown, const lab::Versions &now)
-{
-    const bool settingsMoved = now.settings != shown.settings;
-    const bool seriesMoved = now.series != shown.series || settingsMoved;
-    if (settingsMoved && info_)
-        info_->refresh();  // its plot shows the chosen nuclide
-    if (seriesMoved && series_)
-        series_->refresh();
-    if ((seriesMoved || now.fitRange != shown.fitRange) && analysis_)
-        analysis_->refresh();
 }

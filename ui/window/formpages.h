@@ -1,7 +1,5 @@
 #pragma once
 
-#include "experiment.h"
-
 class TForm1;
 
 namespace pages {
@@ -13,7 +11,7 @@ class AnalysisPage;
 
 // The window's four pages: each is built when first shown (start-up stays
 // quick and small), placed on its panel, put into the window's tab order and
-// wired to the window's commands. Pages not yet built are null.
+// subscribed to the window's lab. Pages not yet built are null.
 class FormPages {
 public:
     explicit FormPages(TForm1 &form) : form_(form) {}
@@ -27,9 +25,6 @@ public:
     pages::DataPage *builtData() const { return data_; }
     pages::SeriesPage *builtSeries() const { return series_; }
     pages::AnalysisPage *builtAnalysis() const { return analysis_; }
-
-    // Shows anew, on the pages built so far, what moved in the experiment.
-    void follow(const lab::Versions &shown, const lab::Versions &now);
 
 private:
     TForm1 &form_;

@@ -5,19 +5,16 @@
 #include "fingertargets.h"
 #include "formpages.h"
 #include "formscale.h"
-#include "language.h"
-#include "labtools.h"
 #include "infopage.h"
+#include "language.h"
+#include "observedlab.h"
 #include "pathpicture.h"
 #include "pictures.h"
 #include "seriespage.h"
 #include "unit1_controls.h"
 #include "unknownsampledialog.h"
 
-#include "spectrum.h"
-
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -64,7 +61,9 @@ QString windowFontFamily()
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent),
-      Lab(model::PulseEngine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())))
+      lab_(new ObservedLab(model::PulseEngine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())),
+                           this)),
+      Timer1(lab_->tickTimer())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Magnetfeldspektrometer für Betastrahlung"));
@@ -83,6 +82,9 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     pages_ = std::make_unique<FormPages>(*this);
     connectHandlers();
+    // The window shows the lab once in full, then what moves.
+    showLab(ObservedLab::unseen(), lab_->versions());
+    connect(lab_, &ObservedLab::changed, this, &TForm1::showLab);
     // Every control, caption and picture follows the window's size.
     scaling_ = new FormScale(this, DesignSize);
     new FingerTargets(this);
@@ -196,10 +198,6 @@ void TForm1::createControls()
         setTabOrder(findChild<QWidget *>(QString::fromUtf8(order[i - 1])),
                     findChild<QWidget *>(QString::fromUtf8(order[i])));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-
     // The pictures carried by the window.
     const picture::Raster field = makeFieldBackground(picture::PictureSize);
     Image1->setPicture(QImage(reinterpret_cast<const uchar *>(field.constData()), field.width(), field.height(),
@@ -220,9 +218,6 @@ void TForm1::createControls()
     unknownSampleLabel->setPicture(makeUnknownLabelPicture());
     unknownSampleLabel->setPictureSource([](QSize size) { return makeUnknownLabelPicture(size); });
 
-    fastTicks_ = new QTimer(this);
-    fastTicks_->setInterval(0);
-    connect(fastTicks_, &QTimer::timeout, this, &TForm1::runFastTicks);
     auto *teacher = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), this);
     connect(teacher, &QShortcut::activated, this, &TForm1::toggleUnknownSample);
 }
@@ -330,8 +325,7 @@ void TForm1::connectHandlers()
     connect(seriesButton, &QPushButton::clicked, this, &TForm1::openSeriesPage);
     connect(closeSeriesButton, &QPushButton::clicked, this, &TForm1::closeSeriesPage);
     connect(closeAnalysisButton, &QPushButton::clicked, this, &TForm1::closeAnalysisPage);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    pathPicture_ = std::make_unique<PathPicture>(Lab, PaintBox1);
+    pathPicture_ = std::make_unique<PathPicture>(lab_->experiment(), PaintBox1);
     PaintBox1->onPaint = [this](QPainter &p) { PaintBox1Paint(p); };
 
     // Radio handlers run when their button becomes checked, by mouse or
@@ -400,14 +394,28 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
 // measurement is announced with its count.
 QString TForm1::tubeEnergyText() const
 {
-    const double B = model::FluxDensity(Lab.state().loaded, ScrollBar1->value());
-    return QLocale().toString(model::DetectorEnergy(B), 'g', 3);
+    return QLocale().toString(lab_->experiment().snapshot(".").tubeEnergy, 'g', 3);
+}
+
+QString TForm1::fieldDescription() const
+{
+    return ScrollBar1->accessibleDescription();
+}
+
+QString TForm1::pictureDescription() const
+{
+    return PaintBox1->accessibleDescription();
+}
+
+QString TForm1::measurementEnded() const
+{
+    return measurementEnded_;
 }
 
 void TForm1::describeForScreenReaders(const lab::Snapshot &v)
 {
     const QString field = QString::fromStdString(v.fluxDensity);
-    const QString energy = tubeEnergyText();
+    const QString energy = QLocale().toString(v.tubeEnergy, 'g', 3);
     QString picture = v.hidden
         ? tr("Elektronenbahnen des unbekannten Präparats X bei B = %1 T").arg(field)
         : tr("Elektronenbahnen von %1 bis Emax = %2 MeV bei B = %3 T")
@@ -424,47 +432,55 @@ void TForm1::describeForScreenReaders(const lab::Snapshot &v)
 
     const bool measuring = v.running && !v.scanning;
     if (announcedRunning_ && !measuring && !v.scanning) {
-        Edit4->setAccessibleDescription(tr("Messung beendet: %1 Impulse in %2")
-                                            .arg(QString::fromStdString(v.counter).trimmed(), Edit6->text().trimmed()));
+        measurementEnded_ = tr("Messung beendet: %1 Impulse in %2")
+                                .arg(QString::fromStdString(v.counter).trimmed(), QString::fromStdString(v.elapsed).trimmed());
+        Edit4->setAccessibleDescription(measurementEnded_);
         QAccessibleEvent ended(Edit4, QAccessible::Alert);
         QAccessible::updateAccessibility(&ended);
     } else if (measuring && !announcedRunning_) {
+        measurementEnded_.clear();
         Edit4->setAccessibleDescription(QString());
     }
     announcedRunning_ = measuring;
 }
 
-void TForm1::showSnapshot()
+void TForm1::showLab(const lab::Versions &before, const lab::Versions &now)
 {
-    const lab::Snapshot v = Lab.snapshot(QLocale().decimalPoint().toStdString());
-    setTextIfChanged(Edit1, v.fluxDensity);
-    setTextIfChanged(Edit2, v.rate);
-    setTextIfChanged(Edit3, v.energy);
-    setTextIfChanged(Edit4, v.counter);
-    setTextIfChanged(Edit6, v.elapsed);
+    const bool settings = now.settings != before.settings;
+    const bool field = now.field != before.field;
+    const bool measurement = now.measurement != before.measurement;
+    if (!settings && !field && !measurement && now.picture == before.picture && now.scan == before.scan)
+        return;
+    const lab::Snapshot v = lab_->experiment().snapshot(QLocale().decimalPoint().toStdString());
+    if (settings || field || measurement) {
+        setTextIfChanged(Edit1, v.fluxDensity);
+        setTextIfChanged(Edit2, v.rate);
+        setTextIfChanged(Edit3, v.energy);
+        setTextIfChanged(Edit4, v.counter);
+        setTextIfChanged(Edit6, v.elapsed);
 
-    // A value above the maximum would empty the bar: lower the value first
-    // when the maximum shrinks.
-    if (v.progressMax < ProgressBar1->maximum()) {
-        ProgressBar1->setValue(v.progress);
-        ProgressBar1->setMaximum(v.progressMax);
-    } else {
-        ProgressBar1->setMaximum(v.progressMax);
-        ProgressBar1->setValue(v.progress);
+        // A value above the maximum would empty the bar: lower the value
+        // first when the maximum shrinks.
+        if (v.progressMax < ProgressBar1->maximum()) {
+            ProgressBar1->setValue(v.progress);
+            ProgressBar1->setMaximum(v.progressMax);
+        } else {
+            ProgressBar1->setMaximum(v.progressMax);
+            ProgressBar1->setValue(v.progress);
+        }
+        const QRect bar = FormScale::designGeometry(ProgressBar1);
+        if (bar.width() != v.progressWidth)
+            FormScale::setDesignGeometry(ProgressBar1, QRect(bar.topLeft(), QSize(v.progressWidth, bar.height())));
     }
-    const QRect bar = FormScale::designGeometry(ProgressBar1);
-    if (bar.width() != v.progressWidth)
-        FormScale::setDesignGeometry(ProgressBar1, QRect(bar.topLeft(), QSize(v.progressWidth, bar.height())));
-
-    const QColor colour = tubeColour(v.tubeReached);
-    Shape1->setBrushColor(colour);
-    Shape4->setBrushColor(colour);
-    Shape4->setPenColor(colour);
+    if (field || settings) {
+        const QColor colour = tubeColour(v.tubeReached);
+        Shape1->setBrushColor(colour);
+        Shape4->setBrushColor(colour);
+        Shape4->setPenColor(colour);
+    }
     describeForScreenReaders(v);
 
-    if (v.nuclide != shownNuclide_ || v.hidden != shownHidden_) {
-        shownNuclide_ = v.nuclide;
-        shownHidden_ = v.hidden;
+    if (settings) {
         for (const NuclideControlRow &c : TForm1NuclideControls())
             (this->*c.label)->setVisible(!v.hidden && std::strcmp(c.nuclide, v.nuclide->id) == 0);
         unknownSampleLabel->setVisible(v.hidden);
@@ -480,80 +496,33 @@ void TForm1::showSnapshot()
             b->setAutoExclusive(true);
             b->setEnabled(!v.hidden);
         }
+        // The measuring time a scan, a link or a loaded session set.
+        RadioButton *time = this->*TForm1MeasuringTimeButtons()[std::size_t(lab_->state().measurement.timeOption)];
+        if (!time->isChecked()) {
+            const QSignalBlocker quiet(time);
+            time->setChecked(true);
+        }
     }
-    if (ScrollBar1->value() != v.position) {
-        const QSignalBlocker quiet(ScrollBar1);  // Lab has drawn the new field already
+    if (field && ScrollBar1->value() != v.position) {
+        const QSignalBlocker quiet(ScrollBar1);  // the lab has drawn the new field already
         ScrollBar1->setValue(v.position);
     }
-
-    // The measuring time a scan or a loaded session set.
-    RadioButton *time = this->*TForm1MeasuringTimeButtons()[Lab.state().measurement.timeOption];
-    if (!time->isChecked()) {
-        const QSignalBlocker quiet(time);
-        time->setChecked(true);
-    }
-
-    if (pages::SeriesPage *page = pages_->builtSeries(); page && seriesPanel->isVisible())
-        page->tools()->refresh();
-
-    // The one place that follows a change: after every command, whatever
-    // moved in Lab is shown anew, and nothing else.
-    const lab::Versions now = Lab.versions();
-    if (now.picture != shownVersions_.picture)
+    if (now.picture != before.picture)
         pathPicture_->pathsChanged();
-    pages_->follow(shownVersions_, now);
-    shownVersions_ = now;
-
-    // Enabling a running timer keeps its schedule. A fast scan runs on its
-    // own timer.
-    const bool timed = v.running && !v.fastScan;
-    if (timed && !Timer1->isActive())
-        Timer1->start();
-    else if (!timed && Timer1->isActive())
-        Timer1->stop();
-    if (v.fastScan && !fastTicks_->isActive())
-        fastTicks_->start();
-    else if (!v.fastScan && fastTicks_->isActive())
-        fastTicks_->stop();
-}
-
-void TForm1::runFastTicks()
-{
-    // About one frame of ticks per batch, so the window stays responsive.
-    QElapsedTimer clock;
-    clock.start();
-    while (Lab.state().scan.active && Lab.state().scan.settings.fast && clock.elapsed() < 15)
-        Lab.tick();
-    showSnapshot();
-}
-
-void TForm1::startScan(const lab::ScanSettings &settings)
-{
-    if (!Lab.startScan(settings))
-        return;
-    (this->*TForm1MeasuringTimeButtons()[settings.timeOption])->setChecked(true);
-    showSnapshot();
-}
-
-void TForm1::startBackgroundMeasurement(int seconds)
-{
-    if (Lab.startBackgroundMeasurement(seconds))
-        showSnapshot();
 }
 
 void TForm1::toggleUnknownSample()
 {
-    if (Lab.state().options.hidden) {
+    if (lab_->state().options.hidden) {
         const bool reveal = confirmReveal ? confirmReveal()
                                           : askuser::confirm(this, tr("Präparat aufdecken"),
                                                              tr("Das unbekannte Präparat jetzt aufdecken?"),
                                                              tr("Aufdecken"), tr("Abbrechen"));
         if (!reveal)
             return;
-        Lab.revealSample();
-        showSnapshot();
+        lab_->revealSample();
         askuser::tell(this, QMessageBox::Information, tr("Präparat aufgedeckt"),
-                      tr("Das Präparat X ist %1.").arg(nuclideCaption(*Lab.state().nuclide)));
+                      tr("Das Präparat X ist %1.").arg(nuclideCaption(*lab_->state().nuclide)));
         return;
     }
     if (askUnknownSample) {
@@ -575,76 +544,53 @@ void TForm1::startLesson(const LessonSettings &lesson)
 {
     if (lesson.hiddenNuclide)
         hideSample(lesson.hiddenNuclide);
-    else if (lesson.nuclide)
-        for (const NuclideControlRow &c : TForm1NuclideControls())
-            if (*lesson.nuclide == c.nuclide)
-                (this->*c.button)->setChecked(true);
+    else if (lesson.nuclide && *lesson.nuclide != lab_->state().nuclide->id)
+        lab_->chooseNuclide(*lesson.nuclide);
     if (lesson.timeOption)
-        (this->*TForm1MeasuringTimeButtons()[*lesson.timeOption])->setChecked(true);
+        lab_->chooseMeasuringTime(*lesson.timeOption);
     if (lesson.position)
-        ScrollBar1->setValue(*lesson.position);
-    if (lesson.page == QLatin1String("info"))
-        Button2Click();
-    else if (lesson.page == QLatin1String("daten"))
-        Button4Click();
-    else if (lesson.page == QLatin1String("messreihe"))
-        openSeriesPage();
-    else if (lesson.page == QLatin1String("auswertung")) {
-        openSeriesPage();
-        showAnalysis();
-    }
+        lab_->setField(*lesson.position);
+    if (const std::optional<PageId> page = pageById(lesson.page))
+        openPage(*page);
 }
 
 void TForm1::hideSample(const std::optional<std::string> &id)
 {
-    if (!id || !Lab.hideSample(*id))
+    if (!id || !lab_->hideSample(*id))
         return;
     ScrollBar1->setFocus();
-    showSnapshot();
 }
 
 void TForm1::ApplyMeasuringTime()
 {
-    for (int option = 0; option < 4; ++option)
+    for (std::size_t option = 0; option < lab::MeasuringTimes.size(); ++option)
         if ((this->*TForm1MeasuringTimeButtons()[option])->isChecked())
-            Lab.chooseMeasuringTime(option);
-    showSnapshot();
+            lab_->chooseMeasuringTime(int(option));
 }
 
 void TForm1::DrawTrajectories()
 {
-    Lab.redraw();
-    showSnapshot();
+    lab_->redraw();
 }
 
 void TForm1::ScrollBar1Change()
 {
-    Lab.setField(ScrollBar1->value());
-    showSnapshot();
+    lab_->setField(ScrollBar1->value());
 }
 
 void TForm1::Button1Click()
 {
-    Lab.start();
-    showSnapshot();
+    lab_->start();
 }
 
 void TForm1::Timer1Timer()
 {
-    const lab::Experiment::TickToken token = Lab.tickBegin();
-    if (!Lab.state().measurement.running)
-        Timer1->stop();  // this tick still completes
-    // Other handlers may run here (Start, Reset, the slider); the rest of the
-    // tick works with what they left.
-    QCoreApplication::processEvents();
-    Lab.tickEnd(token);
-    showSnapshot();
+    lab_->tick();
 }
 
 void TForm1::Button7Click()
 {
-    Lab.reset();
-    showSnapshot();
+    lab_->reset();
     Button1->setFocus();
 }
 
@@ -664,12 +610,11 @@ void TForm1::RadioButton12Click() { selectNuclide(&TForm1::RadioButton12); }
 void TForm1::RadioButton13Click() { selectNuclide(&TForm1::RadioButton13); }
 void TForm1::RadioButton14Click() { selectNuclide(&TForm1::RadioButton14); }
 
-void TForm1::selectNuclide(RadioButton *TForm1::*button)
+void TForm1::selectNuclide(RadioButton *TForm1Controls::*button)
 {
     for (const NuclideControlRow &c : TForm1NuclideControls())
         if (c.button == button)
-            Lab.chooseNuclide(c.nuclide);
-    showSnapshot();
+            lab_->chooseNuclide(c.nuclide);
     ScrollBar1->setFocus();
 }
 
@@ -682,36 +627,42 @@ void TForm1::Button2Click()
 {
     infoPage();
     Panel5->show();
+    emit pageShown();
 }
 
 void TForm1::Button5Click()
 {
     Panel5->hide();
     setFocus();
+    emit pageShown();
 }
 
 void TForm1::Button4Click()
 {
     dataPage();
     Panel6->show();
+    emit pageShown();
 }
 
 void TForm1::Button6Click()
 {
     Panel6->hide();
     setFocus();
+    emit pageShown();
 }
 
 void TForm1::openSeriesPage()
 {
     seriesPage();
     seriesPanel->show();
+    emit pageShown();
 }
 
 void TForm1::closeSeriesPage()
 {
     seriesPanel->hide();
     setFocus();
+    emit pageShown();
 }
 
 void TForm1::showAnalysis()
@@ -720,6 +671,7 @@ void TForm1::showAnalysis()
     analysisPanel->show();
     analysisPanel->raise();
     page->firstFocusable()->setFocus();
+    emit pageShown();
 }
 
 void TForm1::closeAnalysisPage()
@@ -730,6 +682,45 @@ void TForm1::closeAnalysisPage()
         page->analysisButton()->setFocus();
     else
         setFocus();
+    emit pageShown();
+}
+
+void TForm1::openPage(PageId page)
+{
+    switch (page) {
+    case PageId::Info: Button2Click(); break;
+    case PageId::Data: Button4Click(); break;
+    case PageId::Series: openSeriesPage(); break;
+    case PageId::Analysis:
+        openSeriesPage();
+        showAnalysis();
+        break;
+    }
+}
+
+void TForm1::closePage()
+{
+    if (analysisPanel->isVisible())
+        closeAnalysisPage();
+    else if (seriesPanel->isVisible())
+        closeSeriesPage();
+    else if (Panel5->isVisible())
+        Button5Click();
+    else if (Panel6->isVisible())
+        Button6Click();
+}
+
+std::optional<PageId> TForm1::shownPage() const
+{
+    if (analysisPanel->isVisible())
+        return PageId::Analysis;
+    if (seriesPanel->isVisible())
+        return PageId::Series;
+    if (Panel5->isVisible())
+        return PageId::Info;
+    if (Panel6->isVisible())
+        return PageId::Data;
+    return std::nullopt;
 }
 
 void TForm1::Button3Click() { close(); }

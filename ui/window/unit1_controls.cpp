@@ -12,7 +12,7 @@
 
 namespace {
 
-using F = TForm1;
+using F = TForm1Controls;
 
 constexpr QRgb White = qRgb(255, 255, 255);
 constexpr QRgb Black = qRgb(0, 0, 0);
@@ -138,10 +138,10 @@ const std::vector<ControlRow> &TForm1Definition()
     return rows;
 }
 
-const std::array<RadioButton *TForm1::*, 4> &TForm1MeasuringTimeButtons()
+const std::array<RadioButton *TForm1Controls::*, 4> &TForm1MeasuringTimeButtons()
 {
-    static const std::array<RadioButton *TForm1::*, 4> buttons = {&TForm1::RadioButton1, &TForm1::RadioButton2,
-                                                                &TForm1::RadioButton3, &TForm1::RadioButton4};
+    static const std::array<RadioButton *TForm1Controls::*, 4> buttons = {&TForm1Controls::RadioButton1, &TForm1Controls::RadioButton2,
+                                                                &TForm1Controls::RadioButton3, &TForm1Controls::RadioButton4};
     return buttons;
 }
 

@@ -1,6 +1,7 @@
 #include "labtools.h"
 
 #include "experiment.h"
+#include "observedlab.h"
 #include "pagekit.h"
 
 #include <QCheckBox>
@@ -13,6 +14,8 @@
 #include <QSpinBox>
 
 namespace pages {
+
+using namespace kit;
 
 namespace {
 
@@ -53,7 +56,7 @@ QPushButton *button(QWidget *parent, const QString &caption, const QString &desc
 
 } // namespace
 
-LabTools::LabTools(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
+LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     setAccessibleName(QCoreApplication::translate("LabTools", "Automatische Messreihe und Nullrate"));
     int x = place(text(this, QCoreApplication::translate("LabTools", "Automatische Messreihe:"), true), 0, 0);
@@ -93,6 +96,7 @@ LabTools::LabTools(const lab::Experiment *lab, QWidget *parent) : QWidget(parent
                      QCoreApplication::translate("LabTools", "Sofort aufhören; der angefangene Punkt wird verworfen"));
     x = place(cancel_, x, 50);
     status_ = text(this, QString());
+    status_->setObjectName(QStringLiteral("scanStatusLabel"));
     status_->setGeometry(x, 50, 540 - x, 24);
 
     background_ = new QCheckBox(QCoreApplication::translate("LabTools", "Nullrate"), this);
@@ -123,33 +127,22 @@ LabTools::LabTools(const lab::Experiment *lab, QWidget *parent) : QWidget(parent
     for (const auto &[w, name] : named)
         w->setObjectName(QString::fromLatin1(name));
 
-    connect(start_, &QPushButton::clicked, this, [this] {
-        if (startScan)
-            startScan(settings());
-    });
-    connect(stop_, &QPushButton::clicked, this, [this] {
-        if (stopAfterPoint)
-            stopAfterPoint();
-    });
-    connect(cancel_, &QPushButton::clicked, this, [this] {
-        if (cancelScan)
-            cancelScan();
-    });
-    const auto backgroundChanged = [this] {
-        if (setBackground)
-            setBackground(background_->isChecked(), rate_->value());
-    };
+    connect(start_, &QPushButton::clicked, this, [this] { lab_->startScan(settings()); });
+    connect(stop_, &QPushButton::clicked, lab_, &ObservedLab::stopScanAfterPoint);
+    connect(cancel_, &QPushButton::clicked, lab_, &ObservedLab::cancelScan);
+    const auto backgroundChanged = [this] { lab_->setBackground(background_->isChecked(), rate_->value()); };
     connect(background_, &QCheckBox::toggled, this, backgroundChanged);
     connect(rate_, &QDoubleSpinBox::valueChanged, this, backgroundChanged);
-    connect(measure_, &QPushButton::clicked, this, [this] {
-        if (measureBackground)
-            measureBackground(seconds_->value());
-    });
+    connect(measure_, &QPushButton::clicked, this, [this] { lab_->startBackgroundMeasurement(seconds_->value()); });
     for (QSpinBox *b : {from_, to_})
         connect(b, &QSpinBox::valueChanged, this, &LabTools::showFieldRange);
 
     chainTabOrder();
     refresh();
+    connect(lab_, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
+        if (now.scan != before.scan || now.settings != before.settings || now.measurement != before.measurement)
+            refresh();
+    });
 }
 
 void LabTools::chainTabOrder()
@@ -177,10 +170,10 @@ lab::ScanSettings LabTools::settings() const
 
 void LabTools::showFieldRange()
 {
-    const double divisor = lab_->state().loaded.FieldDivisor;
+    const lab::Experiment &e = lab_->experiment();
     fieldRange_->setText(QCoreApplication::translate("LabTools", "Flussdichte B von %1 T bis %2 T")
-                             .arg(QLocale().toString(from_->value() / divisor, 'f', 4),
-                                  QLocale().toString(to_->value() / divisor, 'f', 4)));
+                             .arg(QLocale().toString(e.fluxDensityAt(from_->value()), 'f', 4),
+                                  QLocale().toString(e.fluxDensityAt(to_->value()), 'f', 4)));
 }
 
 void LabTools::refresh()

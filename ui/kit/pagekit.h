@@ -14,11 +14,17 @@ class QLocale;
 class QPainter;
 class QWidget;
 
-namespace pages {
+namespace kit {
 
 inline const QString FontFamily = QStringLiteral("Liberation Sans");
 inline const QColor Ink(0, 0, 0);
 inline const QColor HeadingInk(0, 51, 102);
+// The plots' inks: measured points, the model's curve and the fitted line,
+// points left out of the fit, the fit range.
+inline const QColor MeasuredInk(190, 20, 20);
+inline const QColor ModelInk(0, 70, 150);
+inline const QColor SkippedInk(150, 150, 150);
+inline const QColor RangeInk(255, 236, 170);
 
 QFont pageFont(int pixelSize, bool bold = false, bool italic = false);
 
@@ -73,4 +79,4 @@ struct PlotFrame {
     QPointF yArrowEnd() const;
 };
 
-} // namespace pages
+} // namespace kit

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pages {
+namespace kit {
 
 QFont pageFont(int pixelSize, bool bold, bool italic)
 {
@@ -182,4 +182,4 @@ void PlotFrame::drawAxes(QPainter &p) const
     drawArrowHead(p, yArrowEnd(), QPointF(0, -1), 9);
 }
 
-} // namespace pages
+} // namespace kit

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace pages {
+namespace kit {
 
 // Formula typesetting: a tiny box model. Every node knows its width and its
 // extent above and below the baseline at a given pixel size and paints itself
@@ -85,4 +85,4 @@ private:
     int px_;
 };
 
-} // namespace pages
+} // namespace kit

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -11,8 +9,8 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
+class ObservedLab;
 namespace lab {
-class Experiment;
 struct ScanSettings;
 }
 
@@ -23,20 +21,10 @@ namespace pages {
 // window runs the commands, so it sets the callbacks.
 class LabTools : public QWidget {
 public:
-    LabTools(const lab::Experiment *lab, QWidget *parent);
-
-    std::function<void(const lab::ScanSettings &)> startScan;
-    std::function<void()> stopAfterPoint;
-    std::function<void()> cancelScan;
-    std::function<void(bool on, double rate)> setBackground;
-    std::function<void(int seconds)> measureBackground;
-
-    // Shows the experiment's state: scan progress, what can be pressed now.
-    void refresh();
+    LabTools(ObservedLab *lab, QWidget *parent);
 
     lab::ScanSettings settings() const;
     QSpinBox *fromBox() const { return from_; }
-    QLabel *status() const { return status_; }
     QWidget *lastFocusable() const;
     // Sets the keyboard order of its controls, from fromBox() to
     // lastFocusable(); again after the page has put fromBox() in its place,
@@ -44,9 +32,11 @@ public:
     void chainTabOrder();
 
 private:
+    // Shows the experiment's state: scan progress, what can be pressed now.
+    void refresh();
     void showFieldRange();
 
-    const lab::Experiment *lab_;
+    ObservedLab *lab_;
     QSpinBox *from_, *to_, *step_, *seconds_;
     QComboBox *time_, *speed_;
     QPushButton *start_, *stop_, *cancel_, *measure_;

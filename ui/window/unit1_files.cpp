@@ -8,6 +8,7 @@
 #include "askuser.h"
 #include "dataexport.h"
 #include "fileactions.h"
+#include "observedlab.h"
 #include "seriespage.h"
 #include "sessionfile.h"
 
@@ -79,9 +80,9 @@ void TForm1::setUpFiles()
 #endif
 }
 
-pages::FileActions TForm1::fileActions(QWidget *plot, const QString &plotName)
+files::FileActions TForm1::fileActions(QWidget *plot, const QString &plotName)
 {
-    pages::FileActions a;
+    files::FileActions a;
     a.open = [this] { OpenClick(); };
     a.save = [this] { SaveClick(); };
     a.saveCsv = [this] { SaveCsvClick(); };
@@ -110,16 +111,15 @@ bool TForm1::openSession(const QString &fileName, const sessionio::Loaded &loade
                                          + tr("\n\nDie Messreihe und die Einstellungen bleiben, wie sie waren."));
         return false;
     }
-    const std::size_t rows = Lab.series().rows().size();
+    const std::size_t rows = lab_->experiment().series().rows().size();
     if (rows > 0 && Dialogs.confirmReplace
         && !Dialogs.confirmReplace(tr("Die Sitzung aus „%1“ ersetzt die Messreihe, die jetzt %2 "
                                       "Messungen hat. Wer sie behalten will, speichert sie vorher.")
                                        .arg(fileName)
                                        .arg(rows)))
         return false;
-    Lab.restore(*loaded.session);
+    lab_->restore(*loaded.session);
     sessionName_ = fileName;
-    showSnapshot();
     return true;
 }
 
@@ -160,7 +160,7 @@ void TForm1::SaveClick()
 {
     const QString name = sessionName_.isEmpty() ? tr("Messreihe.%1", "file name").arg(QLatin1String(sessionio::FileSuffix))
                                                 : sessionName_;
-    const lab::Session session = Lab.session();
+    const lab::Session session = lab_->experiment().session();
     saveBytes(tr("Sitzung speichern"), name, {tr("Sitzungen (*.%1)").arg(QLatin1String(sessionio::FileSuffix))},
               [&](const QString &path) {
                   sessionName_ = QFileInfo(path).fileName();
@@ -170,9 +170,9 @@ void TForm1::SaveClick()
 
 void TForm1::SaveCsvClick()
 {
-    const dataexport::Settings settings = dataexport::settingsOf(Lab);
+    const dataexport::Settings settings = dataexport::settingsOf(lab_->experiment());
     saveBytes(tr("Messreihe als CSV speichern"), tr("Messreihe.csv", "file name"), {tr("CSV-Tabellen (*.csv)")},
-              [&](const QString &) { return dataexport::csv(Lab, settings, QLocale()); });
+              [&](const QString &) { return dataexport::csv(lab_->experiment(), settings, QLocale()); });
 }
 
 void TForm1::SavePlotClick(QWidget *plot, const QString &name)
@@ -187,7 +187,7 @@ void TForm1::SavePlotClick(QWidget *plot, const QString &name)
 
 void TForm1::PrintClick()
 {
-    const dataexport::Settings settings = dataexport::settingsOf(Lab);
+    const dataexport::Settings settings = dataexport::settingsOf(lab_->experiment());
 #ifdef BETA_HAVE_PRINT
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -200,10 +200,10 @@ void TForm1::PrintClick()
         return;
     }
     dataexport::paintRecord(p, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
-                            Lab, settings);
+                            lab_->experiment(), settings);
 #else
     // Without print support (the browser): the record as a PDF.
     saveBytes(tr("Messprotokoll speichern"), tr("Messprotokoll.pdf", "file name"), {tr("PDF-Dokument (*.pdf)")},
-              [&](const QString &) { return dataexport::recordPdf(Lab, settings); });
+              [&](const QString &) { return dataexport::recordPdf(lab_->experiment(), settings); });
 #endif
 }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace pages {
+namespace kit {
 
 namespace {
 
@@ -211,4 +211,4 @@ Node E(const char *index) { return sub(var(QStringLiteral("E")), num(QString::fr
 Node E0Squared() { return subSup(var(QStringLiteral("E")), num(QStringLiteral("0")), num(QStringLiteral("2"))); }
 Node EkSquared() { return subSup(var(QStringLiteral("E")), num(QStringLiteral("k")), num(QStringLiteral("2"))); }
 
-} // namespace pages
+} // namespace kit

@@ -1,0 +1,28 @@
+#pragma once
+
+// The window's pages by the ids a lesson link, the command line and the
+// browser's layer name them: the one table of them.
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+enum class PageId { Info, Data, Series, Analysis };
+
+struct PageName {
+    PageId page;
+    const char *id;  // as a link writes it: page=messreihe
+};
+
+// In the order the error message lists them.
+inline constexpr std::array<PageName, 4> PageNames = {{
+    {PageId::Series, "messreihe"},
+    {PageId::Analysis, "auswertung"},
+    {PageId::Info, "info"},
+    {PageId::Data, "daten"},
+}};
+
+// The page with this id, in any case; none for an unknown id.
+std::optional<PageId> pageById(const QString &id);
+QString pageIdText(PageId page);

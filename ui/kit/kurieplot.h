@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class ObservedLab;
+
+namespace lab {
+class Experiment;
+struct Analysis;
+}
+
+namespace kit {
+
+// The Kurie plot: K against Ek with error bars, the fitted line and the fit
+// range, of what the experiment holds. With an observed lab to command, the
+// range's ends can be dragged with the mouse, and with the keyboard Left/Right
+// move the lower end and Shift+Left/Right the upper end by one point; without
+// one (a picture for a file) it only shows.
+class KuriePlot : public QWidget {
+public:
+    KuriePlot(const lab::Experiment *lab, ObservedLab *commands, QWidget *parent);
+    // The plot's text alternative: what it shows, how many points, the line.
+    void describe(const lab::Analysis &analysis, char decimal);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    struct Frame;
+    Frame frame() const;
+    double energyAt(double x) const;
+
+    const lab::Experiment *lab_;
+    ObservedLab *commands_;
+    int dragging_ = -1;  // 0 lower end, 1 upper end
+};
+
+} // namespace kit

@@ -1,0 +1,106 @@
+#include "seriesplot.h"
+
+#include "experiment.h"
+#include "formscale.h"
+#include "language.h"
+#include "pagekit.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace kit {
+
+SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
+{
+    setAccessibleName(QCoreApplication::translate("SeriesPage", "Diagramm der Messreihe"));
+    describe();
+}
+
+void SeriesPlot::describe()
+{
+    setAccessibleDescription(QCoreApplication::translate(
+        "SeriesPage",
+        "Gemessene Zählrate N/t mit Fehlerbalken über der Energie Ek in MeV für das gewählte Präparat "
+        "(Messpunkte: %1) und als Kurve die vom Modell erwartete Zählrate.").arg(pointCount()));
+}
+
+int SeriesPlot::pointCount() const
+{
+    return int(lab_->plot().points.size());
+}
+
+void SeriesPlot::paintEvent(QPaintEvent *)
+{
+    DesignPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const lab::PlotData &d = lab_->plot();
+    const model::NuclideParameters *nuclide = lab_->state().nuclide;
+    const bool hidden = lab_->state().options.hidden;
+    const PlotFrame frame{QRectF(QPointF(56, 64), QPointF(p.width() - 30, p.height() - 130)), niceAxis(d.energyTop),
+                          niceAxis(d.rateTop * 1.08)};
+
+    p.setPen(HeadingInk);
+    p.setFont(pageFont(16, true));
+    const QString caption = hidden ? QCoreApplication::translate("SeriesPage", "Präparat X") : nuclideCaption(*nuclide);
+    p.drawText(QRectF(0, 0, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
+
+    frame.drawGrid(p);
+
+    if (!d.curve.empty()) {
+        QPainterPath line;
+        line.moveTo(frame.toPixel(d.curve.front().first, d.curve.front().second));
+        for (const auto &[e, y] : d.curve)
+            line.lineTo(frame.toPixel(e, y));
+        p.setPen(QPen(ModelInk, 2.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(line);
+    }
+
+    for (const lab::PlotData::Point &r : d.points) {
+        const QPointF at = frame.toPixel(r.energy, r.rate);
+        const QPointF lo = frame.toPixel(r.energy, std::max(0.0, r.rate - r.uncertainty));
+        const QPointF hi = frame.toPixel(r.energy, r.rate + r.uncertainty);
+        p.setPen(QPen(MeasuredInk, 2));
+        p.drawLine(lo, hi);
+        p.drawLine(lo + QPointF(-5, 0), lo + QPointF(5, 0));
+        p.drawLine(hi + QPointF(-5, 0), hi + QPointF(5, 0));
+        p.setBrush(MeasuredInk);
+        p.drawEllipse(at, 4.5, 4.5);
+        p.setBrush(Qt::NoBrush);
+    }
+
+    frame.drawAxes(p);
+
+    p.setPen(Ink);
+    p.setFont(pageFont(15));
+    const QPointF yEnd = frame.yArrowEnd();
+    p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4),
+               d.net ? QCoreApplication::translate("SeriesPage", "Zählrate ohne Nullrate in 1/s") : QCoreApplication::translate("SeriesPage", "Zählrate in 1/s"));
+    const QString unit = QCoreApplication::translate("SeriesPage", " in MeV");
+    const double w = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("k"), unit, 15);
+    drawIndexedLabel(p, QPointF(frame.xArrowEnd().x() - w, frame.area.bottom() + 46), QStringLiteral("E"),
+                     QStringLiteral("k"), unit, 15);
+
+    // Legend below the axis title.
+    const double ly = frame.area.bottom() + 78;
+    p.setFont(pageFont(14));
+    if (!d.curve.empty()) {
+        p.setPen(QPen(ModelInk, 2.2));
+        p.drawLine(QPointF(20, ly), QPointF(48, ly));
+        p.setPen(Ink);
+        p.drawText(QPointF(56, ly + 5), QCoreApplication::translate("SeriesPage", "erwartet (Modell)"));
+    }
+    p.setPen(QPen(MeasuredInk, 2));
+    p.setBrush(MeasuredInk);
+    p.drawEllipse(QPointF(34, ly + 26), 4.5, 4.5);
+    p.drawLine(QPointF(34, ly + 17), QPointF(34, ly + 35));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Ink);
+    p.drawText(QPointF(56, ly + 31), d.net ? QCoreApplication::translate("SeriesPage", "gemessen minus Nullrate, mit Fehler")
+                                           : QCoreApplication::translate("SeriesPage", "gemessen, mit Fehler √N/t"));
+}
+
+} // namespace kit

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+namespace lab {
+class Experiment;
+}
+
+namespace kit {
+
+// The series plot: the measured rates of the chosen nuclide with their
+// errors over the rate the model makes the counter show, as the experiment
+// holds them.
+class SeriesPlot : public QWidget {
+public:
+    SeriesPlot(const lab::Experiment *lab, QWidget *parent);
+
+    // How many measured points of the chosen nuclide the plot shows.
+    int pointCount() const;
+    // The plot's text alternative follows its points.
+    void describe();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    const lab::Experiment *lab_;
+};
+
+} // namespace kit

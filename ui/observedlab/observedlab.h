@@ -1,0 +1,78 @@
+#pragma once
+
+#include "experiment.h"
+#include "session.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <string>
+
+class QTimer;
+
+// The experiment as the window and its views see it. It owns
+// lab::Experiment and the timers that drive a measurement, runs every
+// command (a control, a key, a finger, a lesson link, a loaded file, the
+// browser's layer, a timer tick) and after each one announces once which
+// versions moved. Every view subscribes to changed() and redraws what it
+// shows of them from experiment(); nothing else calls a refresh.
+class ObservedLab : public QObject {
+    Q_OBJECT
+public:
+    explicit ObservedLab(model::PulseEngine engine, QObject *parent = nullptr);
+
+    // Read only: views show it, commands change it.
+    const lab::Experiment &experiment() const { return lab_; }
+    const lab::ExperimentState &state() const { return lab_.state(); }
+    lab::Versions versions() const { return lab_.versions(); }
+    // Versions no view has seen: a view that subscribes shows everything
+    // once with these as the ones shown before.
+    static lab::Versions unseen();
+
+    // Commands of lab::Experiment, each announced once.
+    void setField(int position);
+    void redraw();
+    void chooseMeasuringTime(int option);
+    void start();
+    void reset();
+    bool chooseNuclide(const std::string &id);
+    bool setBackground(bool on, double rate);
+    bool startBackgroundMeasurement(int seconds);
+    bool startScan(const lab::ScanSettings &settings);
+    void stopScanAfterPoint();
+    void cancelScan();
+    bool hideSample(const std::string &id);
+    void revealSample();
+    void clearSeries();
+    void setFitRangeEnd(lab::RangeEnd end, double energy);
+    void stepFitRangeEnd(lab::RangeEnd end, int steps);
+    void resetFitRange();
+    bool restore(const lab::Session &session);
+    void reseed(std::uint32_t seed) { lab_.reseed(seed); }
+
+    // One 100 ms tick of the running measurement: its first half, then
+    // whatever events are pending (Start, Reset, the slider may run there,
+    // as in the classic program), then its second half.
+    void tick();
+    // The 100 ms timer of a measurement ("Timer1"); it runs exactly while a
+    // measurement runs in real time.
+    QTimer *tickTimer() const { return ticks_; }
+
+signals:
+    // After a command that moved something: the versions announced before
+    // and those now.
+    void changed(const lab::Versions &before, const lab::Versions &now);
+
+private:
+    // Announces what moved since the last announcement and runs the timers
+    // the state asks for.
+    void announce();
+    // "Zeitraffer": ticks in batches as fast as the machine allows, the
+    // views shown between batches.
+    void runFastTicks();
+
+    lab::Experiment lab_;
+    lab::Versions announced_;
+    QTimer *ticks_;
+    QTimer *fastTicks_;
+};
