@@ -8,6 +8,7 @@
 // costs dominate; those rows are for comparison.)
 
 #include "nuclides.h"
+#include "form_access.h"
 #include "raster.h"
 #include "unit1.h"
 #include "unit1_controls.h"
@@ -56,17 +57,17 @@ void showAt(const Scale &s)
     }
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    form->PaintBox1->repaint();  // builds the tables of this size
+    ui(*form).PaintBox1->repaint();  // builds the tables of this size
 }
 
 int drawnSize()
 {
-    return int(std::lround(form->PaintBox1->width() * form->PaintBox1->devicePixelRatioF()));
+    return int(std::lround(ui(*form).PaintBox1->width() * ui(*form).PaintBox1->devicePixelRatioF()));
 }
 
 void selectNuclide(const char *id)
 {
-    RadioButton *button = form->*nuclideControlsOf(id).button;
+    RadioButton *button = ui(*form).*nuclideControlsOf(id).button;
     if (!button->isChecked())
         button->click();
 }
@@ -78,8 +79,8 @@ void step(benchmark::State &st, Scale s, Case c)
     st.counters["pixels"] = drawnSize();
     int i = 0;
     for (auto _ : st) {
-        form->ScrollBar1->setValue(c.position + (i++ & 1));
-        benchmark::DoNotOptimize(form->TrackBitmap.constData());
+        ui(*form).ScrollBar1->setValue(c.position + (i++ & 1));
+        benchmark::DoNotOptimize(form->lab().experiment().picture().constData());
     }
 }
 

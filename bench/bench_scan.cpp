@@ -5,6 +5,7 @@
 // it is drawn only when the window shows a batch.
 
 #include "experiment.h"
+#include "form_access.h"
 #include "labtools.h"
 #include "seriespage.h"
 #include "unit1.h"
@@ -33,12 +34,12 @@ void window(benchmark::State &st)
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             st.SkipWithError("no window");
-        form->Lab.engine().seed(1);
+        form->lab().reseed(1);
         st.ResumeTiming();
-        form->startScan(Everything);
-        while (form->Lab.state().scan.active)
+        form->lab().startScan(Everything);
+        while (form->lab().state().scan.active)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        benchmark::DoNotOptimize(form->Lab.series().rows().size());
+        benchmark::DoNotOptimize(form->lab().experiment().series().rows().size());
         st.PauseTiming();
         form.reset();
         st.ResumeTiming();

@@ -4,6 +4,7 @@
 // the same positions in the same run. Prints handler / redraw per case.
 
 #include "nuclides.h"
+#include "form_access.h"
 #include "trajectories.h"
 #include "unit1.h"
 #include "unit1_controls.h"
@@ -30,7 +31,7 @@ TForm1 *form = nullptr;
 
 void selectNuclide(const char *id)
 {
-    RadioButton *button = form->*nuclideControlsOf(id).button;
+    RadioButton *button = ui(*form).*nuclideControlsOf(id).button;
     if (!button->isChecked())
         button->click();
 }
@@ -40,8 +41,8 @@ void handler(benchmark::State &st, Case c)
     selectNuclide(c.nuclide);
     int step = 0;
     for (auto _ : st) {
-        form->ScrollBar1->setValue(c.position + (step++ & 1));
-        benchmark::DoNotOptimize(form->TrackBitmap.constData());
+        ui(*form).ScrollBar1->setValue(c.position + (step++ & 1));
+        benchmark::DoNotOptimize(form->lab().experiment().picture().constData());
     }
 }
 
@@ -50,7 +51,7 @@ void repaintOnly(benchmark::State &st, Case c)
 {
     selectNuclide(c.nuclide);
     for (auto _ : st)
-        form->PaintBox1->repaint();
+        ui(*form).PaintBox1->repaint();
 }
 
 void redraw(benchmark::State &st, Case c)

@@ -6,6 +6,7 @@
 // browser it puts the times into window.betaProbe.
 
 #include "unit1.h"
+#include "form_access.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,7 +60,7 @@ private:
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < Steps; ++i)
-            form_.ScrollBar1->setValue(1000 + (i & 1));
+            ui(form_).ScrollBar1->setValue(1000 + (i & 1));
         report("step", double(t.nsecsElapsed()) / Steps / 1000.0);
 #ifndef Q_OS_WASM
         QCoreApplication::quit();

@@ -7,6 +7,7 @@
 
 #include "experiment.h"
 #include "language.h"
+#include "languagereset.h"
 #include "seriespage.h"
 #include "sessionfile.h"
 #include "unit1.h"

@@ -3,6 +3,10 @@
 // or a text), the fit result reads as a result, the picture and the plots
 // are described as they change, and the end of a measurement is announced.
 #include "accessiblelayer.h"
+#include "form_access.h"
+#include "kurieplot.h"
+#include "seriesplot.h"
+#include "page_controls.h"
 #include "analysispage.h"
 #include "form_measure.h"
 #include "formscale.h"
@@ -97,20 +101,20 @@ void measureSeries(TForm1 &form)
 QWidget *openPage(TForm1 &form, const QString &where)
 {
     if (where == QLatin1String("info")) {
-        form.Button2->click();
-        return form.Panel5;
+        ui(form).Button2->click();
+        return ui(form).Panel5;
     }
     if (where == QLatin1String("data")) {
-        form.Button4->click();
-        return form.Panel6;
+        ui(form).Button4->click();
+        return ui(form).Panel6;
     }
     if (where == QLatin1String("series") || where == QLatin1String("analysis")) {
         measureSeries(form);
-        form.seriesButton->click();
+        ui(form).seriesButton->click();
         if (where == QLatin1String("series"))
-            return form.seriesPanel;
+            return ui(form).seriesPanel;
         form.seriesPage()->analysisButton()->click();
-        return form.analysisPanel;
+        return ui(form).analysisPanel;
     }
     return &form;
 }
@@ -172,19 +176,19 @@ private slots:
             measure(*form, 1000);
         } else if (where == QLatin1String("series")) {
             measureSeries(*form);
-            QTest::mouseClick(form->seriesButton, Qt::LeftButton);
-            root = form->seriesPanel;
+            QTest::mouseClick(ui(*form).seriesButton, Qt::LeftButton);
+            root = ui(*form).seriesPanel;
         } else if (where == QLatin1String("analysis")) {
             measureSeries(*form);
-            QTest::mouseClick(form->seriesButton, Qt::LeftButton);
+            QTest::mouseClick(ui(*form).seriesButton, Qt::LeftButton);
             QTest::mouseClick(form->seriesPage()->analysisButton(), Qt::LeftButton);
-            root = form->analysisPanel;
+            root = ui(*form).analysisPanel;
         } else if (where == QLatin1String("info")) {
-            QTest::mouseClick(form->Button2, Qt::LeftButton);
-            root = form->Panel5;
+            QTest::mouseClick(ui(*form).Button2, Qt::LeftButton);
+            root = ui(*form).Panel5;
         } else {
-            QTest::mouseClick(form->Button4, Qt::LeftButton);
-            root = form->Panel6;
+            QTest::mouseClick(ui(*form).Button4, Qt::LeftButton);
+            root = ui(*form).Panel6;
         }
         QVERIFY(root->isVisible());
         QVERIFY2(!shownValues(root).isEmpty(), "the case shows values");
@@ -198,15 +202,15 @@ private slots:
         auto form = shownForm();
         QVERIFY(form);
         measureSeries(*form);
-        QTest::mouseClick(form->seriesButton, Qt::LeftButton);
+        QTest::mouseClick(ui(*form).seriesButton, Qt::LeftButton);
         QTest::mouseClick(form->seriesPage()->analysisButton(), Qt::LeftButton);
-        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(form->analysisPage()->result());
+        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(control<QLabel>(form->analysisPage(), "fitResultLabel"));
         QVERIFY(result);
         static const QRegularExpression emax(QStringLiteral("^Emax = \\d+,\\d+ ± \\d+,\\d+ MeV$"));
         QVERIFY2(emax.match(result->text(QAccessible::Name)).hasMatch(), qPrintable(result->text(QAccessible::Name)));
         QCOMPARE(result->text(QAccessible::Description), QStringLiteral("Ergebnis der Anpassung"));
         // The Kurie plot says how many points it has and where its line meets the axis.
-        const auto &points = form->Lab.analysis().points;
+        const auto &points = form->lab().experiment().analysis().points;
         const auto usable = std::count_if(points.begin(), points.end(), [](const lab::KuriePoint &p) { return p.usable(); });
         QVERIFY(usable >= 5);
         const QString plot = QAccessible::queryAccessibleInterface(form->analysisPage()->plot())->text(QAccessible::Description);
@@ -223,23 +227,22 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(form->PaintBox1);
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(ui(*form).PaintBox1);
         QVERIFY(picture);
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Elektronenbahnen im Magnetfeld"));
         const QString low = picture->text(QAccessible::Description);
         QVERIFY2(low.startsWith(QStringLiteral("Elektronenbahnen von P-32 bis Emax = 1,71 MeV bei B = "))
                      && low.contains(QStringLiteral("nicht erreicht")), qPrintable(low));
-        form->ScrollBar1->setValue(1000);
+        ui(*form).ScrollBar1->setValue(1000);
         const QString reached = picture->text(QAccessible::Description);
         QVERIFY2(reached.contains(QStringLiteral("bei B = 0,1000 T"))
                      && reached.contains(QStringLiteral("das Zählrohr wird erreicht, von Elektronen mit")),
                  qPrintable(reached));
         // The slider says the field it sets, not only its position.
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->ScrollBar1)->text(QAccessible::Description),
-                 QStringLiteral("B = 0,1000 T, Ek = %1 MeV").arg(form->tubeEnergyText()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ui(*form).ScrollBar1)->text(QAccessible::Description),
+                 QStringLiteral("B = 0,1000 T, Ek = %1 MeV").arg(TForm1Test::tubeEnergyText(*form)));
         // The unknown sample is not named, nor its endpoint energy.
-        QVERIFY(form->Lab.hideSample("Cs-137"));
-        form->showSnapshot();
+        QVERIFY(form->lab().hideSample("Cs-137"));
         const QString hidden = picture->text(QAccessible::Description);
         QVERIFY2(hidden.contains(QStringLiteral("unbekannten Präparats X")) && !hidden.contains(QStringLiteral("Cs"))
                      && !hidden.contains(QStringLiteral("Emax")),
@@ -253,17 +256,17 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        QAccessibleInterface *counter = QAccessible::queryAccessibleInterface(form->Edit4);
-        form->ScrollBar1->setValue(1000);
+        QAccessibleInterface *counter = QAccessible::queryAccessibleInterface(ui(*form).Edit4);
+        ui(*form).ScrollBar1->setValue(1000);
         measure(*form, 1000);
         const QString first = counter->text(QAccessible::Description);
-        QCOMPARE(first, QStringLiteral("Messung beendet: %1 Impulse in 10 s").arg(form->Edit4->text().trimmed()));
-        form->Button1->click();
+        QCOMPARE(first, QStringLiteral("Messung beendet: %1 Impulse in 10 s").arg(ui(*form).Edit4->text().trimmed()));
+        ui(*form).Button1->click();
         QCOMPARE(counter->text(QAccessible::Description), QString());
-        for (int i = 0; i < 1000 && form->Timer1->isActive(); ++i)
-            form->Timer1Timer();
+        for (int i = 0; i < 1000 && TForm1Test::timer(*form)->isActive(); ++i)
+            TForm1Test::tick(*form);
         QCOMPARE(counter->text(QAccessible::Description),
-                 QStringLiteral("Messung beendet: %1 Impulse in 10 s").arg(form->Edit4->text().trimmed()));
+                 QStringLiteral("Messung beendet: %1 Impulse in 10 s").arg(ui(*form).Edit4->text().trimmed()));
     }
 
     // Tab reaches every control the user sees, each saying what it is, and
@@ -287,7 +290,7 @@ private slots:
         QVERIFY(form);
         form->resize(window);
         QWidget *top = openPage(*form, where);
-        QTRY_COMPARE(form->scaling()->area().size(), QSize(std::lround(1025 * form->scaling()->scale()), std::lround(705 * form->scaling()->scale())));
+        QTRY_COMPARE(TForm1Test::scaling(*form)->area().size(), QSize(std::lround(1025 * TForm1Test::scaling(*form)->scale()), std::lround(705 * TForm1Test::scaling(*form)->scale())));
         QVERIFY(top->isVisible());
         const QList<QWidget *> stops = seenTabStops(top);
         QVERIFY(!stops.isEmpty());
@@ -347,25 +350,25 @@ private slots:
         QVERIFY(form);
         using AccessibleLayer::run;
         QVERIFY(run(*form, QStringLiteral("nuclide"), QStringLiteral("Kr-85")));
-        QCOMPARE(form->Lab.state().nuclide->id, "Kr-85");
+        QCOMPARE(form->lab().state().nuclide->id, "Kr-85");
         QVERIFY(run(*form, QStringLiteral("position"), QStringLiteral("1200")));
-        QCOMPARE(form->ScrollBar1->value(), 1200);
+        QCOMPARE(ui(*form).ScrollBar1->value(), 1200);
         QVERIFY(run(*form, QStringLiteral("time"), QStringLiteral("5")));
-        QVERIFY(form->RadioButton1->isChecked());
+        QVERIFY(ui(*form).RadioButton1->isChecked());
 
         QJsonObject s = AccessibleLayer::state(*form);
         QCOMPARE(s[QStringLiteral("position")].toInt(), 1200);
-        QCOMPARE(s[QStringLiteral("positionStep")].toInt(), form->ScrollBar1->singleStep());
+        QCOMPARE(s[QStringLiteral("positionStep")].toInt(), ui(*form).ScrollBar1->singleStep());
         QCOMPARE(s[QStringLiteral("fieldText")].toString(),
-                 QStringLiteral("B = %1 T, Ek = %2 MeV").arg(form->Edit1->text(), form->tubeEnergyText()));
-        QVERIFY(form->tubeEnergyText().contains(QRegularExpression(QStringLiteral("^\\d,\\d+$"))));
+                 QStringLiteral("B = %1 T, Ek = %2 MeV").arg(ui(*form).Edit1->text(), TForm1Test::tubeEnergyText(*form)));
+        QVERIFY(TForm1Test::tubeEnergyText(*form).contains(QRegularExpression(QStringLiteral("^\\d,\\d+$"))));
         QCOMPARE(s[QStringLiteral("captions")].toObject()[QStringLiteral("start")].toString(), QStringLiteral("Start"));
         int checked = 0;
         for (const QJsonValue n : s[QStringLiteral("nuclides")].toArray())
             if (n[QStringLiteral("checked")].toBool()) {
                 ++checked;
                 QCOMPARE(n[QStringLiteral("id")].toString(), QStringLiteral("Kr-85"));
-                QCOMPARE(n[QStringLiteral("caption")].toString(), form->RadioButton8->accessibleName());
+                QCOMPARE(n[QStringLiteral("caption")].toString(), ui(*form).RadioButton8->accessibleName());
             }
         QCOMPARE(checked, 1);
         // In the window's tab order: Krypton's button (RadioButton8) before
@@ -376,13 +379,13 @@ private slots:
 
         QVERIFY(run(*form, QStringLiteral("start")));
         QVERIFY(AccessibleLayer::state(*form)[QStringLiteral("running")].toBool());
-        for (int i = 0; i < 1000 && form->Timer1->isActive(); ++i)
-            form->Timer1Timer();
+        for (int i = 0; i < 1000 && TForm1Test::timer(*form)->isActive(); ++i)
+            TForm1Test::tick(*form);
         s = AccessibleLayer::state(*form);
         QVERIFY(!s[QStringLiteral("running")].toBool());
-        QCOMPARE(s[QStringLiteral("counter")].toString(), form->Edit4->text().trimmed());
+        QCOMPARE(s[QStringLiteral("counter")].toString(), ui(*form).Edit4->text().trimmed());
         QCOMPARE(s[QStringLiteral("ended")].toString(),
-                 QStringLiteral("Messung beendet: %1 Impulse in 5 s").arg(form->Edit4->text().trimmed()));
+                 QStringLiteral("Messung beendet: %1 Impulse in 5 s").arg(ui(*form).Edit4->text().trimmed()));
 
         QVERIFY(run(*form, QStringLiteral("open"), QStringLiteral("messreihe")));
         s = AccessibleLayer::state(*form);
@@ -409,9 +412,9 @@ private slots:
                  {QStringLiteral("time"), QStringLiteral("7")}, {QStringLiteral("close"), {}},
                  {QStringLiteral("open"), QStringLiteral("auswertung")}})
             QVERIFY2(!run(*form, command, argument), qPrintable(command + QLatin1Char(' ') + argument));
-        QCOMPARE(form->Lab.state().nuclide->id, "Kr-85");
-        QCOMPARE(form->ScrollBar1->value(), 1200);
-        QVERIFY(form->RadioButton1->isChecked());
+        QCOMPARE(form->lab().state().nuclide->id, "Kr-85");
+        QCOMPARE(ui(*form).ScrollBar1->value(), 1200);
+        QVERIFY(ui(*form).RadioButton1->isChecked());
 
         // The pages of text are read in their order: Info with its formulas,
         // the keys and the plot of the chosen nuclide, Daten with its table.

@@ -2,6 +2,9 @@
 // the fit result in the locale's numbers, the fit range by keys, buttons and
 // mouse, and no number that is not one.
 #include "analysispage.h"
+#include "form_access.h"
+#include "kurieplot.h"
+#include "seriesplot.h"
 #include "form_measure.h"
 #include "seriespage.h"
 #include "shown_form.h"
@@ -18,7 +21,7 @@ namespace {
 
 pages::AnalysisPage *open(TForm1 &form)
 {
-    QTest::mouseClick(form.seriesButton, Qt::LeftButton);
+    QTest::mouseClick(ui(form).seriesButton, Qt::LeftButton);
     QTest::mouseClick(form.seriesPage()->analysisButton(), Qt::LeftButton);
     // Built by the click, not by asking for it.
     return dynamic_cast<pages::AnalysisPage *>(form.findChild<QWidget *>(QStringLiteral("analysisPage")));
@@ -57,12 +60,12 @@ private slots:
         for (int p : positions)
             measure(*form, p);
         pages::AnalysisPage *page = open(*form);
-        QVERIFY(page && form->analysisPanel->isVisible());
-        QCOMPARE(page->result()->text(), QStringLiteral("Emax: keine Anpassung"));
+        QVERIFY(page && ui(*form).analysisPanel->isVisible());
+        QCOMPARE(control<QLabel>(page, "fitResultLabel")->text(), QStringLiteral("Emax: keine Anpassung"));
         // The reason in one sentence, on a line it fits.
-        const QString reason = page->quality()->text();
+        const QString reason = control<QLabel>(page, "fitQualityLabel")->text();
         QVERIFY2(reason.endsWith(u'.') && reason.at(0).isUpper(), qPrintable(reason));
-        for (QLabel *l : {page->result(), page->quality()})
+        for (QLabel *l : {control<QLabel>(page, "fitResultLabel"), control<QLabel>(page, "fitQualityLabel")})
             QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
         for (const QString &t : shownTexts(page))
             QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) && !t.contains(QStringLiteral("inf")),
@@ -90,18 +93,18 @@ private slots:
         QLocale::setDefault(locale);
         auto form = shownForm();
         QVERIFY(form);
-        form->Lab.engine().seed(4);
-        form->RadioButton4->click();  // 20 s
+        form->lab().reseed(4);
+        ui(*form).RadioButton4->click();  // 20 s
         for (int p = 300; p <= 2200; p += 100)
             measure(*form, p);
         pages::AnalysisPage *page = open(*form);
-        const QString result = page->result()->text();
+        const QString result = control<QLabel>(page, "fitResultLabel")->text();
         QVERIFY2(QRegularExpression(pattern).match(result).hasMatch(), qPrintable(result));
-        const lab::Analysis a = form->Lab.analysis();
+        const lab::Analysis a = form->lab().experiment().analysis();
         QVERIFY(a.fit.ok());
         QVERIFY2(std::fabs(a.fit.eMax - 1.71) < 4 * a.fit.sigmaEMax + 0.02, qPrintable(result));
         QVERIFY(control<QLabel>(page, "tableValueLabel")->text().contains(QStringLiteral("P-32")));
-        QVERIFY(page->quality()->text().startsWith(QStringLiteral("χ²/f = ")));
+        QVERIFY(control<QLabel>(page, "fitQualityLabel")->text().startsWith(QStringLiteral("χ²/f = ")));
 
         const QString dir = qEnvironmentVariable("BETA_SHOT_DIR");
         if (!dir.isEmpty())
@@ -112,37 +115,37 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        form->Lab.engine().seed(5);
+        form->lab().reseed(5);
         for (int p = 400; p <= 2200; p += 150)
             measure(*form, p);
         pages::AnalysisPage *page = open(*form);
         QCOMPARE(QApplication::focusWidget(), page->plot());
-        const lab::FitRange start = form->Lab.analysis().range;
+        const lab::FitRange start = form->lab().experiment().analysis().range;
 
         QTest::keyClick(page->plot(), Qt::Key_Right);
-        QVERIFY(form->Lab.analysis().range.lo > start.lo);
-        QCOMPARE(form->Lab.analysis().range.hi, start.hi);
+        QVERIFY(form->lab().experiment().analysis().range.lo > start.lo);
+        QCOMPARE(form->lab().experiment().analysis().range.hi, start.hi);
         QTest::keyClick(page->plot(), Qt::Key_Left, Qt::ShiftModifier);
-        QVERIFY(form->Lab.analysis().range.hi < start.hi);
+        QVERIFY(form->lab().experiment().analysis().range.hi < start.hi);
 
         control<QPushButton>(page, "defaultRangeButton")->click();
-        QCOMPARE(form->Lab.analysis().range.lo, start.lo);
+        QCOMPARE(form->lab().experiment().analysis().range.lo, start.lo);
         control<QPushButton>(page, "rangeButton0")->click();  // lower end down in energy
-        QVERIFY(form->Lab.analysis().range.lo < start.lo);
+        QVERIFY(form->lab().experiment().analysis().range.lo < start.lo);
         control<QPushButton>(page, "defaultRangeButton")->click();
 
         // A click at the far right drags the upper end there.
         QWidget *plot = page->plot();
         QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(plot->width() - 40, plot->height() / 2));
-        QVERIFY(form->Lab.analysis().range.hi >= start.hi);
-        QVERIFY(page->result()->text().startsWith(QStringLiteral("Emax")));
+        QVERIFY(form->lab().experiment().analysis().range.hi >= start.hi);
+        QVERIFY(control<QLabel>(page, "fitResultLabel")->text().startsWith(QStringLiteral("Emax")));
         for (QPushButton *b : page->findChildren<QPushButton *>())
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->text()));
         // Tab runs from the plot through the range buttons and "Datei" to schließen.
         page->plot()->setFocus();
         const QList<QWidget *> expected = {page->plot(), control<QPushButton>(page, "rangeButton0"), control<QPushButton>(page, "rangeButton1"),
                                            control<QPushButton>(page, "rangeButton2"), control<QPushButton>(page, "rangeButton3"), control<QPushButton>(page, "defaultRangeButton"),
-                                           page->fileButton(), form->closeAnalysisButton};
+                                           page->fileButton(), ui(*form).closeAnalysisButton};
         QList<QWidget *> visited;
         for (int i = 0; i < expected.size(); ++i) {
             visited.append(QApplication::focusWidget());
@@ -160,12 +163,12 @@ private slots:
             measure(*form, p);
         pages::AnalysisPage *page = open(*form);
         QTest::keyClick(page->plot(), Qt::Key_Right);
-        form->closeAnalysisButton->click();
-        QVERIFY(!form->analysisPanel->isVisible() && form->seriesPanel->isVisible());
+        ui(*form).closeAnalysisButton->click();
+        QVERIFY(!ui(*form).analysisPanel->isVisible() && ui(*form).seriesPanel->isVisible());
         QCOMPARE(QApplication::focusWidget(), form->seriesPage()->analysisButton());
-        form->RadioButton8->click();  // Kr-85: none of its rows yet
+        ui(*form).RadioButton8->click();  // Kr-85: none of its rows yet
         QTest::mouseClick(form->seriesPage()->analysisButton(), Qt::LeftButton);
-        QVERIFY(page->result()->text().startsWith(QStringLiteral("Emax: keine Anpassung")));
+        QVERIFY(control<QLabel>(page, "fitResultLabel")->text().startsWith(QStringLiteral("Emax: keine Anpassung")));
         QVERIFY(control<QLabel>(page, "tableValueLabel")->text().contains(QStringLiteral("Kr-85")));
     }
 };

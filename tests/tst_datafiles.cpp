@@ -3,6 +3,9 @@
 // file, the CSV file read back by Python's csv module, plot pictures, and
 // the printed one-page record read back from its PDF.
 #include "analysispage.h"
+#include "form_access.h"
+#include "kurieplot.h"
+#include "seriesplot.h"
 #include "analysistext.h"
 #include "dataexport.h"
 #include "form_measure.h"
@@ -34,14 +37,14 @@ namespace {
 std::unique_ptr<TForm1> measuredForm()
 {
     auto form = std::make_unique<TForm1>();
-    form->Lab.engine().seed(11);
+    form->lab().reseed(11);
     measure(*form, 1000);
     measure(*form, 1300);
-    form->RadioButton8->click();  // Kr-85
+    ui(*form).RadioButton8->click();  // Kr-85
     measure(*form, 412);
-    form->RadioButton12->click();  // Cs-137
-    form->RadioButton4->click();   // 20 s
-    form->ScrollBar1->setValue(777);
+    ui(*form).RadioButton12->click();  // Cs-137
+    ui(*form).RadioButton4->click();   // 20 s
+    ui(*form).ScrollBar1->setValue(777);
     return form;
 }
 
@@ -90,7 +93,7 @@ struct Shown {
 
 Shown shown(TForm1 &form)
 {
-    Shown s{form.ScrollBar1->value(), form.Edit1->text(), {}, form.seriesPage()->table()->rowCount()};
+    Shown s{ui(form).ScrollBar1->value(), ui(form).Edit1->text(), {}, form.seriesPage()->table()->rowCount()};
     for (int i = 1; i <= 14; ++i)
         s.radios << form.findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(i))->isChecked();
     return s;
@@ -127,11 +130,11 @@ private slots:
     void fileMenuOnBothPages()
     {
         TForm1 form;
-        form.seriesButton->click();
+        ui(form).seriesButton->click();
         pages::SeriesPage *series = form.seriesPage();
         QPushButton *seriesFile = series->fileButton();
         QCOMPARE(seriesFile->geometry(), QRect(406, 584, 110, 28));
-        form.showAnalysis();
+        form.openPage(PageId::Analysis);
         QPushButton *analysisFile = form.analysisPage()->fileButton();
         for (QPushButton *b : {seriesFile, analysisFile}) {
             QCOMPARE(b->text(), QStringLiteral("Datei"));
@@ -147,14 +150,14 @@ private slots:
             for (QWidget *other : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (other != b && other->isVisibleTo(page))
                     QVERIFY2(!other->geometry().intersects(b->geometry()), qPrintable(other->accessibleName()));
-            const QWidget *close = b == seriesFile ? static_cast<QWidget *>(form.closeSeriesButton) : form.closeAnalysisButton;
+            const QWidget *close = b == seriesFile ? static_cast<QWidget *>(ui(form).closeSeriesButton) : ui(form).closeAnalysisButton;
             QVERIFY(!QRect(close->mapTo(&form, QPoint()), close->size())
                          .intersects(QRect(b->mapTo(&form, QPoint()), b->size())));
         }
         QCOMPARE(series->analysisButton()->nextInFocusChain(), seriesFile);
-        QCOMPARE(seriesFile->nextInFocusChain(), form.closeSeriesButton);
+        QCOMPARE(seriesFile->nextInFocusChain(), ui(form).closeSeriesButton);
         QCOMPARE(control<QPushButton>(form.analysisPage(), "defaultRangeButton")->nextInFocusChain(), analysisFile);
-        QCOMPARE(analysisFile->nextInFocusChain(), form.closeAnalysisButton);
+        QCOMPARE(analysisFile->nextInFocusChain(), ui(form).closeAnalysisButton);
     }
 
     // Space on the focused button opens the menu; arrows and Return run an entry.
@@ -163,7 +166,7 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.seriesButton->click();
+        ui(form).seriesButton->click();
         QPushButton *button = form.seriesPage()->fileButton();
         button->setFocus();
         bool saved = false;
@@ -200,28 +203,28 @@ private slots:
         Answers answers;
         answers.saveTo = dir.filePath("Stunde 3.betaspek");
         answers.attach(*before);
-        before->seriesButton->click();
+        ui(*before).seriesButton->click();
         choose(before->seriesPage()->fileButton(), "Speichern…");
         QVERIFY(answers.messages.isEmpty());
 
         TForm1 after;
         answers.openFrom = answers.saveTo;
         answers.attach(after);
-        after.seriesButton->click();
+        ui(after).seriesButton->click();
         choose(after.seriesPage()->fileButton(), "Öffnen…");
         QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join('\n')));
-        QVERIFY(after.Lab.session() == before->Lab.session());
-        QCOMPARE(after.Lab.series().rows().size(), std::size_t(3));
+        QVERIFY(after.lab().experiment().session() == before->lab().experiment().session());
+        QCOMPARE(after.lab().experiment().series().rows().size(), std::size_t(3));
         QVERIFY(shown(after) == shown(*before));
-        QVERIFY(after.RadioButton12->isChecked() && after.RadioButton4->isChecked());
-        QCOMPARE(after.ScrollBar1->value(), 777);
-        QCOMPARE(after.Edit1->text(), before->Edit1->text());
+        QVERIFY(ui(after).RadioButton12->isChecked() && ui(after).RadioButton4->isChecked());
+        QCOMPARE(ui(after).ScrollBar1->value(), 777);
+        QCOMPARE(ui(after).Edit1->text(), ui(*before).Edit1->text());
         for (int c = 0; c < 9; ++c)
             QCOMPARE(after.seriesPage()->table()->item(2, c)->text(), before->seriesPage()->table()->item(2, c)->text());
         // The controls work on from there: the next row is number 4.
-        after.RadioButton7->click();
+        ui(after).RadioButton7->click();
         measure(after, 900);
-        QCOMPARE(after.Lab.series().rows().back().number, 4);
+        QCOMPARE(after.lab().experiment().series().rows().back().number, 4);
     }
 
     // Every bad file gives one message that names the file and leaves the
@@ -248,15 +251,15 @@ private slots:
         auto form = measuredForm();
         Answers answers;
         answers.attach(*form);
-        form->seriesButton->click();
-        const lab::Session session = form->Lab.session();
+        ui(*form).seriesButton->click();
+        const lab::Session session = form->lab().experiment().session();
         const Shown before = shown(*form);
         answers.openFrom = path;
         choose(form->seriesPage()->fileButton(), "Öffnen…");
         QCOMPARE(answers.messages, QStringList("Sitzung öffnen: Die Datei „Kaputt.betaspek“ lässt sich nicht öffnen. "
                                                + problem
                                                + "\n\nDie Messreihe und die Einstellungen bleiben, wie sie waren."));
-        QVERIFY(form->Lab.session() == session);
+        QVERIFY(form->lab().experiment().session() == session);
         QVERIFY(shown(*form) == before);
     }
 
@@ -272,20 +275,20 @@ private slots:
         auto form = measuredForm();
         Answers answers;
         answers.attach(*form);
-        const lab::Session session = form->Lab.session();
+        const lab::Session session = form->lab().experiment().session();
         answers.replace = false;
         QVERIFY(!form->openSessionFile(path));
-        QVERIFY(form->Lab.session() == session);
+        QVERIFY(form->lab().experiment().session() == session);
 
         answers.replace = true;
-        form->Button1->click();
-        QVERIFY(form->Timer1->isActive());
+        ui(*form).Button1->click();
+        QVERIFY(TForm1Test::timer(*form)->isActive());
         QVERIFY(form->openSessionFile(path));
-        QVERIFY(!form->Timer1->isActive());
-        QVERIFY(form->Lab.session() == cases::handWrittenSession());
-        QVERIFY(form->RadioButton8->isChecked() && form->RadioButton3->isChecked());
-        QCOMPARE(form->ScrollBar1->value(), 412);
-        QCOMPARE(form->Edit4->text(), QStringLiteral("0"));
+        QVERIFY(!TForm1Test::timer(*form)->isActive());
+        QVERIFY(form->lab().experiment().session() == cases::handWrittenSession());
+        QVERIFY(ui(*form).RadioButton8->isChecked() && ui(*form).RadioButton3->isChecked());
+        QCOMPARE(ui(*form).ScrollBar1->value(), 412);
+        QCOMPARE(ui(*form).Edit4->text(), QStringLiteral("0"));
         QVERIFY(answers.messages.isEmpty());
     }
 
@@ -312,7 +315,7 @@ private slots:
         Answers answers;
         answers.saveTo = dir.filePath("Messreihe.csv");
         answers.attach(*form);
-        form->seriesButton->click();
+        ui(*form).seriesButton->click();
         choose(form->seriesPage()->fileButton(), "Speichern als CSV…");
         QVERIFY(answers.messages.isEmpty());
 
@@ -346,7 +349,7 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
                 otherNotation << cell;
             return QString(cell).replace(decimal, ".").toDouble();
         };
-        const auto &rows = form->Lab.series().rows();
+        const auto &rows = form->lab().experiment().series().rows();
         QCOMPARE(lines.size(), 7 + qsizetype(rows.size()));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const QStringList &c = lines[7 + qsizetype(i)];
@@ -372,12 +375,12 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
     void csvNamesTheBackgroundRate()
     {
         TForm1 form;
-        dataexport::Settings s = dataexport::settingsOf(form.Lab);
+        dataexport::Settings s = dataexport::settingsOf(form.lab().experiment());
         s.backgroundRate = 0.3;
-        const QString text = QString::fromUtf8(dataexport::csv(form.Lab, s, QLocale(QLocale::German)));
+        const QString text = QString::fromUtf8(dataexport::csv(form.lab().experiment(), s, QLocale(QLocale::German)));
         QVERIFY(text.contains("\r\nNullrate in 1/s;0,30\r\n"));
         s.backgroundRate.reset();
-        QVERIFY(!QString::fromUtf8(dataexport::csv(form.Lab, s, QLocale(QLocale::German))).contains("Nullrate"));
+        QVERIFY(!QString::fromUtf8(dataexport::csv(form.lab().experiment(), s, QLocale(QLocale::German))).contains("Nullrate"));
     }
 
     // An unknown sample stays "X" in every file a student may see, and the
@@ -386,14 +389,14 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
     {
         QTemporaryDir dir;
         auto form = measuredForm();
-        form->Lab.setBackground(true, 0.8);
-        form->Lab.hideSample("Cs-137");
+        form->lab().setBackground(true, 0.8);
+        form->lab().hideSample("Cs-137");
         measure(*form, 700);
-        QVERIFY(form->Lab.state().options.hidden);
+        QVERIFY(form->lab().state().options.hidden);
         Answers answers;
         answers.attach(*form);
         answers.saveTo = dir.filePath("x.csv");
-        form->SaveCsvClick();
+        TForm1Test::saveCsv(*form);
         const QString csv = [&] {
             QFile f(answers.saveTo);
             return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -406,7 +409,7 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
         const QString pdf = dir.filePath("x.pdf");
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(dataexport::recordPdf(form->Lab, dataexport::settingsOf(form->Lab)));
+        f.write(dataexport::recordPdf(form->lab().experiment(), dataexport::settingsOf(form->lab().experiment())));
         f.close();
         const QString text = pdfText(pdf);
         QVERIFY(text.contains("Präparat: Präparat X"));
@@ -415,13 +418,13 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
                  qPrintable(text));
 
         answers.saveTo = dir.filePath("x.betaspek");
-        form->SaveClick();
+        TForm1Test::save(*form);
         TForm1 after;
         answers.attach(after);
         QVERIFY(after.openSessionFile(answers.saveTo));
-        QVERIFY(after.Lab.session() == form->Lab.session());
-        QCOMPARE(after.Lab.snapshot(",").nuclideName, std::string("X"));
-        QVERIFY(!after.RadioButton12->isChecked() && !after.RadioButton12->isEnabled());
+        QVERIFY(after.lab().experiment().session() == form->lab().experiment().session());
+        QCOMPARE(after.lab().experiment().snapshot(",").nuclideName, std::string("X"));
+        QVERIFY(!ui(after).RadioButton12->isChecked() && !ui(after).RadioButton12->isEnabled());
     }
 
     // Each page saves its own plot, as PNG, SVG or PDF by the file's suffix.
@@ -445,12 +448,12 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
 #endif
         QTemporaryDir dir;
         auto form = measuredForm();
-        form->RadioButton7->click();  // P-32: its rows give a Kurie plot
+        ui(*form).RadioButton7->click();  // P-32: its rows give a Kurie plot
         Answers answers;
         answers.saveTo = dir.filePath("Diagramm." + suffix);
         answers.attach(*form);
-        form->seriesButton->click();
-        form->showAnalysis();
+        ui(*form).seriesButton->click();
+        form->openPage(PageId::Analysis);
         QWidget *plot = kurie ? static_cast<QWidget *>(form->analysisPage()->plot()) : form->seriesPage()->plot();
         choose(kurie ? form->analysisPage()->fileButton() : form->seriesPage()->fileButton(), "Diagramm speichern…");
         QVERIFY(answers.messages.isEmpty());
@@ -507,17 +510,17 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
             QSKIP("built without Qt PrintSupport");
 #endif
             answers.printTo = path;
-            form.seriesButton->click();
+            ui(form).seriesButton->click();
             choose(form.seriesPage()->fileButton(), "Drucken…");
         } else {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(dataexport::recordPdf(form.Lab, dataexport::settingsOf(form.Lab)));
+            f.write(dataexport::recordPdf(form.lab().experiment(), dataexport::settingsOf(form.lab().experiment())));
         }
         QVERIFY(answers.messages.isEmpty());
         QCOMPARE(pdfPages(path), 1);
         const QString text = pdfText(path);
-        const lab::Analysis a = form.Lab.analysis();
+        const lab::Analysis a = form.lab().experiment().analysis();
         QVERIFY(a.fit.ok());
         const QStringList expected = {
             "Messprotokoll",
@@ -530,8 +533,8 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
             "Zählrate in 1/s",
             QString::fromStdString(lab::formatEMax(a.fit, ',')),
             "Ek in MeV",
-            QLocale().toString(form.Lab.series().rows()[3].tesla, 'f', 4),
-            QString::number(form.Lab.series().rows()[9].counts),
+            QLocale().toString(form.lab().experiment().series().rows()[3].tesla, 'f', 4),
+            QString::number(form.lab().experiment().series().rows()[9].counts),
         };
         for (const QString &e : expected)
             QVERIFY2(text.contains(e), qPrintable(e + " not in:\n" + text));
@@ -553,7 +556,7 @@ print(json.dumps({'delimiter': dialect.delimiter, 'rows': rows}))
         const QString path = dir.filePath("viel.pdf");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(dataexport::recordPdf(form.Lab, dataexport::settingsOf(form.Lab)));
+        f.write(dataexport::recordPdf(form.lab().experiment(), dataexport::settingsOf(form.lab().experiment())));
         f.close();
         QCOMPARE(pdfPages(path), 1);
         const QString text = pdfText(path);

@@ -2,6 +2,9 @@
 // and its interruptions, the background rate, and the unknown sample that
 // no text on the screen or the clipboard may give away.
 #include "analysispage.h"
+#include "form_access.h"
+#include "kurieplot.h"
+#include "seriesplot.h"
 #include "datapage.h"
 #include "infopage.h"
 #include "labtools.h"
@@ -28,7 +31,7 @@ namespace {
 
 pages::LabTools *openTools(TForm1 &form)
 {
-    QTest::mouseClick(form.seriesButton, Qt::LeftButton);
+    QTest::mouseClick(ui(form).seriesButton, Qt::LeftButton);
     return form.seriesPage()->tools();
 }
 
@@ -44,11 +47,11 @@ void setScan(pages::LabTools *t, int from, int to, int step, int time, bool fast
 // Echtzeit: the window's own tick handler, as the timer would call it.
 void runTimed(TForm1 &form)
 {
-    for (int i = 0; i < 100000 && form.Timer1->isActive(); ++i)
-        form.Timer1Timer();
+    for (int i = 0; i < 100000 && TForm1Test::timer(form)->isActive(); ++i)
+        TForm1Test::tick(form);
 }
 
-bool scanDone(TForm1 &form) { return !form.Lab.state().scan.active; }
+bool scanDone(TForm1 &form) { return !form.lab().state().scan.active; }
 
 } // namespace
 
@@ -66,27 +69,27 @@ private slots:
         for (bool fast : {false, true}) {
             TForm1 form;
             form.show();
-            form.Lab.engine().seed(42);
+            form.lab().reseed(42);
             // Echtzeit ticks only from the test: a real tick on a slow
             // (sanitizer) build would draw from the same random sequence.
-            form.Timer1->setInterval(24 * 3600 * 1000);
+            TForm1Test::timer(form)->setInterval(24 * 3600 * 1000);
             pages::LabTools *t = openTools(form);
             setScan(t, 400, 1600, 300, 0, fast);
             control<QPushButton>(t, "startScanButton")->click();
             QVERIFY(!control<QPushButton>(t, "startScanButton")->isEnabled() && control<QPushButton>(t, "cancelScanButton")->isEnabled());
-            QCOMPARE(form.Timer1->isActive(), !fast);
+            QCOMPARE(TForm1Test::timer(form)->isActive(), !fast);
             if (fast)
                 QTRY_VERIFY_WITH_TIMEOUT(scanDone(form), 20000);
             else
                 runTimed(form);
             QVERIFY(scanDone(form));
-            QVERIFY(!form.Timer1->isActive());
-            QCOMPARE(form.ScrollBar1->value(), 1600);
-            QCOMPARE(form.Edit1->text(), QStringLiteral("0,1600"));
+            QVERIFY(!TForm1Test::timer(form)->isActive());
+            QCOMPARE(ui(form).ScrollBar1->value(), 1600);
+            QCOMPARE(ui(form).Edit1->text(), QStringLiteral("0,1600"));
             QCOMPARE(form.seriesPage()->table()->rowCount(), 5);
-            QVERIFY(form.RadioButton1->isChecked());  // 5 s per point
-            rows[fast] = form.Lab.series().rows();
-            QCOMPARE(t->status()->text(), QStringLiteral("5 Punkte gemessen"));
+            QVERIFY(ui(form).RadioButton1->isChecked());  // 5 s per point
+            rows[fast] = form.lab().experiment().series().rows();
+            QCOMPARE(control<QLabel>(t, "scanStatusLabel")->text(), QStringLiteral("5 Punkte gemessen"));
         }
         QCOMPARE(rows[0].size(), size_t(5));
         for (size_t i = 0; i < 5; ++i) {
@@ -116,35 +119,35 @@ private slots:
         pages::LabTools *t = openTools(form);
         setScan(t, 200, 3000, 200, 3, true);
         control<QPushButton>(t, "startScanButton")->click();
-        QTRY_VERIFY(form.Lab.series().rows().size() >= 2);
+        QTRY_VERIFY(form.lab().experiment().series().rows().size() >= 2);
         if (action == "cancel")
             control<QPushButton>(t, "cancelScanButton")->click();
         else if (action == "stop")
             control<QPushButton>(t, "stopScanButton")->click();
         else if (action == "start")
-            form.Button1->click();
+            ui(form).Button1->click();
         else if (action == "reset")
-            form.Button7->click();
+            ui(form).Button7->click();
         else
-            form.RadioButton6->click();
+            ui(form).RadioButton6->click();
         if (action == "stop")
-            QTRY_VERIFY(scanDone(form) && !form.Lab.state().measurement.running);
+            QTRY_VERIFY(scanDone(form) && !form.lab().state().measurement.running);
         QVERIFY(scanDone(form));
-        const size_t rows = form.Lab.series().rows().size();
+        const size_t rows = form.lab().experiment().series().rows().size();
         QTest::qWait(50);
         if (action == "start") {
-            QVERIFY(form.Timer1->isActive());  // a manual measurement, on the window's timer
+            QVERIFY(TForm1Test::timer(form)->isActive());  // a manual measurement, on the window's timer
             runTimed(form);
-            QCOMPARE(form.Lab.series().rows().size(), rows + 1);
-            QCOMPARE(form.Lab.series().rows().back().seconds, 20.0);
+            QCOMPARE(form.lab().experiment().series().rows().size(), rows + 1);
+            QCOMPARE(form.lab().experiment().series().rows().back().seconds, 20.0);
         } else {
-            QVERIFY(!form.Timer1->isActive());
-            QCOMPARE(form.Lab.series().rows().size(), rows);
+            QVERIFY(!TForm1Test::timer(form)->isActive());
+            QCOMPARE(form.lab().experiment().series().rows().size(), rows);
         }
-        for (const auto &r : form.Lab.series().rows())
+        for (const auto &r : form.lab().experiment().series().rows())
             QCOMPARE(r.seconds, 20.0);  // whole points only
-        QCOMPARE(form.seriesPage()->table()->rowCount(), int(form.Lab.series().rows().size()));
-        QCOMPARE(form.ScrollBar1->value(), form.Lab.state().field.position);
+        QCOMPARE(form.seriesPage()->table()->rowCount(), int(form.lab().experiment().series().rows().size()));
+        QCOMPARE(ui(form).ScrollBar1->value(), form.lab().state().field.position);
         QVERIFY(control<QPushButton>(t, "startScanButton")->isEnabled() && !control<QPushButton>(t, "cancelScanButton")->isEnabled());
     }
 
@@ -152,33 +155,33 @@ private slots:
     {
         TForm1 form;
         form.show();
-        form.Lab.engine().seed(3);
+        form.lab().reseed(3);
         pages::LabTools *t = openTools(form);
         QVERIFY(!control<QPushButton>(t, "measureBackgroundButton")->isEnabled());
         control<QCheckBox>(t, "backgroundCheckBox")->click();
-        QVERIFY(form.Lab.state().options.background);
-        QCOMPARE(form.Lab.state().options.backgroundRate, 0.5);
+        QVERIFY(form.lab().state().options.background);
+        QCOMPARE(form.lab().state().options.backgroundRate, 0.5);
         QVERIFY(control<QPushButton>(t, "measureBackgroundButton")->isEnabled());
         control<QDoubleSpinBox>(t, "backgroundRateBox")->setValue(3.0);
-        QCOMPARE(form.Lab.state().options.backgroundRate, 3.0);
+        QCOMPARE(form.lab().state().options.backgroundRate, 3.0);
         control<QSpinBox>(t, "backgroundSecondsBox")->setValue(20);
         control<QPushButton>(t, "measureBackgroundButton")->click();
         runTimed(form);
-        QCOMPARE(form.Lab.series().rows().size(), size_t(1));
-        QVERIFY(form.Lab.series().rows()[0].background);
-        QCOMPARE(form.Lab.series().rows()[0].seconds, 20.0);
+        QCOMPARE(form.lab().experiment().series().rows().size(), size_t(1));
+        QVERIFY(form.lab().experiment().series().rows()[0].background);
+        QCOMPARE(form.lab().experiment().series().rows()[0].seconds, 20.0);
         QTableWidget *table = form.seriesPage()->table();
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Nullrate"));
         // A measurement now shows its net rate beside the gross one.
-        form.ScrollBar1->setValue(1000);
-        form.Button1->click();
+        ui(form).ScrollBar1->setValue(1000);
+        ui(form).Button1->click();
         runTimed(form);
         QCOMPARE(table->columnCount(), 11);
         QCOMPARE(table->horizontalHeaderItem(9)->text(), QStringLiteral("netto in 1/s"));
-        const auto &rows = form.Lab.series().rows();
+        const auto &rows = form.lab().experiment().series().rows();
         const model::BackgroundEstimate b = model::estimateBackground(rows);
         QCOMPARE(table->item(1, 9)->text(), QLocale().toString(model::netRate(rows[1], b), 'f', 2));
-        QVERIFY(form.Lab.plot().net);
+        QVERIFY(form.lab().experiment().plot().net);
     }
 
     void unknownSampleGivesNothingAway_data()
@@ -201,25 +204,25 @@ private slots:
         form.findChild<RadioButton *>(
                 QStringLiteral("RadioButton%1").arg(radioButtonNumber(*model::nuclideById(id.toUtf8().constData()))))
             ->click();
-        form.ScrollBar1->setValue(600);
-        form.Button1->click();
+        ui(form).ScrollBar1->setValue(600);
+        ui(form).Button1->click();
         runTimed(form);
         form.askUnknownSample = [&] { return std::optional<std::string>(id.toStdString()); };
         QTest::keyClick(&form, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(form.Lab.state().options.hidden);
-        form.ScrollBar1->setValue(900);
-        form.Button1->click();
+        QVERIFY(form.lab().state().options.hidden);
+        ui(form).ScrollBar1->setValue(900);
+        ui(form).Button1->click();
         runTimed(form);
-        form.Button2->click();  // Info
-        form.Button5->click();
-        QTest::mouseClick(form.seriesButton, Qt::LeftButton);
+        ui(form).Button2->click();  // Info
+        ui(form).Button5->click();
+        QTest::mouseClick(ui(form).seriesButton, Qt::LeftButton);
         QTest::mouseClick(form.seriesPage()->analysisButton(), Qt::LeftButton);
         form.seriesPage()->copyButton()->click();
 
         const auto gives = [&](const QString &t) { return t.contains(id) || t.contains(name); };
         QVERIFY(!gives(QGuiApplication::clipboard()->text()));
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\tX\t")));
-        QVERIFY(form.unknownSampleLabel->isVisible());
+        QVERIFY(ui(form).unknownSampleLabel->isVisible());
         int looked = 0;
         for (QWidget *w : form.findChildren<QWidget *>()) {
             // The nuclide buttons offer all ten, and the data page lists all ten.
@@ -245,7 +248,7 @@ private slots:
             auto *b = form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(radioButtonNumber(n)));
             QVERIFY(!b->isChecked() && !b->isEnabled());
         }
-        QVERIFY(form.Lab.plot().curve.empty());
+        QVERIFY(form.lab().experiment().plot().curve.empty());
 
         // The teacher reveals it.
         form.confirmReveal = [] { return true; };
@@ -254,12 +257,12 @@ private slots:
                 box->close();
         });
         form.toggleUnknownSample();
-        QVERIFY(!form.Lab.state().options.hidden);
+        QVERIFY(!form.lab().state().options.hidden);
         QVERIFY(form.seriesPage()->table()->item(1, 1)->text() == id);
         auto *own = form.findChild<RadioButton *>(
             QStringLiteral("RadioButton%1").arg(radioButtonNumber(*model::nuclideById(id.toUtf8().constData()))));
         QVERIFY(own->isChecked() && own->isEnabled());
-        QVERIFY(!form.unknownSampleLabel->isVisible());
+        QVERIFY(!ui(form).unknownSampleLabel->isVisible());
     }
 
     // Without the test hooks: the choice is a dialog that does not block
@@ -280,15 +283,15 @@ private slots:
         QCOMPARE(d->comboBoxItems().first(), QStringLiteral("zufällig"));
         d->reject();
         QTRY_VERIFY(!form.findChild<QInputDialog *>());
-        QVERIFY(!form.Lab.state().options.hidden);
+        QVERIFY(!form.lab().state().options.hidden);
 
         d = choice();
         QVERIFY(d);
         d->setTextValue(QStringLiteral("Krypton (Kr-85)"));
         d->accept();
-        QVERIFY(form.Lab.state().options.hidden);
-        QCOMPARE(form.Lab.state().nuclide->id, std::string("Kr-85"));
-        QVERIFY(form.unknownSampleLabel->isVisible());
+        QVERIFY(form.lab().state().options.hidden);
+        QCOMPARE(form.lab().state().nuclide->id, std::string("Kr-85"));
+        QVERIFY(ui(form).unknownSampleLabel->isVisible());
 
         // The question, answered with its "Aufdecken" button; then the
         // message that names the nuclide.
@@ -307,7 +310,7 @@ private slots:
                 }
         });
         form.toggleUnknownSample();
-        QVERIFY(!form.Lab.state().options.hidden);
+        QVERIFY(!form.lab().state().options.hidden);
         QCOMPARE(told, QStringLiteral("Das Präparat X ist Krypton (Kr-85)."));
     }
 };

@@ -4,6 +4,7 @@
 // own dialogs speak the same language; numbers follow the language; every
 // page's captions fit their controls.
 #include "analysis.h"
+#include "form_access.h"
 #include "analysispage.h"
 #include "dataexport.h"
 #include "datapage.h"
@@ -11,6 +12,7 @@
 #include "infopage.h"
 #include "labtools.h"
 #include "language.h"
+#include "languagereset.h"
 #include "seriespage.h"
 #include "session_cases.h"
 #include "sessionfile.h"
@@ -329,7 +331,7 @@ lab::Session sessionWith(Content content)
 std::unique_ptr<TForm1> formWith(Content content)
 {
     auto form = std::make_unique<TForm1>();
-    form->Timer1->blockSignals(true);
+    TForm1Test::timer(*form)->blockSignals(true);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
@@ -337,8 +339,8 @@ std::unique_ptr<TForm1> formWith(Content content)
         return nullptr;
     form->infoPage();
     form->dataPage();
-    form->seriesPage()->refresh();
-    form->analysisPage()->refresh();
+    form->seriesPage();
+    form->analysisPage();
     return form;
 }
 
@@ -347,43 +349,43 @@ QStringList everyText(TForm1 &form, Content content)
 {
     QStringList texts = widgetTexts(&form);
     texts << drawnTexts(&form);
-    const std::pair<QWidget *, void (TForm1::*)()> pages[] = {
-        {form.Panel5, &TForm1::Button2Click},
-        {form.Panel6, &TForm1::Button4Click},
-        {form.seriesPanel, &TForm1::openSeriesPage},
-        {form.analysisPanel, &TForm1::showAnalysis},
+    const std::pair<QWidget *, PageId> pages[] = {
+        {ui(form).Panel5, PageId::Info},
+        {ui(form).Panel6, PageId::Data},
+        {ui(form).seriesPanel, PageId::Series},
+        {ui(form).analysisPanel, PageId::Analysis},
     };
-    for (const auto &[panel, open] : pages) {
-        (form.*open)();
+    for (const auto &[panel, page] : pages) {
+        form.openPage(page);
         QCoreApplication::processEvents();
         texts << drawnTexts(panel);
         panel->hide();
     }
 
     // Saved, copied and printed.
-    const dataexport::Settings settings = dataexport::settingsOf(form.Lab);
-    const QString csv = QString::fromUtf8(dataexport::csv(form.Lab, settings, QLocale()));
+    const dataexport::Settings settings = dataexport::settingsOf(form.lab().experiment());
+    const QString csv = QString::fromUtf8(dataexport::csv(form.lab().experiment(), settings, QLocale()));
     texts << csv.split(QRegularExpression(QStringLiteral("[;,\\r\\n]")), Qt::SkipEmptyParts);
     texts << form.seriesPage()->copyText().split(QRegularExpression(QStringLiteral("[\\t\\n]")), Qt::SkipEmptyParts);
     {
         TextRecorder record;
         QPainter p(&record);
-        dataexport::paintRecord(p, QRectF(0, 0, 1000, 1414), form.Lab, settings);
+        dataexport::paintRecord(p, QRectF(0, 0, 1000, 1414), form.lab().experiment(), settings);
         p.end();
         texts << record.texts;
     }
 
     // The dialogs the window opens itself (tests elsewhere replace them).
     if (content != Content::Empty) {
-        form.openSeriesPage();
+        form.openPage(PageId::Series);
         texts << modalTexts([&] { form.seriesPage()->clearButton()->click(); });
         texts << modalTexts([&] { form.openSessionBytes(QStringLiteral("b.betaspek"), sessionio::toJson(sessionWith(content))); });
-        form.closeSeriesPage();
+        form.closePage();
     }
     texts << modalTexts([&] { form.openSessionBytes(QStringLiteral("kaputt.betaspek"), QByteArray("{")); });
     // Asks for the sample to hide, or whether to reveal it.
     texts << modalTexts([&] { form.toggleUnknownSample(); });
-    texts << modalTexts([&] { form.SaveClick(); });
+    texts << modalTexts([&] { TForm1Test::save(form); });
 
     // Every message about a bad session file.
     for (const cases::File &bad : cases::badFiles())
@@ -445,7 +447,7 @@ private slots:
             QVERIFY(installLanguage(lang));
         TForm1 form;
         QCOMPARE(form.windowTitle(), title);
-        QCOMPARE(form.Edit1->text(), flux);
+        QCOMPARE(ui(form).Edit1->text(), flux);
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
         QStringList labels;
@@ -479,8 +481,8 @@ private slots:
         QVERIFY(texts.size() > 300);
         QVERIFY(!texts.contains(QStringLiteral("(no dialog opened)")));
         // Every dialog was cancelled: nothing changed.
-        QCOMPARE(form->Lab.series().rows().size(), sessionWith(content).rows.size());
-        QCOMPARE(form->Lab.state().options.hidden, content == Content::Hidden);
+        QCOMPARE(form->lab().experiment().series().rows().size(), sessionWith(content).rows.size());
+        QCOMPARE(form->lab().state().options.hidden, content == Content::Hidden);
         const QString found = leaks.check(texts);
         QVERIFY2(found.isEmpty(), qPrintable(found));
     }

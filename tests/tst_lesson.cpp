@@ -3,6 +3,7 @@
 // sample, and the window starting as they ask.
 
 #include "lessonsettings.h"
+#include "form_access.h"
 #include "nuclides.h"
 #include "unit1.h"
 #include "unknownsampledialog.h"
@@ -109,14 +110,14 @@ private slots:
         lesson.position = 1200;
         lesson.timeOption = 3;
         form.startLesson(lesson);
-        QVERIFY(form.RadioButton8->isChecked());
-        QCOMPARE(form.Lab.state().nuclide->id, "Kr-85");
-        QCOMPARE(form.ScrollBar1->value(), 1200);
-        QCOMPARE(form.Lab.state().field.position, 1200);
-        QVERIFY(form.RadioButton4->isChecked());
-        QCOMPARE(form.Lab.state().measurement.timeOption, 3);
-        QVERIFY(form.Image5->isVisibleTo(&form));
-        QVERIFY(!form.Panel5->isVisibleTo(&form) && !form.seriesPanel->isVisibleTo(&form));
+        QVERIFY(ui(form).RadioButton8->isChecked());
+        QCOMPARE(form.lab().state().nuclide->id, "Kr-85");
+        QCOMPARE(ui(form).ScrollBar1->value(), 1200);
+        QCOMPARE(form.lab().state().field.position, 1200);
+        QVERIFY(ui(form).RadioButton4->isChecked());
+        QCOMPARE(form.lab().state().measurement.timeOption, 3);
+        QVERIFY(ui(form).Image5->isVisibleTo(&form));
+        QVERIFY(!ui(form).Panel5->isVisibleTo(&form) && !ui(form).seriesPanel->isVisibleTo(&form));
     }
 
     void taskStartsWithTheUnknownSample()
@@ -127,11 +128,11 @@ private slots:
         lesson.nuclide = "H-3";  // a task's sample wins
         lesson.position = 500;
         form.startLesson(lesson);
-        QVERIFY(form.Lab.state().options.hidden);
-        QCOMPARE(form.Lab.state().nuclide->id, "I-131");
-        QVERIFY(form.unknownSampleLabel->isVisibleTo(&form));
-        QVERIFY(!form.RadioButton11->isChecked() && !form.RadioButton11->isEnabled());
-        QCOMPARE(form.Lab.state().field.position, 500);
+        QVERIFY(form.lab().state().options.hidden);
+        QCOMPARE(form.lab().state().nuclide->id, "I-131");
+        QVERIFY(ui(form).unknownSampleLabel->isVisibleTo(&form));
+        QVERIFY(!ui(form).RadioButton11->isChecked() && !ui(form).RadioButton11->isEnabled());
+        QCOMPARE(form.lab().state().field.position, 500);
     }
 
     // The browser's dialog copies a link that sets the same task; a random
@@ -194,16 +195,16 @@ private slots:
         LessonSettings lesson;
         lesson.page = page;
         form.startLesson(lesson);
-        const std::map<QString, Panel *> panels = {{"info", form.Panel5},
-                                                    {"daten", form.Panel6},
-                                                    {"messreihe", form.seriesPanel},
-                                                    {"auswertung", form.analysisPanel}};
+        const std::map<QString, Panel *> panels = {{"info", ui(form).Panel5},
+                                                    {"daten", ui(form).Panel6},
+                                                    {"messreihe", ui(form).seriesPanel},
+                                                    {"auswertung", ui(form).analysisPanel}};
         for (const auto &[name, panel] : panels)
             QCOMPARE(panel->isVisible(), name == page || (page == "auswertung" && name == "messreihe"));
         // The page opened keeps the keyboard when the window is activated.
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QVERIFY(QApplication::focusWidget() != form.ScrollBar1);
+        QVERIFY(QApplication::focusWidget() != ui(form).ScrollBar1);
     }
 };
 

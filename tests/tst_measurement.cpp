@@ -3,6 +3,7 @@
 // lab/ alone (tst_lab). Time is driven
 // by calling the tick handler, never by waiting for the timer.
 #include "nuclide_controls.h"
+#include "form_access.h"
 #include "trajectories.h"
 #include "unit1.h"
 
@@ -17,7 +18,7 @@ const QString OutOfReach = QStringLiteral("0     ");
 void ticks(TForm1 &form, int n)
 {
     for (int i = 0; i < n; ++i)
-        form.Timer1Timer();
+        TForm1Test::tick(form);
 }
 
 } // namespace
@@ -31,11 +32,11 @@ private slots:
     void tickSequenceOfTenSeconds()
     {
         TForm1 form;
-        form.Lab.engine().seed(1);
-        form.ScrollBar1->setValue(1000);
-        form.Button1->click();
-        QVERIFY(form.Timer1->isActive());
-        QCOMPARE(form.Edit4->text(), QStringLiteral("0"));
+        form.lab().reseed(1);
+        ui(form).ScrollBar1->setValue(1000);
+        ui(form).Button1->click();
+        QVERIFY(TForm1Test::timer(form)->isActive());
+        QCOMPARE(ui(form).Edit4->text(), QStringLiteral("0"));
         const struct {
             int tick;
             const char *elapsed;
@@ -44,37 +45,37 @@ private slots:
         for (const auto &c : checkpoints) {
             ticks(form, c.tick - done);
             done = c.tick;
-            QCOMPARE(form.Edit6->text(), QString::fromLatin1(c.elapsed));
-            QCOMPARE(form.ProgressBar1->value(), c.tick);
-            QCOMPARE(form.Lab.state().measurement.TickCount, c.tick);
-            QCOMPARE(form.Timer1->isActive(), c.tick < 100);
-            QCOMPARE(form.Edit4->text(), QString::number(std::lrint(form.Lab.state().measurement.PulseCount / 2.0)));
+            QCOMPARE(ui(form).Edit6->text(), QString::fromLatin1(c.elapsed));
+            QCOMPARE(ui(form).ProgressBar1->value(), c.tick);
+            QCOMPARE(form.lab().state().measurement.TickCount, c.tick);
+            QCOMPARE(TForm1Test::timer(form)->isActive(), c.tick < 100);
+            QCOMPARE(ui(form).Edit4->text(), QString::number(std::lrint(form.lab().state().measurement.PulseCount / 2.0)));
         }
         // Sixteen trials at 390/800 per tick: about 390 after 100 ticks.
-        const int shown = form.Edit4->text().toInt();
-        QVERIFY2(shown > 340 && shown < 440, qPrintable(form.Edit4->text()));
-        QCOMPARE(form.Edit2->text(), QStringLiteral("389"));
-        QVERIFY2(form.Edit3->text().startsWith(QStringLiteral("0,523948")), qPrintable(form.Edit3->text()));
-        QVERIFY(!form.Edit2->isVisible() && !form.Edit3->isVisible());
+        const int shown = ui(form).Edit4->text().toInt();
+        QVERIFY2(shown > 340 && shown < 440, qPrintable(ui(form).Edit4->text()));
+        QCOMPARE(ui(form).Edit2->text(), QStringLiteral("389"));
+        QVERIFY2(ui(form).Edit3->text().startsWith(QStringLiteral("0,523948")), qPrintable(ui(form).Edit3->text()));
+        QVERIFY(!ui(form).Edit2->isVisible() && !ui(form).Edit3->isVisible());
     }
 
     void startDuringARunKeepsTheSchedule()
     {
         TForm1 form;
-        form.Button1->click();
+        ui(form).Button1->click();
         ticks(form, 3);
         // Let 50 ms pass without running events, so the timer cannot fire.
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 50) {
         }
-        const int before = form.Timer1->remainingTime();
+        const int before = TForm1Test::timer(form)->remainingTime();
         QVERIFY2(before <= 75, qPrintable(QString::number(before)));  // coarse timers may run 5 % late
-        form.Button1->click();
-        QCOMPARE(form.Lab.state().measurement.TickCount, 0);
-        QCOMPARE(form.Lab.state().measurement.PulseCount, 0);
-        QVERIFY(form.Timer1->isActive());
-        QVERIFY2(form.Timer1->remainingTime() <= before, "Start restarted the running timer");
+        ui(form).Button1->click();
+        QCOMPARE(form.lab().state().measurement.TickCount, 0);
+        QCOMPARE(form.lab().state().measurement.PulseCount, 0);
+        QVERIFY(TForm1Test::timer(form)->isActive());
+        QVERIFY2(TForm1Test::timer(form)->remainingTime() <= before, "Start restarted the running timer");
     }
 
     void resetStopsAndClears()
@@ -82,25 +83,25 @@ private slots:
         auto form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->Timer1->setInterval(24 * 3600 * 1000);  // ticks only from the test, even on a busy machine
-        form->ScrollBar1->setValue(1000);
-        form->Button1->click();
+        TForm1Test::timer(*form)->setInterval(24 * 3600 * 1000);  // ticks only from the test, even on a busy machine
+        ui(*form).ScrollBar1->setValue(1000);
+        ui(*form).Button1->click();
         ticks(*form, 40);
-        const int pulses = form->Lab.state().measurement.PulseCount;
-        form->Button7->click();
-        QVERIFY(!form->Timer1->isActive());
-        QCOMPARE(form->ProgressBar1->value(), 0);
-        QCOMPARE(form->Edit4->text(), OutOfReach);
-        QCOMPARE(form->Edit6->text(), OutOfReach);
-        QCOMPARE(QApplication::focusWidget(), form->Button1);
-        QCOMPARE(form->Lab.state().measurement.TickCount, 40);
-        QCOMPARE(form->Lab.state().measurement.PulseCount, pulses);
+        const int pulses = form->lab().state().measurement.PulseCount;
+        ui(*form).Button7->click();
+        QVERIFY(!TForm1Test::timer(*form)->isActive());
+        QCOMPARE(ui(*form).ProgressBar1->value(), 0);
+        QCOMPARE(ui(*form).Edit4->text(), OutOfReach);
+        QCOMPARE(ui(*form).Edit6->text(), OutOfReach);
+        QCOMPARE(QApplication::focusWidget(), ui(*form).Button1);
+        QCOMPARE(form->lab().state().measurement.TickCount, 40);
+        QCOMPARE(form->lab().state().measurement.PulseCount, pulses);
         // After a finished measurement too.
-        form->Button1->click();
+        ui(*form).Button1->click();
         ticks(*form, 100);
-        form->Button7->click();
-        QCOMPARE(form->Edit4->text(), OutOfReach);
-        QCOMPARE(form->ProgressBar1->value(), 0);
+        ui(*form).Button7->click();
+        QCOMPARE(ui(*form).Edit4->text(), OutOfReach);
+        QCOMPARE(ui(*form).ProgressBar1->value(), 0);
     }
 
     void eachNuclide_data()
@@ -127,30 +128,30 @@ private slots:
         QFETCH(int, image);
         TForm1 form;
         form.show();
-        form.ScrollBar1->setValue(1000);
-        QVERIFY(form.Lab.state().field.DetectorHit);
+        ui(form).ScrollBar1->setValue(1000);
+        QVERIFY(form.lab().state().field.DetectorHit);
         form.findChild<RadioButton *>(QStringLiteral("RadioButton%1").arg(button))->click();
-        QCOMPARE(form.ScrollBar1->value(), 20);
-        QTEST(form.ScrollBar1->singleStep(), "small");
-        QTEST(form.ScrollBar1->pageStep(), "large");
-        QTEST(form.Edit1->text(), "flux");
+        QCOMPARE(ui(form).ScrollBar1->value(), 20);
+        QTEST(ui(form).ScrollBar1->singleStep(), "small");
+        QTEST(ui(form).ScrollBar1->pageStep(), "large");
+        QTEST(ui(form).Edit1->text(), "flux");
         for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 12, 13})
             QCOMPARE(form.findChild<Image *>(QStringLiteral("Image%1").arg(n))->isVisible(), n == image);
-        QVERIFY(!form.Lab.state().field.DetectorHit);
-        QCOMPARE(form.Shape1->brushColor(), QColor(216, 216, 216));
+        QVERIFY(!form.lab().state().field.DetectorHit);
+        QCOMPARE(ui(form).Shape1->brushColor(), QColor(216, 216, 216));
         const model::NuclideParameters &row = *nuclideForRadioButton(button);
-        QCOMPARE(form.Lab.state().loaded.EMax, row.EMax);
+        QCOMPARE(form.lab().state().loaded.EMax, row.EMax);
 
         // The picture is the new nuclide's at position 20 on a clean background.
         model::LoadedNuclide s;
         model::LoadNuclideParameters(s, row);
         picture::Raster clean(500, 500);
-        const QImage field = form.Image1->picture();
+        const QImage field = ui(form).Image1->picture();
         for (int y = 0; y < 500; ++y)
             for (int x = 0; x < 500; ++x)
                 clean.setPixel(x, y, field.pixel(x, y));
         picture::DrawTrajectories(s, clean, 20);
-        QVERIFY(form.TrackBitmap == clean);
+        QVERIFY(form.lab().experiment().picture() == clean);
     }
 
     void hydrogenFromAReachedTube()
@@ -158,41 +159,41 @@ private slots:
         auto form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->ScrollBar1->setValue(1000);
-        QCOMPARE(form->Shape1->brushColor(), QColor(255, 255, 150));
-        form->RadioButton5->click();
-        QCOMPARE(form->ScrollBar1->value(), 20);
-        QCOMPARE(form->Edit1->text(), QStringLiteral("0,0002"));
-        QCOMPARE(form->Shape1->brushColor(), QColor(216, 216, 216));
-        QVERIFY(form->Image4->isVisible() && !form->Image3->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
+        ui(*form).ScrollBar1->setValue(1000);
+        QCOMPARE(ui(*form).Shape1->brushColor(), QColor(255, 255, 150));
+        ui(*form).RadioButton5->click();
+        QCOMPARE(ui(*form).ScrollBar1->value(), 20);
+        QCOMPARE(ui(*form).Edit1->text(), QStringLiteral("0,0002"));
+        QCOMPARE(ui(*form).Shape1->brushColor(), QColor(216, 216, 216));
+        QVERIFY(ui(*form).Image4->isVisible() && !ui(*form).Image3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), ui(*form).ScrollBar1);
         QTest::keyClick(form->windowHandle(), Qt::Key_Right);
-        QCOMPARE(form->ScrollBar1->value(), 30);
+        QCOMPARE(ui(*form).ScrollBar1->value(), 30);
     }
 
     void nuclideChangeStopsTheMeasurement()
     {
         TForm1 form;
-        form.ScrollBar1->setValue(1000);
-        form.Button1->click();
+        ui(form).ScrollBar1->setValue(1000);
+        ui(form).Button1->click();
         ticks(form, 37);
-        const QString elapsed = form.Edit6->text();
-        form.RadioButton12->click();
-        QVERIFY(!form.Timer1->isActive());
-        QCOMPARE(form.Edit4->text(), OutOfReach);
-        QCOMPARE(form.ProgressBar1->value(), 0);
-        QCOMPARE(form.Edit6->text(), elapsed);
-        QCOMPARE(form.Lab.state().measurement.TickCount, 37);
+        const QString elapsed = ui(form).Edit6->text();
+        ui(form).RadioButton12->click();
+        QVERIFY(!TForm1Test::timer(form)->isActive());
+        QCOMPARE(ui(form).Edit4->text(), OutOfReach);
+        QCOMPARE(ui(form).ProgressBar1->value(), 0);
+        QCOMPARE(ui(form).Edit6->text(), elapsed);
+        QCOMPARE(form.lab().state().measurement.TickCount, 37);
     }
 
     void checkedButtonRunsNothing()
     {
         TForm1 form;
-        form.ScrollBar1->setValue(1000);
-        form.RadioButton7->click();  // already checked
-        QCOMPARE(form.ScrollBar1->value(), 1000);
-        form.RadioButton2->click();
-        QCOMPARE(form.Lab.state().measurement.MeasuringTicks, 100);
+        ui(form).ScrollBar1->setValue(1000);
+        ui(form).RadioButton7->click();  // already checked
+        QCOMPARE(ui(form).ScrollBar1->value(), 1000);
+        ui(form).RadioButton2->click();
+        QCOMPARE(form.lab().state().measurement.MeasuringTicks, 100);
     }
 
     void arrowKeysChooseInsideTheGroup()
@@ -200,21 +201,21 @@ private slots:
         auto form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->RadioButton7->setFocus();
+        ui(*form).RadioButton7->setFocus();
         QTest::keyClick(form->windowHandle(), Qt::Key_Down);
-        QVERIFY(form->RadioButton8->isChecked());
-        QVERIFY(form->Image5->isVisible());  // Kr-85
-        QCOMPARE(form->Lab.state().loaded.EMax, 0.687);
-        QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);  // the handler moved it
-        form->RadioButton8->setFocus();
+        QVERIFY(ui(*form).RadioButton8->isChecked());
+        QVERIFY(ui(*form).Image5->isVisible());  // Kr-85
+        QCOMPARE(form->lab().state().loaded.EMax, 0.687);
+        QCOMPARE(QApplication::focusWidget(), ui(*form).ScrollBar1);  // the handler moved it
+        ui(*form).RadioButton8->setFocus();
         QTest::keyClick(form->windowHandle(), Qt::Key_Up);
-        QVERIFY(form->RadioButton7->isChecked());
-        QVERIFY(form->Image3->isVisible());
+        QVERIFY(ui(*form).RadioButton7->isChecked());
+        QVERIFY(ui(*form).Image3->isVisible());
         // Measuring time by keyboard.
-        form->RadioButton2->setFocus();
+        ui(*form).RadioButton2->setFocus();
         QTest::keyClick(form->windowHandle(), Qt::Key_Right);
-        QVERIFY(form->RadioButton3->isChecked());
-        QCOMPARE(form->Lab.state().measurement.MeasuringTicks, 150);
+        QVERIFY(ui(*form).RadioButton3->isChecked());
+        QCOMPARE(form->lab().state().measurement.MeasuringTicks, 150);
     }
 };
 

@@ -3,6 +3,8 @@
 //   BETA_RANDOM_SEED=n     replay one sequence (the seed is printed)
 //   BETA_RANDOM_ACTIONS=n  length of the sequence (default 3000)
 #include "nuclide_controls.h"
+#include "answer_question.h"
+#include "form_access.h"
 #include "seriespage.h"
 #include "slider_drag.h"
 #include "trajectories.h"
@@ -55,7 +57,7 @@ class TestRandomUse : public QObject {
     void drag()
     {
         const int steps = 1 + pick(12), dx = pick(41) - 20;
-        dragThumb(form->ScrollBar1, steps, dx);
+        dragThumb(ui(*form).ScrollBar1, steps, dx);
     }
 
     void act()
@@ -64,8 +66,8 @@ class TestRandomUse : public QObject {
                                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         switch (pick(10)) {
         case 0: {
-            Button *const buttons[] = {form->Button1, form->Button7, form->Button2, form->Button4, form->Button5,
-                                       form->Button6, form->seriesButton, form->closeSeriesButton};
+            Button *const buttons[] = {ui(*form).Button1, ui(*form).Button7, ui(*form).Button2, ui(*form).Button4, ui(*form).Button5,
+                                       ui(*form).Button6, ui(*form).seriesButton, ui(*form).closeSeriesButton};
             Button *b = buttons[pick(8)];
             lastAction = "click " + b->objectName();
             if (b->isVisible())
@@ -86,15 +88,16 @@ class TestRandomUse : public QObject {
             const bool direct = pick(2);
             lastAction = QStringLiteral("slider key %1%2").arg(int(k)).arg(direct ? " (direct)" : "");
             if (!direct)
-                form->ScrollBar1->setFocus();
-            key(k, direct ? form->ScrollBar1 : nullptr);
+                ui(*form).ScrollBar1->setFocus();
+            key(k, direct ? ui(*form).ScrollBar1 : nullptr);
             break;
         }
         case 4:
             if (pick(4) == 0) {
                 QPushButton *b = pick(2) ? form->seriesPage()->copyButton() : form->seriesPage()->clearButton();
                 lastAction = "click " + b->text();
-                b->click();
+                // Löschen asks first; the answer is drawn too.
+                answerQuestions([b] { b->click(); }, [this] { return pick(2) == 0; });
                 break;
             }
             lastAction = "drag";
@@ -113,8 +116,8 @@ class TestRandomUse : public QObject {
         default: {
             const int n = 1 + pick(20);
             lastAction = QStringLiteral("%1 ticks").arg(n);
-            for (int i = 0; i < n && form->Timer1->isActive(); ++i) {
-                form->Timer1Timer();
+            for (int i = 0; i < n && TForm1Test::timer(*form)->isActive(); ++i) {
+                TForm1Test::tick(*form);
                 check(true);
             }
             if (pick(4) == 0)
@@ -127,7 +130,7 @@ class TestRandomUse : public QObject {
     void check(bool afterTick = false)
     {
         TForm1 &f = *form;
-        const int position = f.ScrollBar1->value();
+        const int position = ui(f).ScrollBar1->value();
         QVERIFY(position >= 1 && position <= 3200);
 
         int checked = 0, nuclideButton = 0;
@@ -138,35 +141,35 @@ class TestRandomUse : public QObject {
             }
         QCOMPARE(checked, 1);
         const model::NuclideParameters &row = *nuclideForRadioButton(nuclideButton);
-        QCOMPARE(f.Lab.state().loaded.EMax, row.EMax);
+        QCOMPARE(f.lab().state().loaded.EMax, row.EMax);
         for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 12, 13})
             QCOMPARE(f.findChild<Image *>(QStringLiteral("Image%1").arg(n))->isVisibleTo(&f), n == labelImageNumber(row));
-        QCOMPARE(f.ScrollBar1->singleStep(), row.smallChange);
+        QCOMPARE(ui(f).ScrollBar1->singleStep(), row.smallChange);
 
-        QCOMPARE(f.Edit1->text(), QLocale().toString(position / row.FieldDivisor, 'f', 4));
+        QCOMPARE(ui(f).Edit1->text(), QLocale().toString(position / row.FieldDivisor, 'f', 4));
 
-        const bool covered = picture::detectorCovered(f.TrackBitmap);
-        QCOMPARE(f.Lab.state().field.DetectorHit, covered);
-        QCOMPARE(f.Shape1->brushColor(), TForm1::tubeColour(covered));
-        QCOMPARE(f.Shape4->penColor(), TForm1::tubeColour(covered));
+        const bool covered = picture::detectorCovered(f.lab().experiment().picture());
+        QCOMPARE(f.lab().state().field.DetectorHit, covered);
+        QCOMPARE(ui(f).Shape1->brushColor(), TForm1::tubeColour(covered));
+        QCOMPARE(ui(f).Shape4->penColor(), TForm1::tubeColour(covered));
 
-        const QString counter = f.Edit4->text();
-        QVERIFY2(counter == "0     " || counter == "0" || counter == QString::number(std::lrint(f.Lab.state().measurement.PulseCount / 2.0)),
+        const QString counter = ui(f).Edit4->text();
+        QVERIFY2(counter == "0     " || counter == "0" || counter == QString::number(std::lrint(f.lab().state().measurement.PulseCount / 2.0)),
                  qPrintable(counter));
-        QVERIFY(f.ProgressBar1->value() <= f.ProgressBar1->maximum());
+        QVERIFY(ui(f).ProgressBar1->value() <= ui(f).ProgressBar1->maximum());
         // A shorter measuring time chosen mid-run ends the measurement at
         // the next tick, so this holds right after a tick.
-        if (afterTick && f.Lab.state().measurement.TickCount >= f.Lab.state().measurement.MeasuringTicks)
-            QVERIFY(!f.Timer1->isActive());
+        if (afterTick && f.lab().state().measurement.TickCount >= f.lab().state().measurement.MeasuringTicks)
+            QVERIFY(!TForm1Test::timer(f)->isActive());
 
-        const QImage field = f.Image1->picture();
+        const QImage field = ui(f).Image1->picture();
         for (int y = 0; y < 500; y += 7)
             for (int x = 0; x < 140; ++x)
-                QCOMPARE(f.TrackBitmap.pixel(x, y), picture::Rgb(field.pixel(x, y)));
-        QVERIFY(!f.Edit2->isVisible() && !f.Edit3->isVisible());
+                QCOMPARE(f.lab().experiment().picture().pixel(x, y), picture::Rgb(field.pixel(x, y)));
+        QVERIFY(!ui(f).Edit2->isVisible() && !ui(f).Edit3->isVisible());
 
         // The series only grows by finished measurements, numbered in order.
-        const auto &rows = f.Lab.series().rows();
+        const auto &rows = f.lab().experiment().series().rows();
         for (size_t i = 1; i < rows.size(); ++i)
             QCOMPARE(rows[i].number, rows[i - 1].number + 1);
         QCOMPARE(f.seriesPage()->table()->rowCount(), int(rows.size()));
@@ -181,8 +184,7 @@ private slots:
         qInfo("seed %u, %d actions (replay with BETA_RANDOM_SEED=%u)", seed, actions, seed);
         rng.seed(seed);
         form = std::make_unique<TForm1>();
-        form->Lab.engine().seed(seed);
-        form->seriesPage()->confirmClear = [this] { return pick(2) == 0; };  // no modal dialog
+        form->lab().reseed(seed);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         check();

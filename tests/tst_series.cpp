@@ -1,6 +1,10 @@
 // The measurement series: which measurements it records, the page's table,
 // the copied text and the expected curve.
 #include "form_measure.h"
+#include "answer_question.h"
+#include "form_access.h"
+#include "kurieplot.h"
+#include "seriesplot.h"
 #include "labtools.h"
 #include "seriespage.h"
 #include "unit1.h"
@@ -21,8 +25,8 @@ namespace {
 
 void ticks(TForm1 &form, int n)
 {
-    for (int i = 0; i < n && form.Timer1->isActive(); ++i)
-        form.Timer1Timer();
+    for (int i = 0; i < n && TForm1Test::timer(form)->isActive(); ++i)
+        TForm1Test::tick(form);
 }
 
 } // namespace
@@ -36,22 +40,22 @@ private slots:
     void finishedMeasurementAddsOneRow()
     {
         TForm1 form;
-        form.Lab.engine().seed(2);
+        form.lab().reseed(2);
         measure(form, 1000);
-        QCOMPARE(form.Lab.series().rows().size(), size_t(1));
-        const model::SeriesRow &r = form.Lab.series().rows().front();
+        QCOMPARE(form.lab().experiment().series().rows().size(), size_t(1));
+        const model::SeriesRow &r = form.lab().experiment().series().rows().front();
         QCOMPARE(r.number, 1);
         QCOMPARE(r.nuclide, std::string("P-32"));
         QCOMPARE(r.position, 1000);
         QCOMPARE(r.tesla, 0.1);
-        QCOMPARE(r.energy, form.Lab.state().measurement.DetectorEnergy);
+        QCOMPARE(r.energy, form.lab().state().measurement.DetectorEnergy);
         QCOMPARE(r.seconds, 10.0);
-        QCOMPARE(QString::number(r.counts), form.Edit4->text());
-        QCOMPARE(form.Edit6->text(), QStringLiteral("10 s"));
+        QCOMPARE(QString::number(r.counts), ui(form).Edit4->text());
+        QCOMPARE(ui(form).Edit6->text(), QStringLiteral("10 s"));
 
         QTableWidget *table = form.seriesPage()->table();
         QCOMPARE(table->rowCount(), 1);
-        const QStringList expected = {"1", "P-32", "1000", "0,1000", "0,5239", "10,0", form.Edit4->text(),
+        const QStringList expected = {"1", "P-32", "1000", "0,1000", "0,5239", "10,0", ui(form).Edit4->text(),
                                       QLocale().toString(r.counts / 10.0, 'f', 2),
                                       QLocale().toString(std::sqrt(double(r.counts)) / 10.0, 'f', 2)};
         for (int c = 0; c < expected.size(); ++c)
@@ -71,30 +75,30 @@ private slots:
     {
         QFETCH(QString, interruption);
         TForm1 form;
-        form.ScrollBar1->setValue(1000);
-        form.Button1->click();
+        ui(form).ScrollBar1->setValue(1000);
+        ui(form).Button1->click();
         if (interruption == "start in last tick") {
             ticks(form, 99);
             // Runs while the final tick lets pending events through.
-            QMetaObject::invokeMethod(form.Button1, &QPushButton::click, Qt::QueuedConnection);
-            form.Timer1Timer();
-            QCOMPARE(form.Lab.series().rows().size(), size_t(0));
-            QVERIFY(form.Timer1->isActive());
+            QMetaObject::invokeMethod(ui(form).Button1, &QPushButton::click, Qt::QueuedConnection);
+            TForm1Test::tick(form);
+            QCOMPARE(form.lab().experiment().series().rows().size(), size_t(0));
+            QVERIFY(TForm1Test::timer(form)->isActive());
             ticks(form, 1000);
-            QCOMPARE(form.Lab.series().rows().size(), size_t(1));
+            QCOMPARE(form.lab().experiment().series().rows().size(), size_t(1));
             return;
         }
         ticks(form, 50);
         if (interruption == "reset")
-            form.Button7->click();
+            ui(form).Button7->click();
         else if (interruption == "nuclide")
-            form.RadioButton8->click();
+            ui(form).RadioButton8->click();
         else
-            form.Button1->click();
+            ui(form).Button1->click();
         ticks(form, 1000);
-        QCOMPARE(form.Lab.series().rows().size(), size_t(interruption == "start" ? 1 : 0));
+        QCOMPARE(form.lab().experiment().series().rows().size(), size_t(interruption == "start" ? 1 : 0));
         if (interruption == "start")
-            QCOMPARE(form.Lab.series().rows().front().seconds, 10.0);
+            QCOMPARE(form.lab().experiment().series().rows().front().seconds, 10.0);
     }
 
     // The copied text reads back as the rows, in German and English.
@@ -110,10 +114,10 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         TForm1 form;
-        form.Lab.engine().seed(9);
+        form.lab().reseed(9);
         measure(form, 1000);
         measure(form, 600);
-        form.RadioButton5->click();  // H-3
+        ui(form).RadioButton5->click();  // H-3
         measure(form, 812);
         form.seriesPage()->copyButton()->click();
         const QString text = QGuiApplication::clipboard()->text();
@@ -125,7 +129,7 @@ private slots:
         QVERIFY(lines[0].startsWith(QStringLiteral("Nr.\tPräparat\t")));
         for (int i = 1; i < lines.size(); ++i) {
             const QStringList f = lines[i].split(QLatin1Char('\t'));
-            const model::SeriesRow &r = form.Lab.series().rows()[size_t(i - 1)];
+            const model::SeriesRow &r = form.lab().experiment().series().rows()[size_t(i - 1)];
             bool ok = true;
             auto number = [&](int c) {
                 bool good = false;
@@ -161,20 +165,16 @@ private slots:
         TForm1 form;
         measure(form, 1000);
         bool answer = false;
-        int asked = 0;
-        form.seriesPage()->confirmClear = [&] {
-            ++asked;
-            return answer;
-        };
-        form.seriesPage()->clearButton()->click();
+        const auto clear = [&] { return answerQuestions([&] { form.seriesPage()->clearButton()->click(); }, [&] { return answer; }); };
+        const int asked = clear();
         QCOMPARE(asked, 1);
-        QCOMPARE(form.Lab.series().rows().size(), size_t(1));
+        QCOMPARE(form.lab().experiment().series().rows().size(), size_t(1));
         answer = true;
-        form.seriesPage()->clearButton()->click();
-        QCOMPARE(form.Lab.series().rows().size(), size_t(0));
+        clear();
+        QCOMPARE(form.lab().experiment().series().rows().size(), size_t(0));
         QCOMPARE(form.seriesPage()->table()->rowCount(), 0);
         measure(form, 1000);
-        QCOMPARE(form.Lab.series().rows().front().number, 1);
+        QCOMPARE(form.lab().experiment().series().rows().front().number, 1);
     }
 
     void pageIsReachableWithTheKeyboard()
@@ -183,8 +183,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         measure(form, 1000);
-        QTest::mouseClick(form.seriesButton, Qt::LeftButton);
-        QVERIFY(form.seriesPanel->isVisible());
+        QTest::mouseClick(ui(form).seriesButton, Qt::LeftButton);
+        QVERIFY(ui(form).seriesPanel->isVisible());
         form.seriesPage()->table()->setFocus();
         pages::LabTools *t = form.seriesPage()->tools();
         // The disabled ones (Beenden, Abbrechen, and the Nullrate measurement
@@ -193,7 +193,7 @@ private slots:
                                            control<QComboBox>(t, "scanTimeBox"), control<QComboBox>(t, "scanSpeedBox"), control<QPushButton>(t, "startScanButton"), control<QCheckBox>(t, "backgroundCheckBox"),
                                            control<QDoubleSpinBox>(t, "backgroundRateBox"), form.seriesPage()->copyButton(),
                                            form.seriesPage()->clearButton(), form.seriesPage()->analysisButton(),
-                                           form.seriesPage()->fileButton(), form.closeSeriesButton};
+                                           form.seriesPage()->fileButton(), ui(form).closeSeriesButton};
         QList<QWidget *> visited;
         for (int i = 0; i < expected.size(); ++i) {
             visited.append(QApplication::focusWidget());
@@ -209,7 +209,6 @@ private slots:
             // Several points for a look at the page.
             for (int p : {87, 200, 400, 600, 800, 1200, 1600, 2000, 2385, 2600})
                 measure(form, p);
-            form.seriesPage()->refresh();
             form.grab().save(dir + QStringLiteral("/series.png"));
         }
     }

@@ -2,6 +2,7 @@
 // within a finger-sized area; the mouse is left as it is.
 
 #include "fingertargets.h"
+#include "form_access.h"
 #include "formscale.h"
 #include "slider_drag.h"
 #include "shown_form.h"
@@ -58,41 +59,41 @@ private slots:
         QCoreApplication::processEvents();
 
         // Just below Krypton's button: Krypton, though Yttrium's area reaches there too.
-        tap(*form, beside(*form, form->RadioButton8, 0, 3));
-        QCOMPARE(form->Lab.state().nuclide->id, "Kr-85");
+        tap(*form, beside(*form, ui(*form).RadioButton8, 0, 3));
+        QCOMPARE(form->lab().state().nuclide->id, "Kr-85");
         // Just above Argon (Ar-42)'s: Argon, nearer than Phosphor above it.
-        tap(*form, beside(*form, form->RadioButton9, 0, -3));
-        QCOMPARE(form->Lab.state().nuclide->id, "Ar-42");
+        tap(*form, beside(*form, ui(*form).RadioButton9, 0, -3));
+        QCOMPARE(form->lab().state().nuclide->id, "Ar-42");
         // Under the "15s" button's caption.
-        tap(*form, beside(*form, form->RadioButton3, 0, 8));
-        QVERIFY(form->RadioButton3->isChecked());
-        QCOMPARE(QApplication::focusWidget(), form->RadioButton3);  // focused as by a click
+        tap(*form, beside(*form, ui(*form).RadioButton3, 0, 8));
+        QVERIFY(ui(*form).RadioButton3->isChecked());
+        QCOMPARE(QApplication::focusWidget(), ui(*form).RadioButton3);  // focused as by a click
         // 12 px under the slider's track, right of the thumb: a page step,
         // as a click on the track.
-        const int before = form->ScrollBar1->value();
-        tap(*form, beside(*form, form->ScrollBar1, 0, 12) + QPoint(100, 0));
-        QCOMPARE(form->ScrollBar1->value(), before + form->ScrollBar1->pageStep());
-        QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);  // the keys then step the field
+        const int before = ui(*form).ScrollBar1->value();
+        tap(*form, beside(*form, ui(*form).ScrollBar1, 0, 12) + QPoint(100, 0));
+        QCOMPARE(ui(*form).ScrollBar1->value(), before + ui(*form).ScrollBar1->pageStep());
+        QCOMPARE(QApplication::focusWidget(), ui(*form).ScrollBar1);  // the keys then step the field
         // On Start: a measurement runs; just under the small Reset: it stops.
-        tap(*form, beside(*form, form->Button1, 0, 0));
-        QVERIFY(form->Lab.state().measurement.running);
-        tap(*form, beside(*form, form->Button7, 0, 10));
-        QVERIFY(!form->Lab.state().measurement.running);
+        tap(*form, beside(*form, ui(*form).Button1, 0, 0));
+        QVERIFY(form->lab().state().measurement.running);
+        tap(*form, beside(*form, ui(*form).Button7, 0, 10));
+        QVERIFY(!form->lab().state().measurement.running);
         // Far from every control: nothing.
-        const auto state = form->Lab.state().nuclide;
+        const auto state = form->lab().state().nuclide;
         tap(*form, QPoint(int(250 * scale), int(250 * scale)));
-        QCOMPARE(form->Lab.state().nuclide, state);
+        QCOMPARE(form->lab().state().nuclide, state);
     }
 
     void mouseKeepsItsExactTargets()
     {
         auto form = shownForm();
         QVERIFY(form);
-        const int before = form->ScrollBar1->value();
-        QTest::mouseClick(form.get(), Qt::LeftButton, {}, beside(*form, form->ScrollBar1, 0, 12) + QPoint(100, 0));
-        QTest::mouseClick(form.get(), Qt::LeftButton, {}, beside(*form, form->RadioButton8, 0, 3));
-        QCOMPARE(form->ScrollBar1->value(), before);
-        QCOMPARE(form->Lab.state().nuclide->id, "P-32");
+        const int before = ui(*form).ScrollBar1->value();
+        QTest::mouseClick(form.get(), Qt::LeftButton, {}, beside(*form, ui(*form).ScrollBar1, 0, 12) + QPoint(100, 0));
+        QTest::mouseClick(form.get(), Qt::LeftButton, {}, beside(*form, ui(*form).RadioButton8, 0, 3));
+        QCOMPARE(ui(*form).ScrollBar1->value(), before);
+        QCOMPARE(form->lab().state().nuclide->id, "P-32");
     }
 
     // A finger just under the thumb drags it as the mouse on the thumb does.
@@ -100,25 +101,25 @@ private slots:
     {
         auto byMouse = shownForm();
         QVERIFY(byMouse);
-        dragThumb(byMouse->ScrollBar1, 10, 10);
-        const int expected = byMouse->ScrollBar1->value();
+        dragThumb(ui(*byMouse).ScrollBar1, 10, 10);
+        const int expected = ui(*byMouse).ScrollBar1->value();
         QVERIFY(expected > lab::StartPosition + 500);
         byMouse.reset();
 
         auto form = shownForm();
         QVERIFY(form);
-        const QRect thumb = form->ScrollBar1->partRect(QStyle::SC_ScrollBarSlider);
-        QPoint at = form->ScrollBar1->mapTo(form.get(), thumb.center()) + QPoint(5, 14);
+        const QRect thumb = ui(*form).ScrollBar1->partRect(QStyle::SC_ScrollBarSlider);
+        QPoint at = ui(*form).ScrollBar1->mapTo(form.get(), thumb.center()) + QPoint(5, 14);
         QTest::touchEvent(form.get(), touchScreen()).press(0, at, form.get());
-        int last = form->ScrollBar1->value();
+        int last = ui(*form).ScrollBar1->value();
         for (int i = 0; i < 10; ++i) {
             at.rx() += 10;
             QTest::touchEvent(form.get(), touchScreen()).move(0, at, form.get());
-            QVERIFY(form->ScrollBar1->value() > last);  // smoothly, step by step
-            last = form->ScrollBar1->value();
+            QVERIFY(ui(*form).ScrollBar1->value() > last);  // smoothly, step by step
+            last = ui(*form).ScrollBar1->value();
         }
         QTest::touchEvent(form.get(), touchScreen()).release(0, at, form.get());
-        QCOMPARE(form->ScrollBar1->value(), expected);
+        QCOMPARE(ui(*form).ScrollBar1->value(), expected);
     }
 
     // A page over the form hides the form's controls from fingers too.
@@ -126,17 +127,17 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        QTest::mouseClick(form->Button2, Qt::LeftButton);  // Info
-        QVERIFY(form->Panel5->isVisible());
-        tap(*form, beside(*form, form->Button1, 0, 0));
-        QVERIFY(!form->Lab.state().measurement.running);
-        tap(*form, beside(*form, form->RadioButton8, 0, 3));
-        QCOMPARE(form->Lab.state().nuclide->id, "P-32");
+        QTest::mouseClick(ui(*form).Button2, Qt::LeftButton);  // Info
+        QVERIFY(ui(*form).Panel5->isVisible());
+        tap(*form, beside(*form, ui(*form).Button1, 0, 0));
+        QVERIFY(!form->lab().state().measurement.running);
+        tap(*form, beside(*form, ui(*form).RadioButton8, 0, 3));
+        QCOMPARE(form->lab().state().nuclide->id, "P-32");
         // Its own close button, from just under it.
-        const QPoint nearClose = beside(*form, form->Button5, 0, 8);
-        QCOMPARE(FingerTargets::targetAt(form.get(), form->mapToGlobal(nearClose)), form->Button5);
+        const QPoint nearClose = beside(*form, ui(*form).Button5, 0, 8);
+        QCOMPARE(FingerTargets::targetAt(form.get(), form->mapToGlobal(nearClose)), ui(*form).Button5);
         tap(*form, nearClose);
-        QVERIFY(!form->Panel5->isVisible());
+        QVERIFY(!ui(*form).Panel5->isVisible());
     }
 
     // A finger held still on the "Präparate" caption: the teacher's unknown
@@ -151,7 +152,7 @@ private slots:
             return std::optional<std::string>("Cs-137");
         };
         form->confirmReveal = [] { return true; };
-        const QPoint caption = beside(*form, form->Label9, 0, 0);
+        const QPoint caption = beside(*form, ui(*form).Label9, 0, 0);
         QElapsedTimer held;
         held.start();
         QTest::touchEvent(form.get(), touchScreen()).press(0, caption, form.get());
@@ -160,25 +161,25 @@ private slots:
             QCOMPARE(asked, 0);  // not yet: a tap is not a long press
         QTRY_COMPARE(asked, 1);
         QTest::touchEvent(form.get(), touchScreen()).release(0, caption, form.get());
-        QVERIFY(form->Lab.state().options.hidden);
-        QCOMPARE(form->Lab.state().nuclide->id, "Cs-137");
+        QVERIFY(form->lab().state().options.hidden);
+        QCOMPARE(form->lab().state().nuclide->id, "Cs-137");
 
         // A finger that moves is a drag, not a long press.
         QTest::touchEvent(form.get(), touchScreen()).press(0, caption, form.get());
         QTest::touchEvent(form.get(), touchScreen()).move(0, caption + QPoint(30, 0), form.get());
         QTest::qWait(FingerTargets::LongPressMs * 2);
         QTest::touchEvent(form.get(), touchScreen()).release(0, caption + QPoint(30, 0), form.get());
-        QVERIFY(form->Lab.state().options.hidden);
+        QVERIFY(form->lab().state().options.hidden);
 
         QWidget *under = form->childAt(caption);
-        QCOMPARE(under, form->Label9);
+        QCOMPARE(under, ui(*form).Label9);
         QContextMenuEvent right(QContextMenuEvent::Mouse, under->mapFrom(form.get(), caption), form->mapToGlobal(caption));
         QTimer::singleShot(0, [] {  // the message naming the revealed sample
             if (QWidget *box = QApplication::activeModalWidget())
                 box->close();
         });
         QApplication::sendEvent(under, &right);
-        QVERIFY(!form->Lab.state().options.hidden);
+        QVERIFY(!form->lab().state().options.hidden);
         QCOMPARE(asked, 1);
     }
 
@@ -200,15 +201,15 @@ private slots:
         QMenu *menu = menuAfterLongPress();
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->actions().size(), 4);
-        QCOMPARE(form->scaling()->scale(), 1.0);
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.0);
         menu->actions().at(3)->trigger();  // smaller
         menu->close();
-        QCOMPARE(form->scaling()->scale(), 0.75);
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), 0.75);
         menu = menuAfterLongPress();
         QVERIFY(menu);
         menu->actions().at(1)->trigger();  // 1:1
         menu->close();
-        QCOMPARE(form->scaling()->scale(), 1.0);
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.0);
     }
 
     // Every control a finger can reach offers an area of at least 44 by 44
@@ -217,10 +218,10 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        for (QWidget *w : {static_cast<QWidget *>(form->ScrollBar1), static_cast<QWidget *>(form->RadioButton1),
-                           static_cast<QWidget *>(form->RadioButton5), static_cast<QWidget *>(form->RadioButton14),
-                           static_cast<QWidget *>(form->Button7), static_cast<QWidget *>(form->Button1),
-                           static_cast<QWidget *>(form->seriesButton), static_cast<QWidget *>(form->Button3)}) {
+        for (QWidget *w : {static_cast<QWidget *>(ui(*form).ScrollBar1), static_cast<QWidget *>(ui(*form).RadioButton1),
+                           static_cast<QWidget *>(ui(*form).RadioButton5), static_cast<QWidget *>(ui(*form).RadioButton14),
+                           static_cast<QWidget *>(ui(*form).Button7), static_cast<QWidget *>(ui(*form).Button1),
+                           static_cast<QWidget *>(ui(*form).seriesButton), static_cast<QWidget *>(ui(*form).Button3)}) {
             const QPoint c = w->mapToGlobal(w->rect().center());
             int wins = 0;
             for (int dy = -21; dy <= 21; dy += 3)

@@ -1,8 +1,10 @@
 // The main window: its definition, start-up, the field slider.
 #include "datapage.h"
+#include "form_access.h"
 #include "formscale.h"
 #include "infopage.h"
 #include "language.h"
+#include "languagereset.h"
 #include "nuclide_controls.h"
 #include "pagekit.h"
 #include "pictures.h"
@@ -53,14 +55,14 @@ private slots:
             QVERIFY2(names.insert(name).second, qPrintable("duplicate " + name));
             auto *w = form.findChild<QWidget *>(name);
             QVERIFY2(w, qPrintable(name));
-            QWidget *parent = row.parent ? static_cast<QWidget *>(form.*row.parent) : &form;
+            QWidget *parent = row.parent ? static_cast<QWidget *>(ui(form).*row.parent) : &form;
             QCOMPARE(w->parentWidget(), parent);
             // Labels size themselves to their text; all else keeps its place.
             if (qobject_cast<Label *>(w)) {
                 QCOMPARE(w->pos(), row.place.topLeft());
                 QVERIFY(w->width() >= row.place.width());
                 QCOMPARE(w->height(), row.place.height());
-            } else if (w != form.ProgressBar1) {
+            } else if (w != ui(form).ProgressBar1) {
                 QCOMPARE(w->geometry(), row.place);
             }
             if (row.parent)
@@ -101,8 +103,8 @@ private slots:
         QCOMPARE(labelImageNumber(*row), image);
         TForm1 form;
         const NuclideControlRow &c = nuclideControlsOf(row->id);
-        QCOMPARE((form.*c.button)->objectName(), QStringLiteral("RadioButton%1").arg(radioButton));
-        QCOMPARE((form.*c.label)->objectName(), QStringLiteral("Image%1").arg(image));
+        QCOMPARE((ui(form).*c.button)->objectName(), QStringLiteral("RadioButton%1").arg(radioButton));
+        QCOMPARE((ui(form).*c.label)->objectName(), QStringLiteral("Image%1").arg(image));
     }
 
     void captionsFitTheirControls_data() { languages(); }
@@ -169,84 +171,84 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        QCOMPARE(form->Edit1->text(), QStringLiteral("0,0020"));
-        QCOMPARE(form->Edit4->text(), QStringLiteral("0"));
-        QCOMPARE(form->Edit6->text(), QStringLiteral("0"));
-        QCOMPARE(form->Shape1->brushColor(), TubeGrey);
-        QCOMPARE(form->Shape4->brushColor(), TubeGrey);
-        QCOMPARE(form->Shape4->penColor(), TubeGrey);
-        QVERIFY(!form->Lab.state().field.DetectorHit);
-        for (Image *img : {form->Image2, form->Image3, form->Image4, form->Image5, form->Image6, form->Image7,
-                           form->Image8, form->Image9, form->Image12, form->Image13})
-            QCOMPARE(img->isVisible(), img == form->Image3);
-        QVERIFY(!form->Edit2->isVisible());
-        QVERIFY(!form->Edit3->isVisible());
-        QVERIFY(!form->Panel5->isVisible());
-        QVERIFY(!form->Panel6->isVisible());
-        QVERIFY(!form->Timer1->isActive());
-        QCOMPARE(form->Timer1->interval(), 100);
-        QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
-        QCOMPARE(form->Lab.state().measurement.MeasuringTicks, 100);
-        QCOMPARE(form->ProgressBar1->maximum(), 100);
-        QCOMPARE(form->ProgressBar1->width(), 150);
-        QCOMPARE(form->ScrollBar1->value(), 20);
-        QVERIFY(form->RadioButton7->isChecked());
-        QVERIFY(form->RadioButton2->isChecked());
+        QCOMPARE(ui(*form).Edit1->text(), QStringLiteral("0,0020"));
+        QCOMPARE(ui(*form).Edit4->text(), QStringLiteral("0"));
+        QCOMPARE(ui(*form).Edit6->text(), QStringLiteral("0"));
+        QCOMPARE(ui(*form).Shape1->brushColor(), TubeGrey);
+        QCOMPARE(ui(*form).Shape4->brushColor(), TubeGrey);
+        QCOMPARE(ui(*form).Shape4->penColor(), TubeGrey);
+        QVERIFY(!form->lab().state().field.DetectorHit);
+        for (Image *img : {ui(*form).Image2, ui(*form).Image3, ui(*form).Image4, ui(*form).Image5, ui(*form).Image6, ui(*form).Image7,
+                           ui(*form).Image8, ui(*form).Image9, ui(*form).Image12, ui(*form).Image13})
+            QCOMPARE(img->isVisible(), img == ui(*form).Image3);
+        QVERIFY(!ui(*form).Edit2->isVisible());
+        QVERIFY(!ui(*form).Edit3->isVisible());
+        QVERIFY(!ui(*form).Panel5->isVisible());
+        QVERIFY(!ui(*form).Panel6->isVisible());
+        QVERIFY(!TForm1Test::timer(*form)->isActive());
+        QCOMPARE(TForm1Test::timer(*form)->interval(), 100);
+        QCOMPARE(QApplication::focusWidget(), ui(*form).ScrollBar1);
+        QCOMPARE(form->lab().state().measurement.MeasuringTicks, 100);
+        QCOMPARE(ui(*form).ProgressBar1->maximum(), 100);
+        QCOMPARE(ui(*form).ProgressBar1->width(), 150);
+        QCOMPARE(ui(*form).ScrollBar1->value(), 20);
+        QVERIFY(ui(*form).RadioButton7->isChecked());
+        QVERIFY(ui(*form).RadioButton2->isChecked());
     }
 
     void fluxDensityFollowsTheLocale()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TForm1 form;
-        QCOMPARE(form.Edit1->text(), QStringLiteral("0.0020"));
+        QCOMPARE(ui(form).Edit1->text(), QStringLiteral("0.0020"));
     }
 
     void activationRunsOnceAndKeepsThePicture()
     {
         auto form = shownForm();
         QVERIFY(form);
-        const picture::Raster before = form->TrackBitmap;
+        const picture::Raster before = form->lab().experiment().picture();
         // Leaving for another window and coming back only repaints: the
         // experiment draws no new picture.
-        const unsigned drawn = form->Lab.versions().picture;
+        const unsigned drawn = form->lab().versions().picture;
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QCOMPARE(form->Lab.versions().picture, drawn);
-        QVERIFY(form->TrackBitmap == before);
+        QCOMPARE(form->lab().versions().picture, drawn);
+        QVERIFY(form->lab().experiment().picture() == before);
     }
 
     void sliderRedrawsAndLightsTheTube()
     {
         TForm1 form;
-        form.ScrollBar1->setValue(1000);
-        QCOMPARE(form.Edit1->text(), QStringLiteral("0,1000"));
-        QVERIFY(form.Lab.state().field.DetectorHit);
-        QCOMPARE(form.Shape1->brushColor(), TubeYellow);
-        QCOMPARE(form.Shape4->brushColor(), TubeYellow);
-        QCOMPARE(form.Shape4->penColor(), TubeYellow);
-        QCOMPARE(form.Shape1->penColor(), QColor(Qt::black));
-        QCOMPARE(form.TrackBitmap.pixel(499, 140), Black);  // the dashed arc
+        ui(form).ScrollBar1->setValue(1000);
+        QCOMPARE(ui(form).Edit1->text(), QStringLiteral("0,1000"));
+        QVERIFY(form.lab().state().field.DetectorHit);
+        QCOMPARE(ui(form).Shape1->brushColor(), TubeYellow);
+        QCOMPARE(ui(form).Shape4->brushColor(), TubeYellow);
+        QCOMPARE(ui(form).Shape4->penColor(), TubeYellow);
+        QCOMPARE(ui(form).Shape1->penColor(), QColor(Qt::black));
+        QCOMPARE(form.lab().experiment().picture().pixel(499, 140), Black);  // the dashed arc
 
-        form.ScrollBar1->setValue(3000);
-        QCOMPARE(form.Edit1->text(), QStringLiteral("0,3000"));
-        QVERIFY(!form.Lab.state().field.DetectorHit);
-        QCOMPARE(form.Shape1->brushColor(), TubeGrey);
-        QCOMPARE(form.TrackBitmap.pixel(499, 140), picture::White);
-        QCOMPARE(form.Lab.state().field.FluxDensity, 0.3);
+        ui(form).ScrollBar1->setValue(3000);
+        QCOMPARE(ui(form).Edit1->text(), QStringLiteral("0,3000"));
+        QVERIFY(!form.lab().state().field.DetectorHit);
+        QCOMPARE(ui(form).Shape1->brushColor(), TubeGrey);
+        QCOMPARE(form.lab().experiment().picture().pixel(499, 140), picture::White);
+        QCOMPARE(form.lab().state().field.FluxDensity, 0.3);
     }
 
     void settingTheSamePositionRunsNothing()
     {
         TForm1 form;
-        const unsigned drawn = form.Lab.versions().picture;
-        form.ScrollBar1->setValue(20);
-        QCOMPARE(form.Lab.versions().picture, drawn);
-        form.ScrollBar1->setValue(21);
-        QVERIFY(form.Lab.versions().picture != drawn);
+        const unsigned drawn = form.lab().versions().picture;
+        ui(form).ScrollBar1->setValue(20);
+        QCOMPARE(form.lab().versions().picture, drawn);
+        ui(form).ScrollBar1->setValue(21);
+        QVERIFY(form.lab().versions().picture != drawn);
     }
 
     void sliderKeys_data()
@@ -273,11 +275,11 @@ private slots:
         QFETCH(int, key);
         auto form = shownForm();
         QVERIFY(form);
-        form->ScrollBar1->setValue(start);
-        QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
+        ui(*form).ScrollBar1->setValue(start);
+        QCOMPARE(QApplication::focusWidget(), ui(*form).ScrollBar1);
         QTest::keyClick(form->windowHandle(), Qt::Key(key));  // through the focus
-        QTEST(form->ScrollBar1->value(), "expected");
-        QCOMPARE(form->Edit1->text(), QLocale().toString(form->ScrollBar1->value() / 10000.0, 'f', 4));
+        QTEST(ui(*form).ScrollBar1->value(), "expected");
+        QCOMPARE(ui(*form).Edit1->text(), QLocale().toString(ui(*form).ScrollBar1->value() / 10000.0, 'f', 4));
     }
 
     // Dragging the thumb runs the change handler at every new position.
@@ -285,14 +287,14 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        ScrollBar *bar = form->ScrollBar1;
+        ScrollBar *bar = ui(*form).ScrollBar1;
         QVERIFY(bar->partRect(QStyle::SC_ScrollBarSlider).isValid());
 
         QList<int> positions;
         QStringList shown;
         connect(bar, &QScrollBar::valueChanged, this, [&](int v) {
             positions.append(v);
-            shown.append(form->Edit1->text());
+            shown.append(ui(*form).Edit1->text());
         });
         dragThumb(bar, 40, 3);
         QVERIFY(positions.size() >= 20);
@@ -327,20 +329,20 @@ private slots:
         auto *closeButton = form->findChild<Button *>(close);
         // Ticks come only from the test: on a busy machine the real 100 ms
         // timer would add its own while a page is built.
-        form->Timer1->setInterval(24 * 3600 * 1000);
-        form->ScrollBar1->setValue(1000);
+        TForm1Test::timer(*form)->setInterval(24 * 3600 * 1000);
+        ui(*form).ScrollBar1->setValue(1000);
         form->setFocus();  // where closing a page leaves it
         const QImage before = form->grab().toImage();
-        form->Button1->click();
+        ui(*form).Button1->click();
         for (int i = 0; i < 10; ++i)
-            form->Timer1Timer();
+            TForm1Test::tick(*form);
 
         QTest::mouseClick(form->findChild<Button *>(open), Qt::LeftButton);
         QVERIFY(page->isVisible());
         QCOMPARE(page->geometry(), QRect(8, 8, 1009, 689));
-        for (QWidget *covered : {static_cast<QWidget *>(form->Button1), static_cast<QWidget *>(form->Button2),
-                                 static_cast<QWidget *>(form->Button3), static_cast<QWidget *>(form->ScrollBar1),
-                                 static_cast<QWidget *>(form->RadioButton5)}) {
+        for (QWidget *covered : {static_cast<QWidget *>(ui(*form).Button1), static_cast<QWidget *>(ui(*form).Button2),
+                                 static_cast<QWidget *>(ui(*form).Button3), static_cast<QWidget *>(ui(*form).ScrollBar1),
+                                 static_cast<QWidget *>(ui(*form).RadioButton5)}) {
             const QPoint centre = covered->mapTo(form.get(), covered->rect().center());
             QWidget *top = form->childAt(centre);
             QVERIFY2(top && (top == page || page->isAncestorOf(top)), qPrintable(covered->objectName()));
@@ -349,19 +351,19 @@ private slots:
         QCOMPARE(form->childAt(closeButton->mapTo(form.get(), closeButton->rect().center())), closeButton);
         // Still counting behind the page.
         for (int i = 0; i < 10; ++i)
-            form->Timer1Timer();
-        QCOMPARE(form->Lab.state().measurement.TickCount, 20);
-        QVERIFY(form->Timer1->isActive());
+            TForm1Test::tick(*form);
+        QCOMPARE(form->lab().state().measurement.TickCount, 20);
+        QVERIFY(TForm1Test::timer(*form)->isActive());
 
         QTest::mouseClick(closeButton, Qt::LeftButton);
         QVERIFY(!page->isVisible());
         QCOMPARE(QApplication::focusWidget(), form.get());
-        QCOMPARE(form->Lab.state().measurement.TickCount, 20);
-        form->Button7->click();
+        QCOMPARE(form->lab().state().measurement.TickCount, 20);
+        ui(*form).Button7->click();
         form->setFocus();
-        form->Edit4->setText(QStringLiteral("0"));
-        form->Edit6->setText(QStringLiteral("0"));
-        form->ProgressBar1->setValue(0);
+        ui(*form).Edit4->setText(QStringLiteral("0"));
+        ui(*form).Edit6->setText(QStringLiteral("0"));
+        ui(*form).ProgressBar1->setValue(0);
         QCOMPARE(form->grab().toImage(), before);
     }
 
@@ -369,9 +371,9 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        form->Button1->click();
-        form->Timer1Timer();
-        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        ui(*form).Button1->click();
+        TForm1Test::tick(*form);
+        QTest::mouseClick(ui(*form).Button3, Qt::LeftButton);
         QVERIFY(!form->isVisible());
     }
 
@@ -393,13 +395,13 @@ private slots:
         QFETCH(int, maximum);
         TForm1 form;
         if (button != "RadioButton2")
-            form.RadioButton2->setChecked(false);  // start elsewhere so the click checks
+            ui(form).RadioButton2->setChecked(false);  // start elsewhere so the click checks
         form.findChild<RadioButton *>(button)->click();
-        QCOMPARE(form.ProgressBar1->width(), width);
-        QCOMPARE(form.ProgressBar1->x(), 11);
-        QCOMPARE(form.ProgressBar1->maximum(), maximum);
-        QCOMPARE(form.Lab.state().measurement.MeasuringTicks, maximum);
-        QVERIFY(!form.Timer1->isActive());
+        QCOMPARE(ui(form).ProgressBar1->width(), width);
+        QCOMPARE(ui(form).ProgressBar1->x(), 11);
+        QCOMPARE(ui(form).ProgressBar1->maximum(), maximum);
+        QCOMPARE(form.lab().state().measurement.MeasuringTicks, maximum);
+        QVERIFY(!TForm1Test::timer(form)->isActive());
     }
 
     void tabReachesOnlyCheckedRadioButtons()
@@ -407,15 +409,15 @@ private slots:
         auto form = shownForm();
         QVERIFY(form);
         QList<QWidget *> visited;
-        form->Edit4->setFocus();
+        ui(*form).Edit4->setFocus();
         for (int i = 0; i < 13; ++i) {
             visited.append(QApplication::focusWidget());
             QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
         }
-        const QList<QWidget *> expected = {form->Edit4, form->Button1, form->RadioButton2, form->Edit6,
-                                           form->Button7, form->Edit1, form->ScrollBar1, form->RadioButton7,
-                                           form->Button2, form->Button3, form->Button4, form->seriesButton,
-                                           form->Edit4};
+        const QList<QWidget *> expected = {ui(*form).Edit4, ui(*form).Button1, ui(*form).RadioButton2, ui(*form).Edit6,
+                                           ui(*form).Button7, ui(*form).Edit1, ui(*form).ScrollBar1, ui(*form).RadioButton7,
+                                           ui(*form).Button2, ui(*form).Button3, ui(*form).Button4, ui(*form).seriesButton,
+                                           ui(*form).Edit4};
         QCOMPARE(visited, expected);
     }
 
@@ -469,10 +471,10 @@ private slots:
         form.resize(window);
         const QImage shot = form.grab().toImage();
         const double s = std::min(window.width() / 1025.0, window.height() / 705.0);
-        QCOMPARE(form.scaling()->scale(), s);
+        QCOMPARE(TForm1Test::scaling(form)->scale(), s);
         const QPoint origin((window.width() - int(std::lround(1025 * s))) / 2,
                             (window.height() - int(std::lround(705 * s))) / 2);
-        QCOMPARE(form.scaling()->area().topLeft(), origin);
+        QCOMPARE(TForm1Test::scaling(form)->area().topLeft(), origin);
         // The design pixel's top-left corner: lines keep whole pixels.
         const QPoint at = origin + QPoint(int(std::lround(point.x() * s)), int(std::lround(point.y() * s)));
         QCOMPARE(shot.pixelColor(at), colour);
@@ -486,7 +488,7 @@ private slots:
     void picturesAreDrawn()
     {
         TForm1 form;
-        const QImage field = form.Image1->picture();
+        const QImage field = ui(form).Image1->picture();
         QCOMPARE(field.size(), QSize(500, 500));
         // Everything outside the caption box is pure white; inside, something is drawn.
         bool drawnInside = false;
@@ -499,7 +501,7 @@ private slots:
                 drawnInside |= inBox && !white;
             }
         QVERIFY(drawnInside);
-        for (Image *img : {form.Image2, form.Image3, form.Image13}) {
+        for (Image *img : {ui(form).Image2, ui(form).Image3, ui(form).Image13}) {
             const QImage label = img->picture();
             QCOMPARE(label.size(), QSize(37, 40));
             QCOMPARE(label.pixel(0, 0), qRgb(255, 0, 0));
@@ -534,15 +536,15 @@ private slots:
         TForm1 form;
         form.resize(window);
         form.grab();
-        const double s = form.scaling()->scale();
+        const double s = TForm1Test::scaling(form)->scale();
         QVERIFY(s != 1);
-        const QRect area = form.scaling()->area();
+        const QRect area = TForm1Test::scaling(form)->area();
         QVERIFY(area.width() == window.width() || area.height() == window.height());
         const auto mapped = [&](const QWidget *w) { return QRect(w->mapTo(&form, QPoint(0, 0)), w->size()); };
         for (const ControlRow &row : TForm1Definition()) {
             auto *w = form.findChild<QWidget *>(QString::fromUtf8(row.objectName));
             QRect design = row.place;
-            if (qobject_cast<Label *>(w) || w == form.ProgressBar1)
+            if (qobject_cast<Label *>(w) || w == ui(form).ProgressBar1)
                 design.setWidth(FormScale::designGeometry(w).width());
             for (QWidget *p = w->parentWidget(); p != &form; p = p->parentWidget())
                 design.translate(FormScale::designGeometry(p).topLeft());
@@ -577,11 +579,11 @@ private slots:
         form->resize(1230, 846);  // 1.2x
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const double s = form->scaling()->scale();
+        const double s = TForm1Test::scaling(*form)->scale();
         QCOMPARE(s, 1.2);
-        QTest::mouseClick(form->seriesButton, Qt::LeftButton);
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        QTest::mouseClick(form->Button4, Qt::LeftButton);
+        QTest::mouseClick(ui(*form).seriesButton, Qt::LeftButton);
+        QTest::mouseClick(ui(*form).Button2, Qt::LeftButton);
+        QTest::mouseClick(ui(*form).Button4, Qt::LeftButton);
         QCoreApplication::processEvents();
         const auto scaled = [&](int v) { return int(std::lround(v * s)); };
         // Where the scale puts a widget: its design place in the form, scaled.
@@ -607,7 +609,7 @@ private slots:
 
         auto *later = new QPushButton(QStringLiteral("Später"), form->seriesPage());
         later->setGeometry(300, 584, 100, 28);
-        later->setFont(pages::pageFont(15, true));
+        later->setFont(kit::pageFont(15, true));
         later->show();
         QCoreApplication::processEvents();
         QCOMPARE(later->geometry(), QRect(QPoint(scaled(8 + 22 + 300), scaled(8 + 584)) - QPoint(scaled(8 + 22), scaled(8)),
@@ -623,7 +625,7 @@ private slots:
         // And they follow the next resize.
         form->resize(2050, 1410);
         QCoreApplication::processEvents();
-        QCOMPARE(form->scaling()->scale(), 2.0);
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), 2.0);
         QCOMPARE(later->geometry().size(), QSize(200, 56));
         QCOMPARE(later->font().pixelSize(), 30);
         QCOMPARE(form->dataPage()->size(), QSize(1600, 1200));
@@ -648,14 +650,14 @@ private slots:
         TForm1 form;
         form.resize(window);
         form.grab();
-        form.ScrollBar1->setValue(position);
-        const QImage shot = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const int n = form.PaintBox1->width();
-        QCOMPARE(form.PaintBox1->height(), n);
+        ui(form).ScrollBar1->setValue(position);
+        const QImage shot = ui(form).PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int n = ui(form).PaintBox1->width();
+        QCOMPARE(ui(form).PaintBox1->height(), n);
         picture::Raster want = makeFieldBackground(n);
         const picture::ScaledTrajectories tracks(n);
-        tracks.render(picture::planTrajectories(form.Lab.state().loaded, position), want);
-        if (form.Lab.state().field.DetectorHit)
+        tracks.render(picture::planTrajectories(form.lab().state().loaded, position), want);
+        if (form.lab().state().field.DetectorHit)
             tracks.drawReferenceArc(want);
         const QImage expected(reinterpret_cast<const uchar *>(want.constData()), n, n, want.bytesPerLine(),
                               QImage::Format_RGB32);
@@ -669,7 +671,7 @@ private slots:
         TForm1 form;
         form.resize(2050, 1410);
         form.grab();
-        const QImage shot = form.Image3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = ui(form).Image3->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot, makeLabelPicture(*model::nuclideById("P-32"), QSize(74, 80)));
     }
 
@@ -679,26 +681,26 @@ private slots:
         form->resize(1230, 846);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QCOMPARE(form->scaling()->scale(), 1.2);
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.2);
         QTest::keyClick(form->windowHandle(), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(form->scaling()->scale(), 1.0);
-        QCOMPARE(form->scaling()->area(), QRect(QPoint(102, 70), QSize(1025, 705)));
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.0);
+        QCOMPARE(TForm1Test::scaling(*form)->area(), QRect(QPoint(102, 70), QSize(1025, 705)));
         QTest::keyClick(form->windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(form->scaling()->scale(), 0.75);
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), 0.75);
         QTest::keyClick(form->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(form->scaling()->scale(), 1.0);
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.0);
         QTest::keyClick(form->windowHandle(), Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(form->scaling()->scale(), 1.2);  // up to the window: fills it again
-        QVERIFY(!form->scaling()->limit());
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.2);  // up to the window: fills it again
+        QVERIFY(!TForm1Test::scaling(*form)->limit());
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(form->windowHandle(), Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(form->scaling()->scale(), FormScale::MinimumScale);
+        QCOMPARE(TForm1Test::scaling(*form)->scale(), FormScale::MinimumScale);
         QTest::keyClick(form->windowHandle(), Qt::Key_F11);
         QVERIFY(form->windowState() & Qt::WindowFullScreen);
         QTest::keyClick(form->windowHandle(), Qt::Key_F11);
         QVERIFY(!(form->windowState() & Qt::WindowFullScreen));
         // The slider keeps its keys.
-        QCOMPARE(QApplication::focusWidget(), form->ScrollBar1);
+        QCOMPARE(QApplication::focusWidget(), ui(*form).ScrollBar1);
     }
 
     // The window opens inside the screen's free area however large it was
@@ -712,7 +714,7 @@ private slots:
         const QRect avail = form.screen()->availableGeometry();
         QVERIFY2(avail.contains(form.frameGeometry()), qPrintable(QString("%1,%2 %3x%4").arg(form.frameGeometry().x())
                      .arg(form.frameGeometry().y()).arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
-        QVERIFY(form.scaling()->scale() < 1.25);
+        QVERIFY(TForm1Test::scaling(form)->scale() < 1.25);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "language.h"
+#include "languagereset.h"
 
 #include "nuclides.h"
 

@@ -39,9 +39,6 @@ QString systemLanguage();
 // nothing changes.
 bool installLanguage(const QString &lang);
 
-// Removes what installLanguage installed: the program's own texts again
-// (tests switch languages in one process). The default locale stays.
-void uninstallLanguage();
 
 // The language installed last; "de" when none was.
 QString installedLanguage();
