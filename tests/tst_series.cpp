@@ -177,6 +177,44 @@ private slots:
         QCOMPARE(form.lab().experiment().series().rows().front().number, 1);
     }
 
+    // The table shows its final column widths as soon as a command that
+    // changed it is done: nothing that runs later (pending events, the
+    // Auswertung page opening and closing) moves them again.
+    void columnsAreSettledWhenTheCommandIsDone()
+    {
+        TForm1 form;
+        form.resize(TForm1::DesignSize);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.lab().reseed(5);
+        form.openPage(PageId::Series);
+        for (int p : {400, 1000, 2385})
+            measure(form, p);
+        QTableWidget *table = form.seriesPage()->table();
+        const auto widths = [table] {
+            QList<int> w;
+            for (int c = 0; c < table->columnCount(); ++c)
+                w << table->columnWidth(c);
+            return w;
+        };
+        const auto settled = [&](const char *what) {
+            const QList<int> now = widths();
+            QCoreApplication::processEvents();
+            QVERIFY2(widths() == now, what);
+            form.openPage(PageId::Analysis);
+            QCoreApplication::processEvents();
+            form.closePage();
+            QCoreApplication::processEvents();
+            QVERIFY2(widths() == now, what);
+        };
+        settled("after measuring");
+        const QList<int> filled = widths();
+        QCOMPARE(answerQuestions([&] { form.seriesPage()->clearButton()->click(); }, [] { return true; }), 1);
+        QCOMPARE(table->rowCount(), 0);
+        settled("after Löschen");
+        QVERIFY(widths() != filled);  // the headings alone are narrower than the numbers
+    }
+
     void pageIsReachableWithTheKeyboard()
     {
         TForm1 form;

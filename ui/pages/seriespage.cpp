@@ -151,6 +151,9 @@ void SeriesPage::refresh()
             table_->setItem(r, c, item);
         }
     }
+    // The columns fit their texts now, not at some later event: the
+    // header's own resizing waits for a timer.
+    table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     if (!t.rows.empty())
         table_->scrollToBottom();
     plot_->describe();

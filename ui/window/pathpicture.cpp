@@ -67,7 +67,7 @@ QRect PathPicture::drawScaled(int size)
     picture::ScaledTrajectories::Extent e =
         v.tracks.render(picture::planTrajectories(st.loaded, st.field.position), v.picture, v.drawn);
     // The arc, like the tube and the counts, follows the 500 picture.
-    if (picture::detectorCovered(lab_.picture()))
+    if (lab_.referenceArcShown())
         e = e.merged(v.tracks.drawReferenceArc(v.picture));
     const picture::ScaledTrajectories::Extent both = e.merged(v.drawn);
     v.drawn = e;
