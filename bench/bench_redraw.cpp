@@ -11,6 +11,7 @@
 #include "raster.h"
 #include "spectrum.h"
 #include "trajectories.h"
+#include "trajectories_reference.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,22 +17,6 @@ std::string number(double v, int decimals, char decimal)
 
 } // namespace
 
-const char *statusText(PointStatus status)
-{
-    switch (status) {
-    case PointStatus::Usable: return "verwendbar";
-    case PointStatus::OtherNuclide: return "anderes Präparat";
-    case PointStatus::NotReached: return "Zählrohr nicht erreicht";
-    case PointStatus::NoTime: return "keine Messzeit";
-    case PointStatus::NotFinite: return "ungültiger Wert";
-    case PointStatus::ZeroCounts: return "keine Impulse (N = 0)";
-    case PointStatus::AtOffset: return "nicht über dem Sockel von 0,1/s";
-    case PointStatus::Saturated: return "übersteuert (ab 72/s)";
-    case PointStatus::Background: return "Nullrate";
-    }
-    return "";
-}
-
 const char *const KurieHeading = BETA_TEXT("lab", "K in 1/(MeV·√s)");
 const char *const KurieSigmaHeading = BETA_TEXT("lab", "ΔK in 1/(MeV·√s)");
 

@@ -11,9 +11,6 @@
 
 namespace lab {
 
-// German text for a status, for a tooltip or a table cell (UTF-8).
-const char *statusText(PointStatus status);
-
 // Headings of the two export columns.
 extern const char *const KurieHeading;       // "K in 1/(MeV·√s)"
 extern const char *const KurieSigmaHeading;  // "ΔK in 1/(MeV·√s)"

@@ -414,16 +414,23 @@ void Experiment::setFitRangeEnd(RangeEnd end, double energy)
 {
     const SettleAfter settle(*this);
     const Analysis &a = analysis();
-    fitRange_ = lab::setRangeEnd(a.points, a.range, end, energy);
-    ++versions_.fitRange;
+    useFitRange(lab::setRangeEnd(a.points, a.range, end, energy), a.range);
 }
 
 void Experiment::stepFitRangeEnd(RangeEnd end, int steps)
 {
     const SettleAfter settle(*this);
     const Analysis &a = analysis();
-    fitRange_ = lab::stepRangeEnd(a.points, a.range, end, steps);
-    ++versions_.fitRange;
+    useFitRange(lab::stepRangeEnd(a.points, a.range, end, steps), a.range);
+}
+
+void Experiment::useFitRange(FitRange range, FitRange shown)
+{
+    fitRange_ = range;
+    // The same range gives the same analysis: a drag within one point's
+    // reach, or a step at the end of the points, computes nothing anew.
+    if (range.lo != shown.lo || range.hi != shown.hi)
+        ++versions_.fitRange;
 }
 
 void Experiment::resetFitRange()

@@ -271,6 +271,9 @@ private:
     void recordRow();
     void advanceScan();
     void endScan() { s_.scan.active = false; }
+    // The user's fit range; a new version only when it differs from the
+    // range shown.
+    void useFitRange(FitRange range, FitRange shown);
     // After each command: counts a new version of the field, the
     // measurement's displays and the scan where they moved.
     void settle();

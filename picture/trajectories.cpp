@@ -1,4 +1,5 @@
 #include "trajectories.h"
+#include "trajectories_reference.h"
 
 #include "scaled.h"
 

@@ -53,10 +53,6 @@ TrajectoryDiscs planTrajectories(const model::LoadedNuclide &s, int position);
 // The scale-1 case of ScaledTrajectories (scaled.h).
 void renderTrajectories(const TrajectoryDiscs &d, Raster &r);
 
-// The same picture the plain way: 401 filled ellipses one over the other.
-// Slow; the tests and the benchmark compare against it.
-void renderTrajectoriesBySpans(const TrajectoryDiscs &d, Raster &r);
-
 // Whether the paths cover the pixel at the tube mouth.
 bool detectorCovered(const Raster &r);
 

@@ -441,7 +441,6 @@ private slots:
         const KuriePoint p = kuriePoint(row);
         QCOMPARE(int(p.status), status);
         QVERIFY(allFinite(p));
-        QVERIFY(*statusText(p.status));
         QCOMPARE(p.usable(), p.k > 0 && p.sigmaK > 0);
         QCOMPARE(p.status == PointStatus::ZeroCounts, p.kUpper > 0);
     }

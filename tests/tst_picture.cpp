@@ -4,6 +4,7 @@
 #include "scaled.h"
 #include "spectrum.h"
 #include "trajectories.h"
+#include "trajectories_reference.h"
 
 #include <QtTest>
 

@@ -41,13 +41,13 @@ const char *const KurieInfoText = QT_TRANSLATE_NOOP(
 
 const char *const OffsetSaturationText = QT_TRANSLATE_NOOP(
     "AnalysisPage",
-    "Das Zählrohr zeigt auch ohne Elektronen im Mittel 0,1 Impulse pro Sekunde an; nahe Emax, "
+    "Das Zählrohr zeigt auch ohne Elektronen im Mittel %1 Impulse pro Sekunde an; nahe Emax, "
     "wo die wahre Zählrate gegen null geht, überwiegt dieser Sockel, und die Punkte biegen von der "
     "Geraden nach oben in einen flachen Ausläufer ab, statt die Achse zu schneiden. "
-    "Umgekehrt kann der Zähler nie mehr als 80 Impulse pro Sekunde anzeigen: Wo das Spektrum höher "
+    "Umgekehrt kann der Zähler nie mehr als %2 Impulse pro Sekunde anzeigen: Wo das Spektrum höher "
     "wäre, bleiben die Punkte unter der Geraden. "
     "Darum wird der Sockel vor dem Wurzelziehen abgezogen, und die Anpassung lässt den Ausläufer und "
-    "übersteuerte Punkte (ab 72 Impulsen pro Sekunde) aus.");
+    "übersteuerte Punkte (ab %3 Impulsen pro Sekunde) aus.");
 
 const char *const ZeroCountsText = QT_TRANSLATE_NOOP(
     "AnalysisPage",
@@ -173,7 +173,13 @@ AnalysisPage::AnalysisPage(ObservedLab *lab, QWidget *parent) : QWidget(parent),
     file_->setGeometry(reset_->geometry().right() + 1 + 24, y, 110, 26);
     y += 26 + 14;
 
-    addLabel(this, QCoreApplication::translate("AnalysisPage", OffsetSaturationText), pageFont(13), Left, y, Width, true);
+    // The counter's numbers as the analysis takes them.
+    const QLocale l;
+    addLabel(this,
+             QCoreApplication::translate("AnalysisPage", OffsetSaturationText)
+                 .arg(l.toString(lab::counterOffsetRate()), l.toString(lab::counterCeilingRate()),
+                      l.toString(lab::saturationRate())),
+             pageFont(13), Left, y, Width, true);
 
     plot_ = new KuriePlot(&lab->experiment(), lab, this);
     plot_->setGeometry(470, 40, 480, 450);
