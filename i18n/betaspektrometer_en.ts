@@ -771,8 +771,8 @@
         <translation>N/t in 1/s</translation>
     </message>
     <message>
-        <source>√N/t in 1/s</source>
-        <translation>√N/t in 1/s</translation>
+        <source>ΔN/t in 1/s</source>
+        <translation>ΔN/t in 1/s</translation>
     </message>
     <message>
         <source>netto in 1/s</source>
@@ -863,8 +863,8 @@
         <translation>measured less background, with error</translation>
     </message>
     <message>
-        <source>gemessen, mit Fehler √N/t</source>
-        <translation>measured, with error √N/t</translation>
+        <source>gemessen, Fehler ΔN/t ≈ √(N/2)/t</source>
+        <translation>measured, error ΔN/t ≈ √(N/2)/t</translation>
     </message>
     <message>
         <source>Gemessene Zählrate N/t mit Fehlerbalken über der Energie Ek in MeV für das gewählte Präparat (Messpunkte: %1) und als Kurve die vom Modell erwartete Zählrate.</source>

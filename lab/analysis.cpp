@@ -108,9 +108,7 @@ double saturationRate() { return 0.9 * counterCeilingRate(); }
 
 double countVariance(double counts, double seconds)
 {
-    const double trials = double(model::TrialsPerTick) * model::TicksPerSecond * seconds;
-    const double q = trials > 0 ? std::clamp(2 * counts / trials, 0.0, 1.0) : 0.0;
-    return counts / 2 * (1 - q) + 1.0 / 8;
+    return model::DisplayedCountVariance(counts, seconds);
 }
 
 KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, double counts, bool reached,

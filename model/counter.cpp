@@ -31,4 +31,11 @@ double ExpectedDisplayedRate(int rate)
     return TicksPerSecond * TrialsPerTick / 2.0 * std::max(0.0, p);
 }
 
+double DisplayedCountVariance(double counts, double seconds)
+{
+    const double trials = double(TrialsPerTick) * TicksPerSecond * seconds;
+    const double q = trials > 0 ? std::clamp(2 * counts / trials, 0.0, 1.0) : 0.0;
+    return counts / 2 * (1 - q) + 1.0 / 8;
+}
+
 } // namespace model

@@ -31,4 +31,15 @@ long DisplayedCount(long pulses);
 // TicksPerSecond * TrialsPerTick / 2 * min(1, (R + 1)/800) = min(80, (R + 1)/10).
 double ExpectedDisplayedRate(int rate);
 
+// The scatter of a displayed count N after t seconds of a measurement with
+// the source (counts², seconds in s). In t seconds the counter runs
+// n = 160·t trials, each firing with probability q, and shows N = round(S/2)
+// of the S fired ones. S is binomial, so
+//     Var(N) = Var(S)/4 + 1/8 = (N/2)·(1 − q) + 1/8,   q = N/(80·t),
+// where 1/8 is the rounding of half an odd S. This is not Poisson's N: at
+// low rates about N/2, at the spectrum's peak (q ≈ 0.5) about N/4, near the
+// ceiling of 80/s almost nothing. (lab/analysis.h checks it against the
+// counter: 1000 times 10 s at R = 400 gave Var(N) = 99.8, the formula 100.1.)
+double DisplayedCountVariance(double counts, double seconds);
+
 } // namespace model

@@ -14,7 +14,11 @@ double SeriesRow::rate() const
 
 double SeriesRow::uncertainty() const
 {
-    return seconds > 0 ? std::sqrt(double(counts)) / seconds : 0;
+    // No pulses give no error bar (the Kurie analysis shows them as a limit).
+    if (!(seconds > 0) || counts == 0)
+        return 0;
+    const double variance = background ? double(counts) : DisplayedCountVariance(double(counts), seconds);
+    return std::sqrt(variance) / seconds;
 }
 
 BackgroundEstimate estimateBackground(const std::vector<SeriesRow> &rows)
@@ -41,8 +45,13 @@ double netRate(const SeriesRow &row, const BackgroundEstimate &b)
 
 double netUncertainty(const SeriesRow &row, const BackgroundEstimate &b)
 {
-    const double u = row.uncertainty();
-    return std::sqrt(u * u + b.sigma * b.sigma);
+    if (!(row.seconds > 0))
+        return 0;
+    const double t = row.seconds;
+    const double background = b.rate * t;
+    const double variance = DisplayedCountVariance(std::max(double(row.counts) - background, 0.0), t) + background
+                          + (b.sigma * t) * (b.sigma * t);
+    return std::sqrt(variance) / t;
 }
 
 const SeriesRow &MeasurementSeries::add(SeriesRow row)

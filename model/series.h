@@ -18,7 +18,9 @@ struct SeriesRow {
     long counts = 0;       // final counter value N
     bool background = false;  // a background-only measurement (Nullrate)
 
-    // Count rate N/t and its counting uncertainty sqrt(N)/t, 1/s.
+    // Count rate N/t and its error ΔN/t, 1/s: the counter's own scatter
+    // √Var(N)/t (counter.h, about √(N/2)/t), for a background row Poisson's
+    // √N/t.
     double rate() const;
     double uncertainty() const;
 
@@ -34,7 +36,9 @@ struct BackgroundEstimate {
 };
 BackgroundEstimate estimateBackground(const std::vector<SeriesRow> &rows);
 
-// Net rate of a row, N/t - b, and its error sqrt(N/t^2 + sigma_b^2).
+// Net rate of a row, N/t − b, and its error √(Var(N − b·t) + b·t + (σ_b·t)²)/t:
+// the counter's scatter of the source's share, Poisson's of the background's,
+// and the background estimate's.
 double netRate(const SeriesRow &row, const BackgroundEstimate &b);
 double netUncertainty(const SeriesRow &row, const BackgroundEstimate &b);
 

@@ -643,7 +643,9 @@ private slots:
                  model::DisplayedCount(m(e).PulseCount) + e.state().measurement.BackgroundCount);
     }
 
-    // The net rate N/t - b and its error sqrt(N/t² + sigma_b²).
+    // The net rate N/t − b and its error: the counter's scatter of the
+    // source's share N − b·t (about half of Poisson's, model/counter.h),
+    // Poisson's of the background's b·t, and the estimate's σ_b·t.
     void netRateAndItsError()
     {
         std::vector<model::SeriesRow> rows(3);
@@ -654,7 +656,9 @@ private slots:
         QCOMPARE(b.rate, 64 / 160.0);
         QCOMPARE(b.sigma, 8 / 160.0);
         QCOMPARE(model::netRate(rows[2], b), 39 - 0.4);
-        QVERIFY(std::fabs(model::netUncertainty(rows[2], b) - std::sqrt(390 / 100.0 + 0.05 * 0.05)) < 1e-12);
+        const double source = 390 - 0.4 * 10;
+        const double variance = source / 2 * (1 - source / 800) + 0.125 + 0.4 * 10 + (0.05 * 10) * (0.05 * 10);
+        QVERIFY(std::fabs(model::netUncertainty(rows[2], b) - std::sqrt(variance) / 10) < 1e-12);
         QVERIFY(!model::estimateBackground({rows[2]}).measured);
     }
 

@@ -170,7 +170,13 @@ private slots:
         QCOMPARE(series.add(row).number, 1);
         QCOMPARE(series.add(row).number, 2);
         QCOMPARE(series.rows()[1].rate(), 39.0);
-        QVERIFY(std::fabs(series.rows()[1].uncertainty() - std::sqrt(390.0) / 10) < 1e-12);
+        // The counter shows half the fired trials: its count scatters by
+        // √((N/2)·(1 − q) + 1/8) with q = N/(80·t), not √N; a background
+        // count is Poisson's.
+        QVERIFY(std::fabs(series.rows()[1].uncertainty() - std::sqrt(195 * (1 - 390.0 / 800) + 0.125) / 10) < 1e-12);
+        SeriesRow background = row;
+        background.background = true;
+        QVERIFY(std::fabs(background.uncertainty() - std::sqrt(390.0) / 10) < 1e-12);
         series.clear();
         QCOMPARE(series.add(row).number, 1);
         row.counts = 0;

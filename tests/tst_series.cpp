@@ -57,7 +57,8 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
         const QStringList expected = {"1", "P-32", "1000", "0,1000", "0,5239", "10,0", ui(form).Edit4->text(),
                                       QLocale().toString(r.counts / 10.0, 'f', 2),
-                                      QLocale().toString(std::sqrt(double(r.counts)) / 10.0, 'f', 2)};
+                                      // the counter's scatter, about √(N/2): it shows half the fired trials
+                                      QLocale().toString(std::sqrt(r.counts / 2.0 * (1 - r.counts / 800.0) + 0.125) / 10.0, 'f', 2)};
         for (int c = 0; c < expected.size(); ++c)
             QCOMPARE(table->item(0, c)->text(), expected[c]);
     }

@@ -100,7 +100,7 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     p.setPen(Ink);
     p.drawText(QPointF(56, ly + 31), d.net ? QCoreApplication::translate("SeriesPage", "gemessen minus Nullrate, mit Fehler")
-                                           : QCoreApplication::translate("SeriesPage", "gemessen, mit Fehler √N/t"));
+                                           : QCoreApplication::translate("SeriesPage", "gemessen, Fehler ΔN/t ≈ √(N/2)/t"));
 }
 
 } // namespace kit

@@ -15,7 +15,7 @@ QStringList seriesHeadings(const lab::SeriesTable &table)
     QStringList h = {
         QCoreApplication::translate("SeriesPage", "Nr."), QCoreApplication::translate("SeriesPage", "Präparat"), QCoreApplication::translate("SeriesPage", "Stellung"),
         QCoreApplication::translate("SeriesPage", "B in T"), QCoreApplication::translate("SeriesPage", "Ek in MeV"), QCoreApplication::translate("SeriesPage", "t in s"),
-        QCoreApplication::translate("SeriesPage", "N"), QCoreApplication::translate("SeriesPage", "N/t in 1/s"), QCoreApplication::translate("SeriesPage", "√N/t in 1/s"),
+        QCoreApplication::translate("SeriesPage", "N"), QCoreApplication::translate("SeriesPage", "N/t in 1/s"), QCoreApplication::translate("SeriesPage", "ΔN/t in 1/s"),
     };
     if (table.background.measured)
         h << QCoreApplication::translate("SeriesPage", "netto in 1/s") << QCoreApplication::translate("SeriesPage", "Δnetto in 1/s");
