@@ -126,7 +126,15 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
                                  {QStringLiteral("checked"), s.measurement.timeOption == int(i)}});
     const lab::Snapshot v = lab.experiment().snapshot(QLocale().decimalPoint().toStdString());
     const QString page = openPage(f);
+    // The ids the page's commands name the pages by, from their one table.
+    QJsonObject pageIds;
+    for (const PageName &p : PageNames) {
+        const char *role = p.page == PageId::Info ? "info" : p.page == PageId::Data ? "data"
+                         : p.page == PageId::Series ? "series" : "analysis";
+        pageIds.insert(QLatin1String(role), QLatin1String(p.id));
+    }
     QJsonObject o{
+        {QStringLiteral("pageIds"), pageIds},
         {QStringLiteral("language"), QLocale().name().left(2)},
         {QStringLiteral("captions"), captions},
         {QStringLiteral("position"), s.field.position},
@@ -240,7 +248,8 @@ void AccessibleLayer::connectToPage(TForm1 &form)
     // The layer follows the program: what moved in the lab, or a page that
     // opened or closed, is sent at once; nothing when the state is the same.
     const auto send = [&form, sent = std::make_shared<QByteArray>()] {
-        const emscripten::val layer = emscripten::val::global("betaAccessibleLayer");
+        const emscripten::val page = emscripten::val::global("betaspektrometer");
+        const emscripten::val layer = page.isUndefined() ? page : page["layer"];
         if (layer.isUndefined() || layer.isNull())
             return;
         const QByteArray json = QJsonDocument(AccessibleLayer::state(form)).toJson(QJsonDocument::Compact);
