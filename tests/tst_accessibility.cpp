@@ -344,6 +344,34 @@ private slots:
     // The browser's layer of HTML controls: its state is what the window
     // shows, its commands do what the window's controls do, and one the
     // window would not take changes nothing.
+    // The layer is sent the state when something it shows moved, once per
+    // change, and nothing when a command changed nothing: no polling.
+    void browserLayerIsPushedOnChange()
+    {
+        auto form = std::make_unique<TForm1>();
+        form->lab().reseed(6);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QList<QJsonObject> sent;
+        AccessibleLayer::follow(*form, [&sent](const QByteArray &json) { sent << QJsonDocument::fromJson(json).object(); });
+        QCOMPARE(sent.size(), 1);  // the state as it is
+        form->lab().setField(1000);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.back()[QStringLiteral("position")].toInt(), 1000);
+        form->lab().setField(1000);  // drawn again, nothing the layer shows moved
+        QCOMPARE(sent.size(), 2);
+        form->lab().start();
+        QCOMPARE(sent.size(), 3);
+        QVERIFY(sent.back()[QStringLiteral("running")].toBool());
+        TForm1Test::tick(*form);
+        QCOMPARE(sent.size(), 4);
+        form->openPage(PageId::Series);
+        QCOMPARE(sent.size(), 5);
+        QCOMPARE(sent.back()[QStringLiteral("page")].toString(), QStringLiteral("messreihe"));
+        QCoreApplication::processEvents();
+        QCOMPARE(sent.size(), 5);
+    }
+
     void browserLayerFollowsAndCommands()
     {
         auto form = shownForm();

@@ -20,8 +20,9 @@
 #include <functional>
 #include <memory>
 
-#ifdef Q_OS_WASM
 #include <QJsonDocument>
+
+#ifdef Q_OS_WASM
 #include <QPointer>
 
 #include <emscripten/bind.h>
@@ -245,23 +246,30 @@ EMSCRIPTEN_BINDINGS(beta_accessible_layer)
 void AccessibleLayer::connectToPage(TForm1 &form)
 {
     pageForm = &form;
-    // The layer follows the program: what moved in the lab, or a page that
-    // opened or closed, is sent at once; nothing when the state is the same.
-    const auto send = [&form, sent = std::make_shared<QByteArray>()] {
+    follow(form, [](const QByteArray &json) {
         const emscripten::val page = emscripten::val::global("betaspektrometer");
         const emscripten::val layer = page.isUndefined() ? page : page["layer"];
         if (layer.isUndefined() || layer.isNull())
             return;
-        const QByteArray json = QJsonDocument(AccessibleLayer::state(form)).toJson(QJsonDocument::Compact);
-        if (json == *sent)
-            return;
-        *sent = json;
         layer.call<void>("update", json.toStdString());
-    };
-    QObject::connect(&form.lab(), &ObservedLab::changed, &form, send);
-    QObject::connect(&form, &TForm1::pageShown, &form, send);
-    send();
+    });
 }
 #else
 void AccessibleLayer::connectToPage(TForm1 &) {}
 #endif
+
+void AccessibleLayer::follow(TForm1 &form, std::function<void(const QByteArray &json)> send)
+{
+    // What moved in the lab, or a page that opened or closed, is sent at
+    // once; nothing when the state is the same as last sent.
+    const auto push = [&form, send = std::move(send), sent = std::make_shared<QByteArray>()] {
+        const QByteArray json = QJsonDocument(AccessibleLayer::state(form)).toJson(QJsonDocument::Compact);
+        if (json == *sent)
+            return;
+        *sent = json;
+        send(json);
+    };
+    QObject::connect(&form.lab(), &ObservedLab::changed, &form, push);
+    QObject::connect(&form, &TForm1::pageShown, &form, push);
+    push();
+}

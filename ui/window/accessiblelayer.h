@@ -7,8 +7,11 @@
 // window's widgets through run(). Plain data both ways, so that it can be
 // tested without a browser.
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+
+#include <functional>
 
 class TForm1;
 
@@ -28,7 +31,12 @@ QJsonObject state(TForm1 &form);
 // nothing and returns false.
 bool run(TForm1 &form, const QString &command, const QString &argument = {});
 
-// In the browser: keeps the page's layer up to date and takes its commands.
+// Sends the state (as compact JSON) now and whenever the lab announces a
+// change or a page opens or closes, unless it is the same as last sent.
+void follow(TForm1 &form, std::function<void(const QByteArray &json)> send);
+
+// In the browser: keeps the page's layer up to date (follow()) and takes
+// its commands.
 void connectToPage(TForm1 &form);
 
 } // namespace AccessibleLayer
