@@ -9,6 +9,7 @@
 
 #include "nuclides.h"
 #include "form_access.h"
+#include "offscreen_screen.h"
 #include "raster.h"
 #include "unit1.h"
 #include "unit1_controls.h"
@@ -117,15 +118,9 @@ public:
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    const QTemporaryDir dir;
+    if (!useOffscreenScreen(dir, 3840, 2160))
         return 1;
-    f.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 3840, "height": 2160,
-                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     QApplication app(argc, argv);
     auto window = std::make_unique<TForm1>();
     form = window.get();

@@ -5,6 +5,7 @@
 
 #include "nuclides.h"
 #include "form_access.h"
+#include "offscreen_screen.h"
 #include "trajectories.h"
 #include "unit1.h"
 #include "unit1_controls.h"
@@ -88,15 +89,9 @@ int main(int argc, char **argv)
 {
     // A screen where the window opens at its classic 1:1 size, as in a
     // lesson on a 1280x1024 projector; bench_scale measures the other sizes.
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    const QTemporaryDir dir;
+    if (!useOffscreenScreen(dir, 1280, 1024))
         return 1;
-    f.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 1024,
-                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     QApplication app(argc, argv);
     auto window = std::make_unique<TForm1>();
     form = window.get();

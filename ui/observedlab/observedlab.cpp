@@ -46,116 +46,92 @@ void ObservedLab::announce()
 
 void ObservedLab::setField(int position)
 {
-    lab_.setField(position);
-    announce();
+    run([&] { lab_.setField(position); });
 }
 
 void ObservedLab::redraw()
 {
-    lab_.redraw();
-    announce();
+    run([&] { lab_.redraw(); });
 }
 
 void ObservedLab::chooseMeasuringTime(int option)
 {
-    lab_.chooseMeasuringTime(option);
-    announce();
+    run([&] { lab_.chooseMeasuringTime(option); });
 }
 
 void ObservedLab::start()
 {
-    lab_.start();
-    announce();
+    run([&] { lab_.start(); });
 }
 
 void ObservedLab::reset()
 {
-    lab_.reset();
-    announce();
+    run([&] { lab_.reset(); });
 }
 
 bool ObservedLab::chooseNuclide(const std::string &id)
 {
-    const bool done = lab_.chooseNuclide(id);
-    announce();
-    return done;
+    return run([&] { return lab_.chooseNuclide(id); });
 }
 
 bool ObservedLab::setBackground(bool on, double rate)
 {
-    const bool done = lab_.setBackground(on, rate);
-    announce();
-    return done;
+    return run([&] { return lab_.setBackground(on, rate); });
 }
 
 bool ObservedLab::startBackgroundMeasurement(int seconds)
 {
-    const bool done = lab_.startBackgroundMeasurement(seconds);
-    announce();
-    return done;
+    return run([&] { return lab_.startBackgroundMeasurement(seconds); });
 }
 
 bool ObservedLab::startScan(const lab::ScanSettings &settings)
 {
-    const bool done = lab_.startScan(settings);
-    announce();
-    return done;
+    return run([&] { return lab_.startScan(settings); });
 }
 
 void ObservedLab::stopScanAfterPoint()
 {
-    lab_.stopScanAfterPoint();
-    announce();
+    run([&] { lab_.stopScanAfterPoint(); });
 }
 
 void ObservedLab::cancelScan()
 {
-    lab_.cancelScan();
-    announce();
+    run([&] { lab_.cancelScan(); });
 }
 
 bool ObservedLab::hideSample(const std::string &id)
 {
-    const bool done = lab_.hideSample(id);
-    announce();
-    return done;
+    return run([&] { return lab_.hideSample(id); });
 }
 
 void ObservedLab::revealSample()
 {
-    lab_.revealSample();
-    announce();
+    run([&] { lab_.revealSample(); });
 }
 
 void ObservedLab::clearSeries()
 {
-    lab_.clearSeries();
-    announce();
+    run([&] { lab_.clearSeries(); });
 }
 
 void ObservedLab::setFitRangeEnd(lab::RangeEnd end, double energy)
 {
-    lab_.setFitRangeEnd(end, energy);
-    announce();
+    run([&] { lab_.setFitRangeEnd(end, energy); });
 }
 
 void ObservedLab::stepFitRangeEnd(lab::RangeEnd end, int steps)
 {
-    lab_.stepFitRangeEnd(end, steps);
-    announce();
+    run([&] { lab_.stepFitRangeEnd(end, steps); });
 }
 
 void ObservedLab::resetFitRange()
 {
-    lab_.resetFitRange();
-    announce();
+    run([&] { lab_.resetFitRange(); });
 }
 
 bool ObservedLab::restore(const lab::Session &session)
 {
-    const bool done = lab_.restore(session);
-    announce();
-    return done;
+    return run([&] { return lab_.restore(session); });
 }
 
 void ObservedLab::tick()

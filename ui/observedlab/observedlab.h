@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 class QTimer;
 
@@ -67,6 +68,19 @@ private:
     // Announces what moved since the last announcement and runs the timers
     // the state asks for.
     void announce();
+    // Runs one command of the experiment, announces, and gives its result.
+    template <class Command>
+    auto run(Command command)
+    {
+        if constexpr (std::is_void_v<decltype(command())>) {
+            command();
+            announce();
+        } else {
+            const auto result = command();
+            announce();
+            return result;
+        }
+    }
     // "Zeitraffer": ticks in batches as fast as the machine allows, the
     // views shown between batches.
     void runFastTicks();
