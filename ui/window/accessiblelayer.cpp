@@ -224,7 +224,8 @@ void AccessibleLayer::connectToPage(TForm1 &form)
     auto *timer = new QTimer(&form);
     timer->setInterval(150);
     QObject::connect(timer, &QTimer::timeout, &form, [&form, sent = QByteArray()]() mutable {
-        const emscripten::val layer = emscripten::val::global("betaAccessibleLayer");
+        const emscripten::val page = emscripten::val::global("betaspektrometer");
+        const emscripten::val layer = page.isUndefined() ? page : page["layer"];
         if (layer.isUndefined() || layer.isNull())
             return;
         const QByteArray json = QJsonDocument(AccessibleLayer::state(form)).toJson(QJsonDocument::Compact);

@@ -1,0 +1,145 @@
+// The layer for screen readers: real HTML controls built from the
+// program's state. The program sends its state (captions in its language,
+// values, the open page) whenever it changed, through layer.update(json);
+// the layer's controls send the same commands as the window's controls.
+(function () {
+  'use strict';
+  const page = window.betaspektrometer;
+  const layer = document.getElementById('layer');
+  const byId = (id) => document.getElementById(id);
+  const FIRST_POSITION = 1, LAST_POSITION = 3200;
+
+  // Radio buttons for `items` in `fieldset`, each with the item's caption;
+  // rebuilt only when the choices change, otherwise only their state.
+  function updateRadios(fieldset, name, items, key, onPick) {
+    const inputs = fieldset.querySelectorAll('input');
+    if (inputs.length !== items.length || [...inputs].some((input, i) => input.value !== String(items[i][key]))) {
+      fieldset.querySelectorAll('label').forEach((label) => label.remove());
+      for (const item of items) {
+        const label = document.createElement('label');
+        const input = document.createElement('input');
+        input.type = 'radio';
+        input.name = name;
+        input.value = String(item[key]);
+        input.addEventListener('change', () => { if (input.checked) onPick(input.value); });
+        label.append(input, document.createElement('span'));
+        fieldset.append(label);
+      }
+    }
+    fieldset.querySelectorAll('label').forEach((label, i) => {
+      const input = label.querySelector('input');
+      label.querySelector('span').textContent = ' ' + items[i].caption + ' ';
+      input.checked = !!items[i].checked;
+      input.disabled = items[i].enabled === false;
+    });
+  }
+
+  function paragraphs(texts) {
+    return texts.map((text) => {
+      const paragraph = document.createElement('p');
+      paragraph.textContent = text;
+      return paragraph;
+    });
+  }
+
+  function updateTable(table, caption, rows) {
+    table.querySelector('caption').textContent = caption;
+    const head = document.createElement('tr');
+    for (const title of rows[0]) {
+      const cell = document.createElement('th');
+      cell.scope = 'col';
+      cell.textContent = title;
+      head.append(cell);
+    }
+    table.querySelector('thead').replaceChildren(head);
+    table.querySelector('tbody').replaceChildren(...rows.slice(1).map((row) => {
+      const line = document.createElement('tr');
+      for (const value of row) {
+        const cell = document.createElement('td');
+        cell.textContent = value;
+        line.append(cell);
+      }
+      return line;
+    }));
+  }
+
+  // The page open over the form (Messreihe, Auswertung, Info, Daten).
+  function updatePage(state, captions) {
+    const titles = { messreihe: captions.series, auswertung: captions.analysis, info: captions.info, daten: captions.data };
+    byId('layer-page-title').textContent = titles[state.page] || state.page;
+    byId('layer-text').replaceChildren(...paragraphs(state.text || []));
+    byId('layer-result').hidden = state.result === undefined;
+    byId('layer-result').textContent = state.result ? `${captions.result}: ${state.result}` : '';
+    const table = byId('layer-table');
+    table.hidden = !state.table;
+    if (state.table) updateTable(table, captions.table, state.table);
+    byId('layer-analysis').hidden = state.page !== 'messreihe';
+    byId('layer-analysis').textContent = captions.analysis;
+    byId('layer-close').textContent = captions.close;
+  }
+
+  let wasRunning = false;
+  let fieldSteps = { small: 1, large: 10 };
+
+  function update(json) {
+    const state = JSON.parse(json);
+    const captions = state.captions;
+    layer.hidden = false;
+    layer.setAttribute('aria-label', captions.layer);
+    layer.lang = state.language;
+    byId('layer-picture').textContent = `${captions.picture}: ${state.picture}`;
+    byId('layer-counter').textContent = `${captions.counter}: ${state.counter}`;
+    byId('layer-elapsed').textContent = `${captions.elapsed}: ${state.elapsed}`;
+    if (wasRunning && !state.running && state.ended) byId('layer-live').textContent = state.ended;
+    wasRunning = state.running;
+    byId('layer-start').textContent = captions.start;
+    byId('layer-reset').textContent = captions.reset;
+    byId('layer-times').querySelector('legend').textContent = captions.time;
+    updateRadios(byId('layer-times'), 'layer-time', state.times, 'seconds', (seconds) => page.command('time', seconds));
+    byId('layer-field-label').textContent = captions.field;
+    const field = byId('layer-field');
+    if (document.activeElement !== field || Number(field.value) === state.position) field.value = String(state.position);
+    fieldSteps = { small: state.positionStep, large: state.positionPage };
+    // B and Ek as the value text, and as the description too: not every
+    // browser passes a range input's value text on.
+    field.setAttribute('aria-valuetext', state.fieldText);
+    byId('layer-field-text').textContent = state.fieldText;
+    byId('layer-nuclides').querySelector('legend').textContent = captions.nuclides;
+    updateRadios(byId('layer-nuclides'), 'layer-nuclide', state.nuclides, 'id', (id) => page.command('nuclide', id));
+    byId('layer-info').textContent = captions.info;
+    byId('layer-data').textContent = captions.data;
+    byId('layer-series').textContent = captions.series;
+    const onForm = !state.page;
+    for (const id of ['layer-start', 'layer-reset', 'layer-field', 'layer-info', 'layer-data', 'layer-series'])
+      byId(id).disabled = !onForm;
+    layer.querySelectorAll('fieldset input').forEach((input) => { if (!onForm) input.disabled = true; });
+    byId('layer-page').hidden = onForm;
+    if (!onForm) updatePage(state, captions);
+  }
+
+  page.layer = { update };
+
+  byId('layer-start').addEventListener('click', () => page.command('start'));
+  byId('layer-reset').addEventListener('click', () => page.command('reset'));
+  byId('layer-info').addEventListener('click', () => page.command('open', 'info'));
+  byId('layer-data').addEventListener('click', () => page.command('open', 'daten'));
+  byId('layer-series').addEventListener('click', () => page.command('open', 'messreihe'));
+  byId('layer-analysis').addEventListener('click', () => page.command('open', 'auswertung'));
+  byId('layer-close').addEventListener('click', () => page.command('close'));
+  byId('layer-field').addEventListener('input', (event) => page.command('position', event.target.value));
+  // The keys step the field as on the window's slider: by the nuclide's
+  // small and large steps (Right, Down and PageDown increase).
+  byId('layer-field').addEventListener('keydown', (event) => {
+    const by = { ArrowRight: fieldSteps.small, ArrowDown: fieldSteps.small, ArrowLeft: -fieldSteps.small,
+                 ArrowUp: -fieldSteps.small, PageDown: fieldSteps.large, PageUp: -fieldSteps.large }[event.key];
+    const field = event.target;
+    let to;
+    if (by !== undefined) to = Math.min(LAST_POSITION, Math.max(FIRST_POSITION, Number(field.value) + by));
+    else if (event.key === 'Home') to = FIRST_POSITION;
+    else if (event.key === 'End') to = LAST_POSITION;
+    else return;
+    event.preventDefault();
+    field.value = String(to);
+    page.command('position', to);
+  });
+})();
