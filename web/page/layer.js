@@ -78,6 +78,47 @@
     byId('layer-close').textContent = captions.close;
   }
 
+  // A sighted keyboard user who tabs from the program into the layer sees
+  // the control that has the focus, with what it is for, in a strip below
+  // the program (index.html's styles); the program's canvas gives up that
+  // strip, so nothing of the apparatus is covered. All else in the layer
+  // stays out of sight, and in the accessibility tree.
+  let stripHeight = 0;
+  function giveCanvasRoom(height) {
+    if (height === stripHeight) return;
+    stripHeight = height;
+    if (height) document.body.style.setProperty('--focus-strip-height', height + 'px');
+    else document.body.style.removeProperty('--focus-strip-height');
+    page.canvasResized();
+  }
+  function showFocusStrip(focused) {
+    const inLayer = !layer.hidden && !!focused && focused !== layer && layer.contains(focused);
+    layer.classList.toggle('focus-strip', inLayer);
+    document.body.classList.toggle('layer-focused', inLayer);
+    if (!inLayer) {
+      giveCanvasRoom(0);
+      return;
+    }
+    const shown = new Set();
+    const show = (element) => {
+      if (!element) return;
+      for (let up = element; up && up !== layer; up = up.parentElement) shown.add(up);
+      element.querySelectorAll('*').forEach((inner) => shown.add(inner));
+    };
+    show(focused);
+    for (const label of focused.labels || []) show(label);
+    const group = focused.closest('fieldset');
+    if (group) show(group.querySelector('legend'));
+    const section = focused.closest('section');
+    if (section) show(section.querySelector('h2'));
+    const description = focused.getAttribute('aria-describedby');
+    if (description) show(byId(description));
+    layer.querySelectorAll('*').forEach((element) => element.classList.toggle('out-of-strip', !shown.has(element)));
+    giveCanvasRoom(layer.offsetHeight);
+  }
+  layer.addEventListener('focusin', (event) => showFocusStrip(event.target));
+  layer.addEventListener('focusout', (event) => showFocusStrip(event.relatedTarget));
+
   let wasRunning = false;
   let fieldSteps = { small: 1, large: 10 };
 
@@ -115,6 +156,8 @@
     layer.querySelectorAll('fieldset input').forEach((input) => { if (!onForm) input.disabled = true; });
     byId('layer-page').hidden = onForm;
     if (!onForm) updatePage(state, captions);
+    // The strip follows what changed: new controls, a control disabled.
+    if (layer.classList.contains('focus-strip')) showFocusStrip(document.activeElement);
   }
 
   page.layer = { update };

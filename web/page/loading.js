@@ -102,6 +102,12 @@
     },
   });
 
+  // Tells the program that its canvas changed its size (the layer's focus
+  // strip takes room from it).
+  page.canvasResized = function () {
+    qtLoader.resizeCanvasElement(canvas);
+  };
+
   // A command to the program, as its window's controls give it (the layer
   // for screen readers sends them); false when the program cannot take it.
   page.command = function (name, argument = '') {
