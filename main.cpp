@@ -51,7 +51,8 @@ LessonLink readLinkQuery()
 void showNoteOnPage(const QString &text)
 {
     emscripten::val::global("console").call<void>("warn", text.toStdString());
-    const emscripten::val show = emscripten::val::global("betaShowNote");
+    const emscripten::val page = emscripten::val::global("betaspektrometer");
+    const emscripten::val show = page.isUndefined() ? page : page["showNote"];
     if (show.typeOf().as<std::string>() == "function")
         show(text.toStdString());
 }
@@ -82,7 +83,8 @@ void useBrowserLanguage(const QString &asked)
 void tellPageWhenEnded(QApplication &app)
 {
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
-        const emscripten::val ended = emscripten::val::global("betaProgramEnded");
+        const emscripten::val page = emscripten::val::global("betaspektrometer");
+        const emscripten::val ended = page.isUndefined() ? page : page["programEnded"];
         if (ended.typeOf().as<std::string>() == "function")
             ended();
     });

@@ -128,12 +128,29 @@ for size in 180 192 512; do
   rsvg-convert -w "$size" -h "$size" "$site/favicon.svg" -o "$site/icon-$size.png"
 done
 cp "$root/web/manifest.webmanifest" "$site/"
+# The program's languages from the build's one list (BETA_LANGUAGES in
+# ui/CMakeLists.txt): the page speaks the one the program will choose, and
+# has its own texts for each.
+languages="$(sed -n 's/^BETA_LANGUAGES:INTERNAL=//p' "$out/CMakeCache.txt" | tr ';' ',')"
+[ -n "$languages" ] || { echo "BETA_LANGUAGES not found in $out/CMakeCache.txt" >&2; exit 1; }
+for lang in ${languages//,/ }; do
+  grep -q "^    $lang: {" "$root/web/page/texts.js" \
+    || { echo "web/page/texts.js has no texts for the language $lang of BETA_LANGUAGES" >&2; exit 1; }
+done
+# The page's scripts, one per job (web/page/), for the offline cache's list.
+page_scripts="$(cd "$root/web" && ls page/*.js | paste -sd, -)"
 # The build's name from its content: the offline cache takes it as its name,
 # and a page of a new build never mixes with an old build's files.
-build="$(cat "$root/web/index.html" "$root/web/sw.js" "$site"/* | sha256sum | cut -c1-16)"
+build="$(cat "$root/web/index.html" "$root/web/sw.js" "$root/web/page"/*.js "$site"/* | sha256sum | cut -c1-16)"
 wasm_bytes="$(stat -c %s "$site/betaspektrometer.wasm")"
-sed -e "s/@BUILD@/$build/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" "$root/web/index.html" > "$site/index.html"
-sed -e "s/@BUILD@/$build/g" "$root/web/sw.js" > "$site/sw.js"
+fill() {  # fill SOURCE TARGET: the build's values put into the page or the worker
+  sed -e "s/@BUILD@/$build/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" -e "s/@LANGUAGES@/$languages/g" \
+      -e "s|@PAGE_SCRIPTS@|$page_scripts|g" "$1" > "$2"
+}
+fill "$root/web/index.html" "$site/index.html"
+fill "$root/web/sw.js" "$site/sw.js"
+mkdir -p "$site/page"
+cp "$root/web/page"/*.js "$site/page/"
 # Pre-compressed copies for servers that send them as they are (README).
 for f in betaspektrometer.wasm betaspektrometer.js qtloader.js; do
   gzip -9 -k -n -f "$site/$f"

@@ -6,7 +6,8 @@
 # and in Firefox ESR with a window, tests/web/webkit_test.mjs in WebKit's
 # MiniBrowser, and each compares; tests/web/offline_test.mjs checks loading,
 # the progress bar and the offline cache in Chromium, tests/web/a11y_test.mjs
-# the layer of HTML controls for screen readers.
+# the layer of HTML controls for screen readers, tests/web/language_test.mjs
+# that the page speaks the language the program chooses.
 # Usage: web_e2e.sh NATIVE_PROGRAM SITE_DIR WORK_DIR
 set -uo pipefail
 prog="$1" site="$2" work="$3"
@@ -103,6 +104,10 @@ record "chromium (loading, offline cache)" $?
 echo "== screen reader layer"
 node a11y_test.mjs --site "$site" --out "$work/a11y"
 record "chromium (screen reader layer)" $?
+# The page's own texts in the language the program chooses.
+echo "== page language"
+node language_test.mjs --site "$site"
+record "chromium (page language)" $?
 echo "== Browser tests"
 printf '%s\n' "${summary[@]}"
 exit "$rc"

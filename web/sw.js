@@ -9,8 +9,10 @@ const PREFIX = 'betaspektrometer ' + self.registration.scope + ' ';
 const CACHE = PREFIX + BUILD;
 // Fetched when the worker is installed. The program's .js and .wasm are
 // cached as the page fetches them, so that they come over the network once.
+// The page's own scripts (web/page/) are listed by scripts/web.sh.
+const PAGE_SCRIPTS = '@PAGE_SCRIPTS@';
 const PAGE = ['./', 'qtloader.js', 'favicon.svg', 'manifest.webmanifest', 'icon-180.png', 'icon-192.png',
-              'icon-512.png'];
+              'icon-512.png', ...(PAGE_SCRIPTS.startsWith('@') ? [] : PAGE_SCRIPTS.split(','))];
 const PROGRAM = ['betaspektrometer.js', 'betaspektrometer.wasm'];
 
 self.addEventListener('install', (event) => {

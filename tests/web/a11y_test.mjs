@@ -47,6 +47,24 @@ async function openProgram() {
   await sleep(500);
   return { context, page };
 }
+// The program has taken its canvas's size (Qt sizes the canvas's own
+// pixels to it) and the picture holds still: a screenshot of it then.
+async function settledShot(page, file) {
+  await page.waitForFunction(() => {
+    const canvas = document.getElementById('qtcanvas');
+    return canvas.width === Math.round(canvas.clientWidth * devicePixelRatio)
+      && canvas.height === Math.round(canvas.clientHeight * devicePixelRatio);
+  }, { timeout: 10000 });
+  const size = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  const before = file.replace(/\.png$/, '.before.png');
+  await page.screenshot({ path: before });
+  for (let tries = 0; tries < 100; tries++) {
+    await page.screenshot({ path: file });
+    if (diffPixels(before, file, { x: 0, y: 0, ...size }) === 0) return file;
+    fs.copyFileSync(file, before);
+  }
+  throw new Error(`the page did not hold still: ${file}`);
+}
 const rowOf = (page) => page.$$eval('#layer-table tbody tr', (rows) =>
   rows.length ? [...rows[rows.length - 1].querySelectorAll('td')].map((td) => td.textContent) : null);
 const headOf = (page) => page.$$eval('#layer-table thead th', (ths) => ths.map((th) => th.textContent));
@@ -81,7 +99,66 @@ try {
   const live = await page.$eval('#layer-live', (e) => [e.getAttribute('role'), e.getAttribute('aria-live')]);
   check('the counter\'s result goes to a live region', live[0] === 'status' && live[1] === 'polite', JSON.stringify(live));
 
-  // 2. A lesson through the layer alone.
+  // 2. A sighted keyboard user in the layer: the focused control shows with
+  // what it is for, outside the program's canvas, and the canvas shows the
+  // program whole, as a window of that size without the layer does.
+  const canvasRect = () => page.$eval('#qtcanvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  const fullCanvas = await canvasRect();
+  for (const [selector, purpose] of [['#layer-field', ['Magnetische Flussdichte', 'B = 0,0020 T, Ek = ']],
+                                     ['#layer-nuclides input[value="Kr-85"]', ['Präparate', 'Krypton (Kr-85)']],
+                                     ['#layer-start', ['Start']]]) {
+    await page.focus(selector);
+    await page.waitForFunction(() => document.getElementById('qtcanvas').clientHeight < innerHeight, { timeout: 5000 });
+    const shot = await settledShot(page, path.join(out, `a11y_strip_${selector.replace(/[^a-z0-9]+/gi, '_')}.png`));
+    const seen = await page.evaluate((selector, purpose) => {
+      const canvas = document.getElementById('qtcanvas');
+      const c = canvas.getBoundingClientRect();
+      // Every tenth pixel of the canvas: the canvas itself is there, nothing over it.
+      let covered = 0;
+      for (let y = c.top + 1; y < c.bottom; y += 10)
+        for (let x = c.left + 1; x < c.right; x += 10)
+          if (document.elementFromPoint(x, y) !== canvas) covered++;
+      const onTop = (element) => {
+        const r = element.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return r.width > 1 && r.height > 1 && r.bottom <= innerHeight && (hit === element || element.contains(hit));
+      };
+      const focused = document.activeElement;
+      const style = getComputedStyle(focused);
+      // The texts that say what the control is for, each shown where it is.
+      const layer = document.getElementById('layer');
+      const shown = purpose.map((text) => [...layer.querySelectorAll('*')].some((e) =>
+        [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim().startsWith(text)) && onTop(e)));
+      return { covered, canvasHeight: c.height, focused: focused === document.querySelector(selector) && onTop(focused),
+               outline: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2, shown };
+    }, selector, purpose);
+    check(`${selector} focused: nothing of the layer lies over the program's canvas`, seen.covered === 0
+          && seen.canvasHeight < fullCanvas.height, JSON.stringify(seen));
+    check(`${selector} focused: it is in sight with its focus outline, and what it is for (${purpose.join(', ')})`,
+          seen.focused && seen.outline && seen.shown.every(Boolean), JSON.stringify(seen));
+    // The same program in a window of the canvas's size, without the layer.
+    const reference = await browser.createBrowserContext();
+    const alone = await reference.newPage();
+    await alone.setViewport({ width: 1025, height: Math.round(seen.canvasHeight) });
+    await alone.goto(url, { waitUntil: 'domcontentloaded' });
+    await alone.waitForFunction(() => !document.getElementById('layer').hidden
+      && getComputedStyle(document.getElementById('qtcanvas')).display === 'block', { timeout: 60000 });
+    const aloneShot = await settledShot(alone, path.join(out, `a11y_strip_reference.png`));
+    const d = diffPixels(shot, aloneShot, { x: 0, y: 0, width: 1025, height: Math.round(seen.canvasHeight) });
+    check(`${selector} focused: the canvas shows the program as a window of its size alone does`, d === 0,
+          `${d} pixels differ`);
+    await reference.close();
+  }
+  await page.focus('#qtcanvas');
+  await page.waitForFunction((height) => document.getElementById('qtcanvas').clientHeight === height,
+                             { timeout: 5000 }, fullCanvas.height).catch(() => {});
+  check('when the focus leaves the layer the canvas has the whole page again',
+        JSON.stringify(await canvasRect()) === JSON.stringify(fullCanvas), JSON.stringify(await canvasRect()));
+
+  // 3. A lesson through the layer alone.
   await page.focus('#layer-nuclides input[value="Kr-85"]');
   await page.keyboard.press('Space');
   await sleep(300);
@@ -91,11 +168,12 @@ try {
   const field = await page.$eval('#layer-field', (e) => [e.value, e.getAttribute('aria-valuetext')]);
   check('Kr-85 chosen and the field set with the keys on the range input', field[0] === '600'
         && /^B = 0,0600 T, Ek = \d+,\d+ MeV$/.test(field[1]), JSON.stringify(field));
-  // The layer shows while it has the focus; the canvas alone is compared.
+  // The layer's strip shows while it has the focus; the canvas alone, with
+  // the whole page again, is compared.
   await page.evaluate(() => document.activeElement.blur());
-  await sleep(300);
-  const layerPicture = path.join(out, 'a11y_layer_field.png');
-  await page.screenshot({ path: layerPicture });
+  await page.waitForFunction(() => document.getElementById('qtcanvas').clientHeight === innerHeight
+    && /^B = 0,0600 T/.test(document.getElementById('layer-field-text').textContent), { timeout: 5000 });
+  const layerPicture = await settledShot(page, path.join(out, 'a11y_layer_field.png'));
   await page.focus('#layer-start');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('layer-live').textContent !== '', { timeout: 30000 });
@@ -131,14 +209,14 @@ try {
   await page.screenshot({ path: path.join(out, 'a11y_layer_info.png') });
   await c1.close();
 
-  // 3. The same steps with the mouse on the canvas.
+  // 4. The same steps with the mouse on the canvas.
   const { context: c2, page: mouse } = await openProgram();
   await mouse.mouse.click(AT.kr85.x, AT.kr85.y);
   await mouse.mouse.click(AT.thumb.x, AT.thumb.y);
   for (let i = 0; i < STEPS; i++) await mouse.keyboard.press('PageDown');
-  await sleep(300);
-  const mousePicture = path.join(out, 'a11y_mouse_field.png');
-  await mouse.screenshot({ path: mousePicture });
+  await mouse.waitForFunction(() => /^B = 0,0600 T/.test(document.getElementById('layer-field-text').textContent),
+                              { timeout: 5000 });
+  const mousePicture = await settledShot(mouse, path.join(out, 'a11y_mouse_field.png'));
   const d = diffPixels(layerPicture, mousePicture, AT.field);
   check('the picture after the layer\'s steps equals the one after the mouse\'s', d === 0, `${d} pixels differ`);
   await mouse.mouse.click(AT.start.x, AT.start.y);

@@ -1,0 +1,62 @@
+// The page speaks the language the program will choose, by the program's
+// one rule (chooseLanguage in ui/app/language.cpp): a language the link asks
+// for (?lang=) that the program has wins; otherwise the first of the
+// browser's languages, in order, that the program has; with other
+// languages only, English; with none, German.
+(function () {
+  'use strict';
+  const page = window.betaspektrometer = window.betaspektrometer || {};
+
+  // The program's languages, its own German first: the build's one list
+  // (BETA_LANGUAGES in ui/CMakeLists.txt), written into the page when the
+  // site is put together (scripts/web.sh).
+  const listed = document.querySelector('meta[name="betaspektrometer-languages"]').content;
+  const programLanguages = listed.startsWith('@') ? ['de'] : listed.split(',');
+
+  // The language a browser's tag names ("de-AT" -> "de", "en_GB" -> "en"),
+  // or '' when it names none ("und", "zz", a malformed tag), as Qt reads the
+  // same tag in the program. Aliases such as "deu" or "ger" name their
+  // two-letter language.
+  const knownLanguages = typeof Intl !== 'undefined' && Intl.DisplayNames
+    ? new Intl.DisplayNames(['en'], { type: 'language', fallback: 'none' }) : null;
+  function languageOf(tag) {
+    let name = String(tag).replace(/_/g, '-');
+    try {
+      if (typeof Intl !== 'undefined' && Intl.Locale) name = new Intl.Locale(name).language || '';
+    } catch (e) {
+      return '';
+    }
+    name = name.split('-')[0].toLowerCase();
+    if (!/^[a-z]{2,3}$/.test(name) || name === 'und') return '';
+    return !knownLanguages || knownLanguages.of(name) ? name : '';
+  }
+
+  function chooseLanguage(asked, preferred) {
+    if (programLanguages.includes(asked)) return asked;
+    let anyLanguage = false;
+    for (const tag of preferred) {
+      const language = languageOf(tag);
+      if (!language) continue;
+      if (programLanguages.includes(language)) return language;
+      anyLanguage = true;
+    }
+    return anyLanguage ? 'en' : 'de';
+  }
+
+  // The link's lang= as the program reads it: the last one it has.
+  function askedLanguage() {
+    const asked = new URLSearchParams(location.search).getAll('lang').filter((l) => programLanguages.includes(l));
+    return asked.length ? asked[asked.length - 1] : '';
+  }
+
+  // The browser's languages in order; navigator.language where the list is
+  // missing.
+  function browserLanguages() {
+    if (navigator.languages && navigator.languages.length) return [...navigator.languages];
+    return navigator.language ? [navigator.language] : [];
+  }
+
+  page.programLanguages = programLanguages;
+  page.chooseLanguage = chooseLanguage;
+  page.language = chooseLanguage(askedLanguage(), browserLanguages());
+})();

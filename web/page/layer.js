@@ -1,0 +1,194 @@
+// The layer for screen readers: real HTML controls built from the
+// program's state. The program sends its state (captions in its language,
+// values, the open page) whenever it changed, through layer.update(json);
+// the layer's controls send the same commands as the window's controls.
+(function () {
+  'use strict';
+  const page = window.betaspektrometer;
+  const layer = document.getElementById('layer');
+  const byId = (id) => document.getElementById(id);
+
+  // Radio buttons for `items` in `fieldset`, each with the item's caption;
+  // rebuilt only when the choices change, otherwise only their state.
+  function updateRadios(fieldset, name, items, key, onPick) {
+    const inputs = fieldset.querySelectorAll('input');
+    if (inputs.length !== items.length || [...inputs].some((input, i) => input.value !== String(items[i][key]))) {
+      fieldset.querySelectorAll('label').forEach((label) => label.remove());
+      for (const item of items) {
+        const label = document.createElement('label');
+        const input = document.createElement('input');
+        input.type = 'radio';
+        input.name = name;
+        input.value = String(item[key]);
+        input.addEventListener('change', () => { if (input.checked) onPick(input.value); });
+        label.append(input, document.createElement('span'));
+        fieldset.append(label);
+      }
+    }
+    fieldset.querySelectorAll('label').forEach((label, i) => {
+      const input = label.querySelector('input');
+      label.querySelector('span').textContent = ' ' + items[i].caption + ' ';
+      input.checked = !!items[i].checked;
+      input.disabled = items[i].enabled === false;
+    });
+  }
+
+  function paragraphs(texts) {
+    return texts.map((text) => {
+      const paragraph = document.createElement('p');
+      paragraph.textContent = text;
+      return paragraph;
+    });
+  }
+
+  function updateTable(table, caption, rows) {
+    table.querySelector('caption').textContent = caption;
+    const head = document.createElement('tr');
+    for (const title of rows[0]) {
+      const cell = document.createElement('th');
+      cell.scope = 'col';
+      cell.textContent = title;
+      head.append(cell);
+    }
+    table.querySelector('thead').replaceChildren(head);
+    table.querySelector('tbody').replaceChildren(...rows.slice(1).map((row) => {
+      const line = document.createElement('tr');
+      for (const value of row) {
+        const cell = document.createElement('td');
+        cell.textContent = value;
+        line.append(cell);
+      }
+      return line;
+    }));
+  }
+
+  // The page open over the form (Messreihe, Auswertung, Info, Daten).
+  function updatePage(state, captions) {
+    const titles = { [pageIds.series]: captions.series, [pageIds.analysis]: captions.analysis,
+                     [pageIds.info]: captions.info, [pageIds.data]: captions.data };
+    byId('layer-page-title').textContent = titles[state.page] || state.page;
+    byId('layer-text').replaceChildren(...paragraphs(state.text || []));
+    byId('layer-result').hidden = state.result === undefined;
+    byId('layer-result').textContent = state.result ? `${captions.result}: ${state.result}` : '';
+    const table = byId('layer-table');
+    table.hidden = !state.table;
+    if (state.table) updateTable(table, captions.table, state.table);
+    byId('layer-analysis').hidden = state.page !== pageIds.series;
+    byId('layer-analysis').textContent = captions.analysis;
+    byId('layer-close').textContent = captions.close;
+  }
+
+  // A sighted keyboard user who tabs from the program into the layer sees
+  // the control that has the focus, with what it is for, in a strip below
+  // the program (index.html's styles); the program's canvas gives up that
+  // strip, so nothing of the apparatus is covered. All else in the layer
+  // stays out of sight, and in the accessibility tree.
+  let stripHeight = 0;
+  function giveCanvasRoom(height) {
+    if (height === stripHeight) return;
+    stripHeight = height;
+    if (height) document.body.style.setProperty('--focus-strip-height', height + 'px');
+    else document.body.style.removeProperty('--focus-strip-height');
+    page.canvasResized();
+  }
+  function showFocusStrip(focused) {
+    const inLayer = !layer.hidden && !!focused && focused !== layer && layer.contains(focused);
+    layer.classList.toggle('focus-strip', inLayer);
+    document.body.classList.toggle('layer-focused', inLayer);
+    if (!inLayer) {
+      giveCanvasRoom(0);
+      return;
+    }
+    const shown = new Set();
+    const show = (element) => {
+      if (!element) return;
+      for (let up = element; up && up !== layer; up = up.parentElement) shown.add(up);
+      element.querySelectorAll('*').forEach((inner) => shown.add(inner));
+    };
+    show(focused);
+    for (const label of focused.labels || []) show(label);
+    const group = focused.closest('fieldset');
+    if (group) show(group.querySelector('legend'));
+    const section = focused.closest('section');
+    if (section) show(section.querySelector('h2'));
+    const description = focused.getAttribute('aria-describedby');
+    if (description) show(byId(description));
+    layer.querySelectorAll('*').forEach((element) => element.classList.toggle('out-of-strip', !shown.has(element)));
+    giveCanvasRoom(layer.offsetHeight);
+  }
+  layer.addEventListener('focusin', (event) => showFocusStrip(event.target));
+  layer.addEventListener('focusout', (event) => showFocusStrip(event.relatedTarget));
+
+  let wasRunning = false;
+  // The slider's range and steps and the pages' ids, as the program's
+  // tables give them in its state.
+  let fieldSteps = { small: 1, large: 10, first: 1, last: 1 };
+  let pageIds = {};
+
+  function update(json) {
+    const state = JSON.parse(json);
+    const captions = state.captions;
+    layer.hidden = false;
+    layer.setAttribute('aria-label', captions.layer);
+    layer.lang = state.language;
+    byId('layer-picture').textContent = `${captions.picture}: ${state.picture}`;
+    byId('layer-counter').textContent = `${captions.counter}: ${state.counter}`;
+    byId('layer-elapsed').textContent = `${captions.elapsed}: ${state.elapsed}`;
+    if (wasRunning && !state.running && state.ended) byId('layer-live').textContent = state.ended;
+    wasRunning = state.running;
+    byId('layer-start').textContent = captions.start;
+    byId('layer-reset').textContent = captions.reset;
+    byId('layer-times').querySelector('legend').textContent = captions.time;
+    updateRadios(byId('layer-times'), 'layer-time', state.times, 'seconds', (seconds) => page.command('time', seconds));
+    byId('layer-field-label').textContent = captions.field;
+    const field = byId('layer-field');
+    if (document.activeElement !== field || Number(field.value) === state.position) field.value = String(state.position);
+    fieldSteps = { small: state.positionStep, large: state.positionPage, first: state.positionMin, last: state.positionMax };
+    field.min = String(state.positionMin);
+    field.max = String(state.positionMax);
+    pageIds = state.pageIds;
+    // B and Ek as the value text, and as the description too: not every
+    // browser passes a range input's value text on.
+    field.setAttribute('aria-valuetext', state.fieldText);
+    byId('layer-field-text').textContent = state.fieldText;
+    byId('layer-nuclides').querySelector('legend').textContent = captions.nuclides;
+    updateRadios(byId('layer-nuclides'), 'layer-nuclide', state.nuclides, 'id', (id) => page.command('nuclide', id));
+    byId('layer-info').textContent = captions.info;
+    byId('layer-data').textContent = captions.data;
+    byId('layer-series').textContent = captions.series;
+    const onForm = !state.page;
+    for (const id of ['layer-start', 'layer-reset', 'layer-field', 'layer-info', 'layer-data', 'layer-series'])
+      byId(id).disabled = !onForm;
+    layer.querySelectorAll('fieldset input').forEach((input) => { if (!onForm) input.disabled = true; });
+    byId('layer-page').hidden = onForm;
+    if (!onForm) updatePage(state, captions);
+    // The strip follows what changed: new controls, a control disabled.
+    if (layer.classList.contains('focus-strip')) showFocusStrip(document.activeElement);
+  }
+
+  page.layer = { update };
+
+  byId('layer-start').addEventListener('click', () => page.command('start'));
+  byId('layer-reset').addEventListener('click', () => page.command('reset'));
+  byId('layer-info').addEventListener('click', () => page.command('open', pageIds.info));
+  byId('layer-data').addEventListener('click', () => page.command('open', pageIds.data));
+  byId('layer-series').addEventListener('click', () => page.command('open', pageIds.series));
+  byId('layer-analysis').addEventListener('click', () => page.command('open', pageIds.analysis));
+  byId('layer-close').addEventListener('click', () => page.command('close'));
+  byId('layer-field').addEventListener('input', (event) => page.command('position', event.target.value));
+  // The keys step the field as on the window's slider: by the nuclide's
+  // small and large steps (Right, Down and PageDown increase).
+  byId('layer-field').addEventListener('keydown', (event) => {
+    const by = { ArrowRight: fieldSteps.small, ArrowDown: fieldSteps.small, ArrowLeft: -fieldSteps.small,
+                 ArrowUp: -fieldSteps.small, PageDown: fieldSteps.large, PageUp: -fieldSteps.large }[event.key];
+    const field = event.target;
+    let to;
+    if (by !== undefined) to = Math.min(fieldSteps.last, Math.max(fieldSteps.first, Number(field.value) + by));
+    else if (event.key === 'Home') to = fieldSteps.first;
+    else if (event.key === 'End') to = fieldSteps.last;
+    else return;
+    event.preventDefault();
+    field.value = String(to);
+    page.command('position', to);
+  });
+})();
