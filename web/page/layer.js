@@ -142,10 +142,10 @@
     updateRadios(byId('layer-times'), 'layer-time', state.times, 'seconds', (seconds) => page.command('time', seconds));
     byId('layer-field-label').textContent = captions.field;
     const field = byId('layer-field');
-    if (document.activeElement !== field || Number(field.value) === state.position) field.value = String(state.position);
     fieldSteps = { small: state.positionStep, large: state.positionPage, first: state.positionMin, last: state.positionMax };
-    field.min = String(state.positionMin);
+    field.min = String(state.positionMin);  // before the value, which the range clamps
     field.max = String(state.positionMax);
+    if (document.activeElement !== field || Number(field.value) === state.position) field.value = String(state.position);
     pageIds = state.pageIds;
     // B and Ek as the value text, and as the description too: not every
     // browser passes a range input's value text on.
