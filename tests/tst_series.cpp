@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
@@ -198,7 +199,14 @@ private slots:
                 w << table->columnWidth(c);
             return w;
         };
+        // The last column reaches the table's right edge.
+        const auto filled = [table] {
+            const QHeaderView *h = table->horizontalHeader();
+            const int last = table->columnCount() - 1;
+            return h->sectionViewportPosition(last) + h->sectionSize(last) == table->viewport()->width();
+        };
         const auto settled = [&](const char *what) {
+            QVERIFY2(filled(), what);
             const QList<int> now = widths();
             QCoreApplication::processEvents();
             QVERIFY2(widths() == now, what);
@@ -209,11 +217,11 @@ private slots:
             QVERIFY2(widths() == now, what);
         };
         settled("after measuring");
-        const QList<int> filled = widths();
+        const QList<int> measured = widths();
         QCOMPARE(answerQuestions([&] { form.seriesPage()->clearButton()->click(); }, [] { return true; }), 1);
         QCOMPARE(table->rowCount(), 0);
         settled("after Löschen");
-        QVERIFY(widths() != filled);  // the headings alone are narrower than the numbers
+        QVERIFY(widths() != measured);  // the headings alone are narrower than the numbers
     }
 
     void pageIsReachableWithTheKeyboard()

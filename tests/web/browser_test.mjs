@@ -143,6 +143,22 @@ const native = (name) => path.join(ref, `native_${name}.png`);
 
 // Polls until a form rectangle equals the native screenshot; returns the
 // differing pixels of the last try (0 when equal).
+// The program's word that the Messreihe's table holds `rows` measurements:
+// the layer for screen readers shows the table the program has; then the
+// picture of the table, once two shots in a row agree. Returns that shot.
+async function seriesTableSettled(name, rows, ms = 10000) {
+  await page.waitForFunction((n) => {
+    const body = document.querySelector('#layer-table tbody');
+    return body && !document.getElementById('layer-table').hidden && body.children.length === n;
+  }, { timeout: ms }, rows);
+  let last = await shot(name);
+  for (const until = Date.now() + ms; Date.now() < until;) {
+    const next = await shot(name);
+    if (diffPixels(last, next, AT.seriesTable) === 0) return next;
+    last = next;
+  }
+  return last;
+}
 async function waitEqual(name, rect, reference, ms = 3000) {
   const until = Date.now() + ms;
   let diff;
@@ -225,8 +241,7 @@ try {
   // The finished measurement is in the series: copied as a table, and
   // deleted after the browser's own question.
   await click(AT.series);
-  await sleep(700);
-  const withRow = await shot('series-row');
+  const withRow = await seriesTableSettled('series-row', 1);
   await click(AT.seriesCopy);
   await sleep(300);
   let copied = null, why = '';
@@ -273,8 +288,7 @@ try {
   let question = '';
   page.once('dialog', async (d) => { question = d.message(); await d.accept(); });
   await click(AT.seriesClear);
-  await sleep(700);
-  const cleared = await shot('series-cleared');
+  const cleared = await seriesTableSettled('series-cleared', 0);
   check('"Löschen" asks in German and then empties the series',
         question === 'Alle Messungen der Messreihe löschen?' && diffPixels(withRow, cleared, AT.seriesTable) > 0,
         `question ${JSON.stringify(question)}`);

@@ -151,9 +151,10 @@ void SeriesPage::refresh()
             table_->setItem(r, c, item);
         }
     }
-    // The columns fit their texts now, not at some later event: the
-    // header's own resizing waits for a timer.
-    table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    // The columns fit their texts, and the last one fills the rest, now and
+    // not at some later event: the header's own resizing waits for a timer
+    // (its slot resizeSections(), which this runs at once).
+    QMetaObject::invokeMethod(table_->horizontalHeader(), "resizeSections", Qt::DirectConnection);
     if (!t.rows.empty())
         table_->scrollToBottom();
     plot_->describe();
