@@ -8,7 +8,10 @@
 #include "shown_form.h"
 #include "unit1.h"
 
+#include <QCheckBox>
 #include <QMenu>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 namespace {
@@ -34,6 +37,36 @@ void tap(TForm1 &form, QPoint at)
     QTest::touchEvent(&form, touchScreen()).press(0, at, &form);
     QTest::touchEvent(&form, touchScreen()).release(0, at, &form);
     QCoreApplication::processEvents();
+}
+
+// The part of a control a finger aims at, in the form, where the style
+// draws it: a radio button's circle, a check box's box, the slider's thumb,
+// else the whole control.
+QRect aimedAt(TForm1 &form, QWidget *w)
+{
+    QRect part = w->rect();
+    if (auto *bar = qobject_cast<ScrollBar *>(w))
+        part = bar->partRect(QStyle::SC_ScrollBarSlider);
+    if (auto *button = qobject_cast<QAbstractButton *>(w); qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        part = w->style()->subElementRect(qobject_cast<QRadioButton *>(w) ? QStyle::SE_RadioButtonIndicator
+                                                                           : QStyle::SE_CheckBoxIndicator,
+                                          &option, w);
+    }
+    return part.translated(w->mapTo(&form, QPoint(0, 0)));
+}
+
+// `by` pixels beside a rectangle's edge on one side, on its middle line.
+QPoint besidePart(QRect part, char side, int by)
+{
+    switch (side) {
+    case 'L': return {part.left() - by, part.center().y()};
+    case 'R': return {part.right() + by, part.center().y()};
+    case 'A': return {part.center().x(), part.top() - by};
+    default: return {part.center().x(), part.bottom() + by};
+    }
 }
 
 } // namespace
@@ -83,6 +116,123 @@ private slots:
         const auto state = form->lab().state().nuclide;
         tap(*form, QPoint(int(250 * scale), int(250 * scale)));
         QCOMPARE(form->lab().state().nuclide, state);
+    }
+
+    // A finger aims at a part of a control: it counts for the control a
+    // finger's reach from that part on every side (left, right, above,
+    // below), at the classic size and scaled up; where two controls' areas
+    // meet, the nearer control. `aimed` is the control aimed at, `wins` the
+    // one the tap counts for (none: empty), `by` the pixels from the aimed
+    // part's edge (-1 in the rows: a finger's reach, FingerReach).
+    void aFingersReachAroundTheAimedPart_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("onSeriesPage");
+        QTest::addColumn<QString>("aimed");
+        QTest::addColumn<char>("side");
+        QTest::addColumn<int>("by");
+        QTest::addColumn<QString>("wins");
+        const struct {
+            const char *name;
+            bool onSeriesPage;
+            const char *aimed;
+            char side;
+            int by;
+            const char *wins;
+        } rows[] = {
+            {"left of Krypton's circle", false, "RadioButton8", 'L', -1, "RadioButton8"},
+            {"above Tritium's circle", false, "RadioButton5", 'A', -1, "RadioButton5"},
+            {"below Yttrium's circle", false, "RadioButton13", 'B', -1, "RadioButton13"},
+            {"left of Argon (Ar-41)'s circle, between the columns", false, "RadioButton10", 'L', -1, "RadioButton10"},
+            {"left of the 5s circle", false, "RadioButton1", 'L', -1, "RadioButton1"},
+            {"right of Start", false, "Button1", 'R', -1, "Button1"},
+            {"above Start", false, "Button1", 'A', -1, "Button1"},
+            {"above Info", false, "Button2", 'A', -1, "Button2"},
+            {"left of the Nullrate box", true, "backgroundCheckBox", 'L', -1, "backgroundCheckBox"},
+            {"left of the thumb", false, "ScrollBar1", 'L', -1, "ScrollBar1"},
+            {"right of the thumb", false, "ScrollBar1", 'R', -1, "ScrollBar1"},
+            {"above the thumb", false, "ScrollBar1", 'A', -1, "ScrollBar1"},
+            {"below the thumb", false, "ScrollBar1", 'B', -1, "ScrollBar1"},
+            // Beyond the reach, where no other control is near: nothing.
+            {"beyond the reach left of Krypton's circle", false, "RadioButton8", 'L', FingerTargets::FingerReach + 3, ""},
+            // On the series table, within the scan's start field's reach: the table keeps it.
+            {"on the table, 15 px above the scan's start field", true, "scanFromBox", 'A', 15, ""},
+            // Where two areas meet: the nearer control.
+            {"above Krypton's circle, on Argon (Ar-42)", false, "RadioButton8", 'A', -1, "RadioButton9"},
+            {"below Krypton's circle, on Yttrium", false, "RadioButton8", 'B', -1, "RadioButton13"},
+            {"2 px under Argon (Ar-42), towards Krypton", false, "RadioButton9", 'B', 2, "RadioButton9"},
+            {"2 px above Krypton, towards Argon (Ar-42)", false, "RadioButton8", 'A', 2, "RadioButton8"},
+            {"3 px left of Info, towards Messreihe", false, "Button2", 'L', 3, "Button2"},
+            {"3 px right of Messreihe, towards Info", false, "seriesButton", 'R', 3, "seriesButton"},
+            {"left of Start, over the counter's display, by Reset", false, "Button1", 'L', -1, "Button7"},
+        };
+        for (const double scale : {1.0, 1.25})
+            for (const auto &row : rows)
+                QTest::addRow("%s at %g", row.name, scale) << scale << row.onSeriesPage << QString::fromLatin1(row.aimed)
+                                                     << row.side << (row.by < 0 ? FingerTargets::FingerReach : row.by)
+                                                     << QString::fromLatin1(row.wins);
+    }
+
+    void aFingersReachAroundTheAimedPart()
+    {
+        QFETCH(double, scale);
+        QFETCH(bool, onSeriesPage);
+        QFETCH(QString, aimed);
+        QFETCH(char, side);
+        QFETCH(int, by);
+        QFETCH(QString, wins);
+        auto form = shownForm();
+        QVERIFY(form);
+        form->resize(TForm1::DesignSize * scale);
+        QCoreApplication::processEvents();
+        if (onSeriesPage) {
+            QTest::mouseClick(form->seriesButton, Qt::LeftButton);
+            QVERIFY(form->seriesPanel->isVisible());
+        }
+        auto *target = form->findChild<QWidget *>(aimed);
+        QVERIFY(target);
+        auto *winner = wins.isEmpty() ? nullptr : form->findChild<QWidget *>(wins);
+        QVERIFY(wins.isEmpty() || winner);
+        const QRect part = aimedAt(*form, target);
+        const QPoint at = besidePart(part, side, by);
+        QCOMPARE(FingerTargets::targetAt(form.get(), form->mapToGlobal(at)), winner);
+
+        auto *bar = qobject_cast<ScrollBar *>(target);
+        if (bar) {
+            // Near the thumb a finger drags it, as the mouse on the thumb does.
+            auto byMouse = shownForm();
+            QVERIFY(byMouse);
+            byMouse->resize(TForm1::DesignSize * scale);
+            QCoreApplication::processEvents();
+            dragThumb(byMouse->ScrollBar1, 6, 10);
+            QTest::touchEvent(form.get(), touchScreen()).press(0, at, form.get());
+            QPoint to = at;
+            for (int i = 0; i < 6; ++i) {
+                to.rx() += 10;
+                QTest::touchEvent(form.get(), touchScreen()).move(0, to, form.get());
+            }
+            QTest::touchEvent(form.get(), touchScreen()).release(0, to, form.get());
+            QCOMPARE(bar->value(), byMouse->ScrollBar1->value());
+            return;
+        }
+        // The buttons clicked by the tap: the winner only, or none.
+        QStringList clicked;
+        for (auto *button : form->findChildren<QAbstractButton *>())
+            connect(button, &QAbstractButton::clicked, form.get(),
+                    [&clicked, button] { clicked << button->objectName(); });
+        tap(*form, at);
+        QCOMPARE(clicked, wins.isEmpty() ? QStringList() : QStringList{wins});
+    }
+
+    // The tap that was lost: 11 px left of the middle of Krypton's circle,
+    // about 4 px left of the circle, inside the panel.
+    void tapJustLeftOfACircle()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        const QRect circle = aimedAt(*form, form->RadioButton8);
+        tap(*form, circle.center() - QPoint(11, 0));
+        QCOMPARE(form->Lab.state().nuclide->id, "Kr-85");
     }
 
     void mouseKeepsItsExactTargets()

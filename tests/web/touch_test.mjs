@@ -1,7 +1,9 @@
 // The program for the browser used by touch alone, in Debian's Chromium with
 // touch at two tablets' sizes and a phone's, against the same steps by mouse
 // in the same run: each step's result must look the same either way. Fingers
-// tap beside the small controls (as fingers do), the mouse hits them.
+// tap beside the part of a control they aim at (as fingers do), from every
+// side; the mouse hits it. A finger counts for a control within a finger's
+// reach around that part, the nearer control where two such areas meet.
 // Also: a link's parameters, good and bad, and an iPad that says it is a Mac.
 //
 // Usage: node touch_test.mjs --site DIR --out DIR
@@ -21,10 +23,19 @@ fs.mkdirSync(out, { recursive: true });
 const FORM = { width: 1025, height: 705 };
 const AT = {
   kr85: { x: 672, y: 568, width: 129, height: 17 },        // RadioButton8
+  kr85Circle: { x: 672, y: 569, width: 14, height: 14 },   // its circle, where the style draws it
+  ar42Circle: { x: 672, y: 545, width: 14, height: 14 },   // RadioButton9's
+  ar42: { x: 672, y: 544, width: 137, height: 17 },
+  h3Circle: { x: 672, y: 473, width: 14, height: 14 },     // RadioButton5's
+  ar41Circle: { x: 848, y: 473, width: 14, height: 14 },   // RadioButton10's
+  y90Circle: { x: 672, y: 593, width: 14, height: 14 },    // RadioButton13's
   fiveSeconds: { x: 780, y: 128, width: 41, height: 17 },  // RadioButton1
+  fiveSecondsCircle: { x: 780, y: 129, width: 14, height: 14 },
+  twentySecondsCircle: { x: 844, y: 153, width: 14, height: 14 }, // RadioButton4's
   start: { x: 746, y: 66, width: 75, height: 45 },         // Button1
   slider: { x: 688, y: 300, width: 285, height: 12 },      // ScrollBar1
   thumb: { x: 715, y: 306 },                               // its thumb at the start position
+  thumbPart: { x: 703, y: 300, width: 26, height: 12 },    // the whole thumb there
   caption: { x: 760, y: 400, width: 125, height: 20 },     // Label9 "Präparate"
   series: { x: 642, y: 660, width: 75, height: 25 },       // seriesButton
   seriesClose: { x: 464, y: 652, width: 129, height: 25 }, // closeSeriesButton
@@ -48,6 +59,12 @@ const AT = {
 // A dialog's default "OK" button, as the program draws it at any size (the
 // dialogs are not scaled with the form): found in a screenshot to be tapped.
 const OK_BUTTON = path.join(path.dirname(new URL(import.meta.url).pathname), 'ok_button.png');
+// How far beside the part it aims at a finger still counts for a control,
+// in CSS pixels (FingerTargets::FingerReach), and the two pixels less the
+// taps keep from it: the parts' places here are scaled from the classic
+// size and may be a pixel off.
+const FINGER_REACH = 22;
+const REACH = FINGER_REACH - 2;
 const SIZES = [
   { name: 'tablet-1024x768', width: 1024, height: 768 },
   { name: 'tablet-1366x1024', width: 1366, height: 1024 },
@@ -106,6 +123,13 @@ function findOk(file, size) {
   return { x: x0 + Number(m[2]) + 40, y: y0 + Number(m[3]) + 13 };
 }
 
+// `by` pixels beside a page rectangle on one side, on its middle line.
+function besideOnPage(r, side, by) {
+  const middle = { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  return { left: { x: r.x - by, y: middle.y }, right: { x: r.x + r.width + by, y: middle.y },
+           above: { x: middle.x, y: r.y - by }, below: { x: middle.x, y: r.y + r.height + by } }[side];
+}
+
 // One run of the lesson's steps, by 'mouse' or by 'touch'; returns the
 // screenshots taken after each step, by name.
 async function lesson(size, how) {
@@ -124,15 +148,13 @@ async function lesson(size, how) {
     return { x: Math.round(a.x), y: Math.round(a.y), width: Math.round(b.x - a.x), height: Math.round(b.y - a.y) };
   };
   const centre = (r) => toPage({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
-  // Where a finger goes: beside a control smaller than a finger (just
-  // under its edge, a pixel off, where its area still reaches at every
-  // scale), in the middle of a larger one.
-  const fingerAt = (r) => {
-    const c = centre(r);
-    return r.height * scale < 30 ? { x: c.x, y: c.y + (r.height * scale) / 2 + 1 } : c;
-  };
-  const tapOn = async (r) => {
-    if (how === 'touch') { const p = fingerAt(r); await page.touchscreen.tap(p.x, p.y); }
+  // Where a finger goes: `by` CSS pixels beside the part it aims at, on one
+  // side, its middle line.
+  const fingerAt = (part, side, by) => besideOnPage(rect(part), side, by);
+  // A tap on a control: by touch `by` beside the part aimed at (a finger's
+  // reach unless told), by mouse in the middle of the control.
+  const tapOn = async (r, part, side, by = REACH) => {
+    if (how === 'touch') { const p = fingerAt(part, side, by); await page.touchscreen.tap(p.x, p.y); }
     else { const p = centre(r); await page.mouse.click(p.x, p.y); }
     await sleep(300);
   };
@@ -156,7 +178,7 @@ async function lesson(size, how) {
   };
   const longPress = async (r) => {
     if (how === 'touch') {
-      const p = fingerAt(r);
+      const p = fingerAt(r, 'below', 1);
       await page.touchscreen.touchStart(p.x, p.y);
       await sleep(1000);
       await page.touchscreen.touchEnd();
@@ -181,31 +203,37 @@ async function lesson(size, how) {
   await sleep(1500);
   const touchAction = await page.$eval('#qtcanvas', (c) => getComputedStyle(c).touchAction);
 
-  await tapOn(AT.kr85);
-  await drag(toPage(AT.thumb), 120 * scale, (AT.slider.height * scale) / 2 + 4);
-  await tapOn(AT.fiveSeconds);
+  // Each tap from a side where no other control is nearer at any of the
+  // sizes; the small ones the lesson needs late from just beside them. The
+  // Messreihe page lays its tools out by its fonts at each size, not as the
+  // classic layout scaled: there a finger aims half a reach beside them.
+  const HALF = REACH / 2;
+  await tapOn(AT.kr85, AT.kr85Circle, 'left');
+  const thumb = rect(AT.thumbPart);
+  await drag(toPage(AT.thumb), 120 * scale, thumb.y - REACH - toPage(AT.thumb).y);  // from above the thumb
+  await tapOn(AT.fiveSeconds, AT.fiveSecondsCircle, 'right');
   await shot('settings');
-  await tapOn(AT.start);
+  await tapOn(AT.start, AT.start, 'right');
   await sleep(6500);  // the 5 s measurement to its end
   await shot('measured');
-  await tapOn(AT.series);
+  await tapOn(AT.series, AT.series, 'left');
   await shot('series');
-  await tapOn(AT.startScan);
+  await tapOn(AT.startScan, AT.startScan, 'right', HALF);
   await sleep(800);
-  await tapOn(AT.cancelScan);
-  await tapOn(AT.scanFrom);
+  await tapOn(AT.cancelScan, AT.cancelScan, 'below', 1);
+  await tapOn(AT.scanFrom, AT.scanFrom, 'left', HALF);
   await page.keyboard.down('Control'); await page.keyboard.press('KeyA'); await page.keyboard.up('Control');
   await page.keyboard.type('500');
   await sleep(300);
   await shot('scan-value');
   await sleep(550);  // half the caret's blink: one of the two shows it, one not
   await shot('scan-value-2');
-  await tapOn(AT.analysis);
+  await tapOn(AT.analysis, AT.analysis, 'below', 1);
   const plot = rect(AT.kuriePlot);
   await drag({ x: plot.x + plot.width * 0.3, y: plot.y + plot.height * 0.5 }, plot.width * 0.1, 0);
   await shot('analysis');
-  await tapOn(AT.analysisClose);
-  await tapOn(AT.seriesClose);
+  await tapOn(AT.analysisClose, AT.analysisClose, 'below', 1);
+  await tapOn(AT.seriesClose, AT.seriesClose, 'left', HALF);
   await shot('series-closed');
   const okButton = async (name) => {
     await shot(name);
@@ -220,10 +248,10 @@ async function lesson(size, how) {
   await sleep(500);
   await shot('revealed');
   await tapAt(await okButton('told'));
-  await tapOn(AT.info);
-  await tapOn(AT.infoClose);
-  await tapOn(AT.data);
-  await tapOn(AT.dataClose);
+  await tapOn(AT.info, AT.info, 'above', 1);
+  await tapOn(AT.infoClose, AT.infoClose, 'above', 1);
+  await tapOn(AT.data, AT.data, 'above');
+  await tapOn(AT.dataClose, AT.dataClose, 'left');
   await shot('closed');
   await context.close();
   return { shots, rect, problems, touchAction };
@@ -264,6 +292,112 @@ try {
     check(`${size.name}: by touch the unknown sample is revealed`, d > 0, `${d} pixels differ`);
     // Below the nuclides, one of which the random sample's reveal checked.
     same('closed', { x: 8, y: 655, width: 1009, height: 42 }, [], 'Info and Daten opened and closed');
+  }
+
+  // A finger's reach around the part a finger aims at, from every side, and
+  // the nearer control where two areas meet: each tap's result as the
+  // program's state says it (its layer for screen readers). `sizes` are the
+  // sizes where no other control is nearer on that side (on the phone the
+  // controls lie closer together than a finger's reach).
+  const ALL = SIZES.map((s) => s.name), TABLETS = ALL.filter((n) => n.startsWith('tablet'));
+  const ROWS = [
+    { what: 'left of Krypton\'s circle', part: AT.kr85Circle, side: 'left', sizes: ALL, expect: { nuclide: 'Kr-85' } },
+    { what: 'above Tritium\'s circle', part: AT.h3Circle, side: 'above', sizes: ALL, expect: { nuclide: 'H-3' } },
+    { what: 'above Argon (Ar-41)\'s circle', part: AT.ar41Circle, side: 'above', sizes: ALL, expect: { nuclide: 'Ar-41' } },
+    { what: 'left of Argon (Ar-41)\'s circle', part: AT.ar41Circle, side: 'left', sizes: TABLETS, expect: { nuclide: 'Ar-41' } },
+    { what: 'below Yttrium\'s circle', part: AT.y90Circle, side: 'below', sizes: TABLETS, expect: { nuclide: 'Y-90' } },
+    { what: 'left of the 5s circle', part: AT.fiveSecondsCircle, side: 'left', sizes: TABLETS, expect: { time: '5' } },
+    { what: 'below the 20s circle', part: AT.twentySecondsCircle, side: 'below', sizes: ALL, expect: { time: '20' } },
+    { what: 'above Start', part: AT.start, side: 'above', sizes: ALL, expect: { running: true } },
+    { what: 'right of Start', part: AT.start, side: 'right', sizes: ALL, expect: { running: true } },
+    { what: 'above Daten', part: AT.data, side: 'above', sizes: ALL, expect: { page: 'daten' } },
+    { what: 'left of Messreihe', part: AT.series, side: 'left', sizes: ALL, expect: { page: 'messreihe' } },
+    { what: 'above Info', part: AT.info, side: 'above', sizes: TABLETS, expect: { page: 'info' } },
+    ...['left', 'right', 'above', 'below'].map((side) => ({
+      what: `${['left', 'right'].includes(side) ? `${side} of` : side} the slider's thumb, dragged`, part: AT.thumbPart,
+      side, sizes: ALL, drag: true })),
+    // Where two areas meet.
+    { what: '2 px under Argon (Ar-42), towards Krypton', part: AT.ar42, side: 'below', by: 2, sizes: TABLETS,
+      expect: { nuclide: 'Ar-42' } },
+    { what: '2 px above Krypton, towards Argon (Ar-42)', part: AT.kr85, side: 'above', by: 2, sizes: TABLETS,
+      expect: { nuclide: 'Kr-85' } },
+    { what: '3 px left of Info, towards Messreihe', part: AT.info, side: 'left', by: 3, sizes: TABLETS,
+      expect: { page: 'info' } },
+    { what: '3 px right of Messreihe, towards Info', part: AT.series, side: 'right', by: 3, sizes: TABLETS,
+      expect: { page: 'messreihe' } },
+  ];
+  for (const size of SIZES) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: 1, hasTouch: true });
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(() => !document.getElementById('layer').hidden
+      && getComputedStyle(document.getElementById('qtcanvas')).display === 'block', { timeout: 60000 });
+    const scale = Math.min(size.width / FORM.width, size.height / FORM.height);
+    const ox = (size.width - FORM.width * scale) / 2, oy = (size.height - FORM.height * scale) / 2;
+    const onPage = (r) => ({ x: ox + r.x * scale, y: oy + r.y * scale, width: r.width * scale, height: r.height * scale });
+    // The program's state as its layer shows it.
+    await page.evaluate(() => {
+      window.layerState = () => {
+        const checked = (id) => document.querySelector(`#${id} input:checked`)?.value;
+        return { nuclide: checked('layer-nuclides'), time: checked('layer-times'),
+                 position: Number(document.getElementById('layer-field').value),
+                 running: !/:\s*0$/.test(document.getElementById('layer-elapsed').textContent),
+                 page: document.getElementById('layer-page').hidden ? ''
+                   : document.getElementById('layer-page-title').textContent };
+      };
+    });
+    const state = () => page.evaluate(() => window.layerState());
+    const start = await state();
+    const titles = { daten: 'Daten', info: 'Info', messreihe: 'Messreihe' };
+    const matches = (now, expect) => Object.entries(expect).every(([key, value]) =>
+      now[key] === (key === 'page' ? titles[value] || '' : value));
+    // Waits until the state is as expected; the state then, or after 5 s.
+    const waitFor = async (expect) => {
+      await page.waitForFunction((expect, titles) => Object.entries(expect).every(([key, value]) =>
+        window.layerState()[key] === (key === 'page' ? titles[value] || '' : value)), { timeout: 5000 }, expect, titles)
+        .catch(() => { /* the check says what the state was */ });
+      return state();
+    };
+    // Back to the start: no page, the measurement stopped and reset, P-32, 10 s, the field's start.
+    const backToStart = async () => {
+      await page.evaluate(() => {
+        const run = window.betaspektrometer.command;
+        run('close');
+        run('reset');
+        run('nuclide', 'P-32');
+        run('time', '10');
+      });
+      await page.evaluate((position) => window.betaspektrometer.command('position', position), start.position);
+      const expect = { page: '', running: false, nuclide: 'P-32', time: '10', position: start.position };
+      const now = await waitFor(expect);
+      if (!matches(now, expect)) throw new Error(`${size.name}: not back at the start: ${JSON.stringify(now)}`);
+    };
+    const dragFrom = async (p, dx) => {
+      await page.touchscreen.touchStart(p.x, p.y);
+      for (let i = 1; i <= 10; i++) await page.touchscreen.touchMove(p.x + (dx * i) / 10, p.y);
+      await page.touchscreen.touchEnd();
+    };
+    // A drag of the thumb from the start position to beyond the track's
+    // right end takes the field to its last position; a tap or a press on
+    // the track would not.
+    const DRAG = 300 * scale, LAST_POSITION = 3200;
+    for (const row of ROWS.filter((r) => r.sizes.includes(size.name))) {
+      await backToStart();
+      const at = besideOnPage(onPage(row.part), row.side, row.by ?? REACH);
+      if (row.drag) {
+        await dragFrom(at, DRAG);
+        const now = await waitFor({ position: LAST_POSITION });
+        check(`${size.name}: a finger ${row.what} to beyond the track's end takes the thumb there`,
+              now.position === LAST_POSITION, `position ${now.position}`);
+      } else {
+        await page.touchscreen.tap(at.x, at.y);
+        const now = await waitFor(row.expect);
+        check(`${size.name}: a finger ${row.what} counts for it: ${JSON.stringify(row.expect)}`,
+              matches(now, row.expect), JSON.stringify(now));
+      }
+    }
+    await context.close();
   }
 
   // A link that sets up a lesson, and one with mistakes.

@@ -4,11 +4,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,22 +45,29 @@ bool operable(const QWidget *w)
     return w->focusPolicy() & Qt::ClickFocus && !w->inherits("QAbstractScrollArea") && w->children().isEmpty();
 }
 
-// The control's rectangle in the window, and the finger's area around it.
+// The control's rectangle in the window.
 QRect inWindow(const QWidget *w, const QWidget *window)
 {
     return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
 }
 
-} // namespace
-
-QRect FingerTargets::fingerArea(QRect r)
+// A rectangle grown to at least a finger's size, around its middle.
+QRect fingerSized(QRect r)
 {
     const int growX = std::max(0, FingerTargets::FingerSize - r.width() + 1) / 2;
     const int growY = std::max(0, FingerTargets::FingerSize - r.height() + 1) / 2;
     return r.adjusted(-growX, -growY, growX, growY);
 }
 
-namespace {
+// Where a finger at `at` (window coordinates) counts for `w`: within its
+// aimed part's finger area, or in the finger-sized band around the whole
+// control.
+bool inFingerArea(const QWidget *w, const QWidget *window, QPoint at)
+{
+    const QRect r = inWindow(w, window);
+    return fingerSized(r).contains(at)
+           || FingerTargets::fingerArea(FingerTargets::aimedPart(w).translated(r.topLeft())).contains(at);
+}
 
 double distance(QRect r, QPoint p)
 {
@@ -76,7 +88,41 @@ bool coveredAt(const QWidget *w, const QWidget *window, QPoint at)
     return false;
 }
 
+// A table or another scrolled view takes a touch on it itself (to select,
+// to scroll); a control beside it does not take it away.
+bool onScrolledView(const QWidget *window, QPoint at)
+{
+    for (const QWidget *u = window->childAt(at); u && u != window; u = u->parentWidget())
+        if (operable(u))
+            return false;
+        else if (qobject_cast<const QAbstractScrollArea *>(u))
+            return true;
+    return false;
+}
+
 } // namespace
+
+QRect FingerTargets::aimedPart(const QWidget *w)
+{
+    const bool radio = qobject_cast<const QRadioButton *>(w) != nullptr;
+    if (radio || qobject_cast<const QCheckBox *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        option.text = static_cast<const QAbstractButton *>(w)->text();
+        const QRect mark = w->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                                      &option, w);
+        if (mark.isValid())
+            return mark;
+    }
+    if (const auto *bar = qobject_cast<const ScrollBar *>(w))
+        return bar->partRect(QStyle::SC_ScrollBarSlider);
+    return w->rect();
+}
+
+QRect FingerTargets::fingerArea(QRect part)
+{
+    return part.adjusted(-FingerReach, -FingerReach, FingerReach, FingerReach);
+}
 
 FingerTargets::FingerTargets(QObject *parent) : QObject(parent), longPress_(new QTimer(this))
 {
@@ -96,14 +142,14 @@ FingerTargets::FingerTargets(QObject *parent) : QObject(parent), longPress_(new 
 QWidget *FingerTargets::targetAt(QWidget *window, QPoint global)
 {
     const QPoint at = window->mapFromGlobal(global);
+    if (onScrolledView(window, at))
+        return nullptr;
     QWidget *best = nullptr;
     double bestDistance = 0;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!operable(w) || w->window() != window)
+        if (!operable(w) || w->window() != window || !inFingerArea(w, window, at))
             continue;
         const QRect r = inWindow(w, window);
-        if (!fingerArea(r).contains(at))
-            continue;
         const QPoint nearest(std::clamp(at.x(), r.left(), r.right()), std::clamp(at.y(), r.top(), r.bottom()));
         if (coveredAt(w, window, nearest))
             continue;
@@ -163,8 +209,8 @@ bool FingerTargets::eventFilter(QObject *watched, QEvent *event)
                                   : QPoint(std::clamp(at.x(), r.left(), r.right()), std::clamp(at.y(), r.top(), r.bottom()));
         offset_ = QPointF(inside - at);
         // Near the thumb: on the thumb, so the finger drags it.
-        if (auto *bar = qobject_cast<ScrollBar *>(target)) {
-            const QRect thumb = bar->partRect(QStyle::SC_ScrollBarSlider).translated(r.topLeft());
+        if (qobject_cast<ScrollBar *>(target)) {
+            const QRect thumb = aimedPart(target).translated(r.topLeft());
             if (fingerArea(thumb).contains(at))
                 offset_ = QPointF(thumb.center() - at);
         }
