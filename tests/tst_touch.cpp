@@ -186,8 +186,8 @@ private slots:
         form->resize(TForm1::DesignSize * scale);
         QCoreApplication::processEvents();
         if (onSeriesPage) {
-            QTest::mouseClick(form->seriesButton, Qt::LeftButton);
-            QVERIFY(form->seriesPanel->isVisible());
+            QTest::mouseClick(ui(*form).seriesButton, Qt::LeftButton);
+            QVERIFY(ui(*form).seriesPanel->isVisible());
         }
         auto *target = form->findChild<QWidget *>(aimed);
         QVERIFY(target);
@@ -204,7 +204,7 @@ private slots:
             QVERIFY(byMouse);
             byMouse->resize(TForm1::DesignSize * scale);
             QCoreApplication::processEvents();
-            dragThumb(byMouse->ScrollBar1, 6, 10);
+            dragThumb(ui(*byMouse).ScrollBar1, 6, 10);
             QTest::touchEvent(form.get(), touchScreen()).press(0, at, form.get());
             QPoint to = at;
             for (int i = 0; i < 6; ++i) {
@@ -212,7 +212,7 @@ private slots:
                 QTest::touchEvent(form.get(), touchScreen()).move(0, to, form.get());
             }
             QTest::touchEvent(form.get(), touchScreen()).release(0, to, form.get());
-            QCOMPARE(bar->value(), byMouse->ScrollBar1->value());
+            QCOMPARE(bar->value(), ui(*byMouse).ScrollBar1->value());
             return;
         }
         // The buttons clicked by the tap: the winner only, or none.
@@ -230,9 +230,9 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        const QRect circle = aimedAt(*form, form->RadioButton8);
+        const QRect circle = aimedAt(*form, ui(*form).RadioButton8);
         tap(*form, circle.center() - QPoint(11, 0));
-        QCOMPARE(form->Lab.state().nuclide->id, "Kr-85");
+        QCOMPARE(form->lab().state().nuclide->id, "Kr-85");
     }
 
     void mouseKeepsItsExactTargets()
