@@ -3,6 +3,8 @@
 #include "commandline.h"
 #include "language.h"
 #include "lessonsettings.h"
+#include "observedlab.h"
+#include "rememberedsettings.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -165,7 +167,10 @@ int main(int argc, char *argv[])
         qWarning("%s", m.constData());
     startMessages.clear();
     installLanguage(commandLine.language);
-    const LessonSettings &lesson = commandLine.lesson;
+    LessonSettings lesson = commandLine.lesson;
+    // The colours chosen last, unless the command line asks for others.
+    if (!lesson.colours)
+        lesson.colours = rememberedColourProfile();
 #endif
 #ifdef BETA_APP_ID
     QGuiApplication::setDesktopFileName(QStringLiteral(BETA_APP_ID));
@@ -179,6 +184,10 @@ int main(int argc, char *argv[])
     AccessibleLayer::connectToPage(Form1);
 #else
     Form1.showMaximized();
+    QObject::connect(&Form1.lab(), &ObservedLab::presentationChanged, [](const Presentation &before, const Presentation &now) {
+        if (now.colours != before.colours)
+            rememberColourProfile(now.colours);
+    });
     // A file that does not open: the window starts as always, with a message
     // over it that names the file and the problem (a double-click shows no
     // terminal); the same in one line on stderr.

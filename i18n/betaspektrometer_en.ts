@@ -226,6 +226,14 @@
         <source>Sekunden</source>
         <translation>seconds</translation>
     </message>
+    <message>
+        <source>Farben: classic (dunkel, wie gewohnt) oder projector (hell, für den Beamer). Ohne die Angabe gilt die zuletzt gewählte.</source>
+        <translation>Colours: classic (dark, as usual) or projector (light, for a projector). Without it, the colours chosen last.</translation>
+    </message>
+    <message>
+        <source>Ein Klick für jeden gezählten Impuls: on oder off (aus, wenn nicht angegeben).</source>
+        <translation>A click for every pulse counted: on or off (off when not given).</translation>
+    </message>
 </context>
 <context>
     <name>DataExport</name>
@@ -651,6 +659,14 @@
     <message>
         <source>Nicht verwendet (unbekannt oder ungültig): %1</source>
         <translation>Not used (unknown or not valid): %1</translation>
+    </message>
+    <message>
+        <source>Die Farben „%1“ gibt es nicht; möglich sind classic und projector.</source>
+        <translation>There are no colours “%1”; possible are classic and projector.</translation>
+    </message>
+    <message>
+        <source>Der Ton „%1“ geht nicht; möglich sind on und off.</source>
+        <translation>The sound “%1” is not possible; possible are on and off.</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1332,14 @@ The measurement series and the settings stay as they were.</translation>
     <message>
         <source>Messung beendet: %1 Impulse in %2</source>
         <translation>Measurement finished: %1 counts in %2</translation>
+    </message>
+    <message>
+        <source>Projektorfarben (hell)</source>
+        <translation>Projector colours (light)</translation>
+    </message>
+    <message>
+        <source>Ton: Klicks des Zählrohrs</source>
+        <translation>Sound: the counter tube&apos;s clicks</translation>
     </message>
 </context>
 <context>

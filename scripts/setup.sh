@@ -8,6 +8,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev            # Qt 6 Widgets, Test and PrintSupport
   qt6-svg-dev                       # plots saved as SVG
+  qt6-multimedia-dev                # the counter tube's clicks (QAudioSink)
   qt6-tools-dev qt6-l10n-tools      # lupdate and lrelease, and their CMake functions (LinguistTools)
   qt6-translations-l10n             # Qt's own translations of its dialogs, built into the program
   fonts-liberation2                 # metric-close stand-in for the window's sans serif

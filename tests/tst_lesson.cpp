@@ -5,11 +5,14 @@
 #include "lessonsettings.h"
 #include "form_access.h"
 #include "nuclides.h"
+#include "rememberedsettings.h"
 #include "unit1.h"
 #include "unknownsampledialog.h"
 
 #include <QClipboard>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <QtTest>
 
@@ -102,6 +105,33 @@ private slots:
         QVERIFY(!taskQuery("Y-90", {}).contains(QStringLiteral("Y-90")));
     }
 
+    // colors= and sound= in a link; the rest of the link is read as before.
+    void readsColoursAndSound_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("colours");  // -1 none, 0 classic, 1 projector
+        QTest::addColumn<int>("sound");    // -1 none, 0 off, 1 on
+        QTest::addColumn<QStringList>("ignored");
+        QTest::addRow("projector and sound on") << "colors=projector&sound=on" << 1 << 1 << QStringList{};
+        QTest::addRow("classic, sound off, any case") << "colors=Classic&sound=OFF" << 0 << 0 << QStringList{};
+        QTest::addRow("bad values named") << "colors=pink&sound=loud&nuclide=C-14" << -1 << -1
+                                          << QStringList{"colors=pink", "sound=loud"};
+        QTest::addRow("British spelling is not a parameter") << "colours=projector" << -1 << -1
+                                                             << QStringList{"colours=projector"};
+    }
+
+    void readsColoursAndSound()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, colours);
+        QFETCH(int, sound);
+        QFETCH(QStringList, ignored);
+        const LessonLink link = readLessonQuery(query);
+        QCOMPARE(link.settings.colours ? int(*link.settings.colours) : -1, colours);
+        QCOMPARE(link.settings.sound ? int(*link.settings.sound) : -1, sound);
+        QCOMPARE(link.ignored, ignored);
+    }
+
     void windowStartsAsTheLessonAsks()
     {
         TForm1 form;
@@ -118,6 +148,28 @@ private slots:
         QCOMPARE(form.lab().state().measurement.timeOption, 3);
         QVERIFY(ui(form).Image5->isVisibleTo(&form));
         QVERIFY(!ui(form).Panel5->isVisibleTo(&form) && !ui(form).seriesPanel->isVisibleTo(&form));
+        QCOMPARE(form.lab().presentation(), Presentation{});
+
+        LessonSettings projected;
+        projected.colours = ColourProfile::Projector;
+        projected.sound = true;
+        form.startLesson(projected);
+        QCOMPARE(form.lab().presentation(), (Presentation{ColourProfile::Projector, true}));
+        QCOMPARE(form.lab().state().nuclide->id, "Kr-85");
+    }
+
+    // The desktop keeps the colour profile for the next start; a value that
+    // is no profile counts as none.
+    void rememberedColourProfile()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        rememberColourProfile(ColourProfile::Projector);
+        QCOMPARE(::rememberedColourProfile(), ColourProfile::Projector);
+        rememberColourProfile(ColourProfile::Classic);
+        QCOMPARE(::rememberedColourProfile(), ColourProfile::Classic);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "betaspektrometer", "betaspektrometer")
+            .setValue("colors", "pink");
+        QVERIFY(!::rememberedColourProfile());
     }
 
     void taskStartsWithTheUnknownSample()

@@ -60,7 +60,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption time(QStringLiteral("time"),
                                   QCoreApplication::translate("CommandLine", "Messzeit in Sekunden: 5, 10, 15 oder 20."),
                                   QCoreApplication::translate("CommandLine", "Sekunden"));
-    parser.addOptions({nuclide, position, time});
+    const QCommandLineOption colours(QStringLiteral("colors"),
+                                     QCoreApplication::translate("CommandLine", "Farben: classic (dunkel, wie gewohnt) oder projector "
+                                                                                "(hell, für den Beamer). Ohne die Angabe gilt die zuletzt gewählte."),
+                                     QStringLiteral("classic|projector"));
+    const QCommandLineOption sound(QStringLiteral("sound"),
+                                   QCoreApplication::translate("CommandLine", "Ein Klick für jeden gezählten Impuls: on oder off (aus, wenn nicht angegeben)."),
+                                   QStringLiteral("on|off"));
+    parser.addOptions({nuclide, position, time, colours, sound});
     for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
                              "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry"}) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -92,7 +99,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return result;
     }
     const std::pair<const QCommandLineOption &, QString (*)(const QString &, LessonSettings &)> lessonOptions[] = {
-        {lang, readLanguage}, {nuclide, readNuclide}, {position, readPosition}, {time, readMeasuringTime}};
+        {lang, readLanguage}, {nuclide, readNuclide}, {position, readPosition}, {time, readMeasuringTime},
+        {colours, readColours}, {sound, readSound}};
     for (const auto &[option, read] : lessonOptions)
         if (parser.isSet(option))
             if (const QString problem = read(parser.value(option), result.lesson); !problem.isEmpty())

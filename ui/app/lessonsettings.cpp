@@ -112,12 +112,44 @@ QString readTask(const QString &text, LessonSettings &into)
     return {};
 }
 
+QString colourProfileId(ColourProfile profile)
+{
+    return profile == ColourProfile::Projector ? QStringLiteral("projector") : QStringLiteral("classic");
+}
+
+std::optional<ColourProfile> colourProfileById(const QString &id)
+{
+    for (const ColourProfile p : {ColourProfile::Classic, ColourProfile::Projector})
+        if (id.trimmed().compare(colourProfileId(p), Qt::CaseInsensitive) == 0)
+            return p;
+    return std::nullopt;
+}
+
+QString readColours(const QString &text, LessonSettings &into)
+{
+    const std::optional<ColourProfile> profile = colourProfileById(text);
+    if (!profile)
+        return QCoreApplication::translate("LessonSettings", "Die Farben „%1“ gibt es nicht; möglich sind classic und projector.").arg(text);
+    into.colours = profile;
+    return {};
+}
+
+QString readSound(const QString &text, LessonSettings &into)
+{
+    const QString t = text.trimmed().toLower();
+    if (t != QLatin1String("on") && t != QLatin1String("off"))
+        return QCoreApplication::translate("LessonSettings", "Der Ton „%1“ geht nicht; möglich sind on und off.").arg(text);
+    into.sound = t == QLatin1String("on");
+    return {};
+}
+
 LessonLink readLessonQuery(const QString &query)
 {
     using Reader = QString (*)(const QString &, LessonSettings &);
     static const std::pair<const char *, Reader> readers[] = {
         {"lang", readLanguage}, {"nuclide", readNuclide}, {"position", readPosition},
-        {"time", readMeasuringTime}, {"page", readPage}, {"task", readTask}};
+        {"time", readMeasuringTime}, {"page", readPage}, {"task", readTask},
+        {"colors", readColours}, {"sound", readSound}};
     LessonLink link;
     const QUrlQuery items(query.startsWith(QLatin1Char('?')) ? query.mid(1) : query);
     for (const auto &[key, value] : items.queryItems(QUrl::FullyDecoded)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +17,13 @@ struct LessonSettings {
     QString page;                        // "messreihe", "auswertung", "info", "daten"; empty for none
     std::optional<std::string> hiddenNuclide;  // a task's unknown sample
     QString language;                    // "de" or "en"; empty for the usual choice
+    std::optional<ColourProfile> colours;  // colors=classic|projector
+    std::optional<bool> sound;             // sound=on|off
 
     bool isEmpty() const
     {
-        return !nuclide && !position && !timeOption && page.isEmpty() && !hiddenNuclide && language.isEmpty();
+        return !nuclide && !position && !timeOption && page.isEmpty() && !hiddenNuclide && language.isEmpty()
+            && !colours && !sound;
     }
 };
 
@@ -30,6 +35,13 @@ QString readPosition(const QString &text, LessonSettings &into);
 QString readMeasuringTime(const QString &text, LessonSettings &into);
 QString readPage(const QString &text, LessonSettings &into);
 QString readTask(const QString &text, LessonSettings &into);
+QString readColours(const QString &text, LessonSettings &into);
+QString readSound(const QString &text, LessonSettings &into);
+
+// The words for a colour profile in options, links and settings:
+// "classic", "projector".
+QString colourProfileId(ColourProfile profile);
+std::optional<ColourProfile> colourProfileById(const QString &id);
 
 // A link's query ("?a=b&c=d" or without "?"). Parameters that are unknown
 // or wrong are left out and listed as written ("nuclide=X-1").

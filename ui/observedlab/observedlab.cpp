@@ -155,3 +155,26 @@ void ObservedLab::runFastTicks()
         lab_.tick();
     announce();
 }
+
+void ObservedLab::setColourProfile(ColourProfile profile)
+{
+    Presentation now = presentation_;
+    now.colours = profile;
+    present(now);
+}
+
+void ObservedLab::setSound(bool on)
+{
+    Presentation now = presentation_;
+    now.sound = on;
+    present(now);
+}
+
+void ObservedLab::present(const Presentation &now)
+{
+    if (now == presentation_)
+        return;
+    const Presentation before = presentation_;
+    presentation_ = now;
+    emit presentationChanged(before, now);
+}

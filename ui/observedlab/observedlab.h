@@ -1,6 +1,7 @@
 #pragma once
 
 #include "experiment.h"
+#include "presentation.h"
 #include "session.h"
 
 #include <QObject>
@@ -51,6 +52,12 @@ public:
     bool restore(const lab::Session &session);
     void reseed(std::uint32_t seed) { lab_.reseed(seed); }
 
+    // How the lab is shown and heard; each announced through
+    // presentationChanged() when it changes.
+    const Presentation &presentation() const { return presentation_; }
+    void setColourProfile(ColourProfile profile);
+    void setSound(bool on);
+
     // One 100 ms tick of the running measurement: its first half, then
     // whatever events are pending (Start, Reset, the slider may run there,
     // as in the classic program), then its second half.
@@ -63,6 +70,8 @@ signals:
     // After a command that moved something: the versions announced before
     // and those now.
     void changed(const lab::Versions &before, const lab::Versions &now);
+    // After the colour profile or the sound was switched.
+    void presentationChanged(const Presentation &before, const Presentation &now);
 
 private:
     // Announces what moved since the last announcement and runs the timers
@@ -84,9 +93,11 @@ private:
     // "Zeitraffer": ticks in batches as fast as the machine allows, the
     // views shown between batches.
     void runFastTicks();
+    void present(const Presentation &now);
 
     lab::Experiment lab_;
     lab::Versions announced_;
+    Presentation presentation_;
     QTimer *ticks_;
     QTimer *fastTicks_;
 };

@@ -277,6 +277,18 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
     add(tr("Originalgröße (1:1)"), QKeySequence(Qt::CTRL | Qt::Key_0), scaling_, &FormScale::zoomToClassicSize);
     add(tr("Größer"), QKeySequence(QKeySequence::ZoomIn), scaling_, &FormScale::zoomIn);
     add(tr("Kleiner"), QKeySequence(QKeySequence::ZoomOut), scaling_, &FormScale::zoomOut);
+    menu->addSeparator();
+    const auto toggle = [menu](const QString &text, bool on, auto act) {
+        QAction *a = menu->addAction(text);
+        a->setCheckable(true);
+        a->setChecked(on);
+        connect(a, &QAction::toggled, menu, act);
+        return a;
+    };
+    toggle(tr("Projektorfarben (hell)"), lab_->presentation().colours == ColourProfile::Projector, [this](bool on) {
+        lab_->setColourProfile(on ? ColourProfile::Projector : ColourProfile::Classic);
+    });
+    toggle(tr("Ton: Klicks des Zählrohrs"), lab_->presentation().sound, [this](bool on) { lab_->setSound(on); });
     // Not exec(): the browser has no nested event loop.
     menu->popup(e->globalPos());
 }
@@ -421,6 +433,10 @@ void TForm1::startLesson(const LessonSettings &lesson)
         lab_->chooseMeasuringTime(*lesson.timeOption);
     if (lesson.position)
         lab_->setField(*lesson.position);
+    if (lesson.colours)
+        lab_->setColourProfile(*lesson.colours);
+    if (lesson.sound)
+        lab_->setSound(*lesson.sound);
     if (const std::optional<PageId> page = pageById(lesson.page))
         openPage(*page);
 }
