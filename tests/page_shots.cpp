@@ -1,6 +1,8 @@
 // Saves a picture of the window with each page open, in each language, for
 // comparing what a user sees before and after a change:
 //   page_shots OUT_DIR
+// in the classic colours (page-lang.png) and the projector's
+// (page-lang-projector.png).
 // The window shows a fixed series (a seeded scan of P-32 opened as a
 // session), so two builds that show the same thing give the same pixels.
 // Only what a user reaches is used: buttons by their names and a session.
@@ -8,6 +10,7 @@
 #include "experiment.h"
 #include "language.h"
 #include "languagereset.h"
+#include "observedlab.h"
 #include "seriespage.h"
 #include "sessionfile.h"
 #include "unit1.h"
@@ -57,9 +60,12 @@ int main(int argc, char **argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     const QByteArray session = fixedSeries();
-    for (const char *lang : {"de", "en"}) {
+    for (const char *lang : {"de", "en"})
+    for (const ColourProfile profile : {ColourProfile::Classic, ColourProfile::Projector}) {
         installLanguage(QString::fromLatin1(lang));
         auto form = std::make_unique<TForm1>();
+        form->lab().setColourProfile(profile);
+        const QString suffix = profile == ColourProfile::Projector ? QStringLiteral("-projector") : QString();
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             return 1;
@@ -72,7 +78,7 @@ int main(int argc, char **argv)
         form->findChild<QScrollBar *>(QStringLiteral("ScrollBar1"))->setValue(1000);
         const auto shot = [&](const char *page) {
             QCoreApplication::processEvents();
-            const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(page), QLatin1String(lang)));
+            const QString file = out.filePath(QStringLiteral("%1-%2%3.png").arg(QLatin1String(page), QLatin1String(lang), suffix));
             if (!form->grab().toImage().save(file))
                 std::exit(1);
         };

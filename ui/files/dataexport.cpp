@@ -109,7 +109,7 @@ QByteArray plotBytes(QWidget *plot, PlotFormat format)
     case PlotFormat::Png: {
         QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);
-        image.fill(Qt::white);
+        image.fill(kit::colour(kit::Role::Page, kit::profileOf(plot)));
         QPainter p(&image);
         plot->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
         p.end();
@@ -147,6 +147,9 @@ QByteArray plotBytes(QWidget *plot, PlotFormat format)
 
 void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, const Settings &settings)
 {
+    // Paper is white whatever the screen shows.
+    const kit::Inks ink(ColourProfile::Classic);
+    using kit::Role;
     // A page 1000 units wide, as high as the paper allows.
     constexpr double W = 1000;
     const double H = W * page.height() / page.width();
@@ -154,19 +157,19 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
     p.translate(page.topLeft());
     p.scale(page.width() / W, page.width() / W);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(kit::Ink);
+    p.setPen(ink(Role::PageText));
 
     const QLocale locale;
     const auto &rows = lab.series().rows();
 
     double y = 0;
     p.setFont(kit::pageFont(30, true));
-    p.setPen(kit::HeadingInk);
+    p.setPen(ink(Role::Heading));
     p.drawText(QRectF(0, y, W, 40), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("DataExport", "Messprotokoll"));
     y += 40;
     p.setFont(kit::pageFont(17, true));
     p.drawText(QRectF(0, y, W, 26), Qt::AlignLeft | Qt::AlignVCenter, programTitle());
-    p.setPen(kit::Ink);
+    p.setPen(ink(Role::PageText));
     p.setFont(kit::pageFont(15));
     p.drawText(QRectF(0, y, W, 26), Qt::AlignRight | Qt::AlignVCenter,
                pageLocale().toString(settings.when, QCoreApplication::translate("DataExport", "d. MMMM yyyy, HH:mm 'Uhr'", "date and time of the record")));
@@ -179,7 +182,7 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
     facts << QCoreApplication::translate("DataExport", "Messungen: %1").arg(rows.size());
     p.drawText(QRectF(0, y, W, 24), Qt::AlignLeft | Qt::AlignVCenter, facts.join(QStringLiteral("    ")));
     y += 34;
-    p.setPen(QPen(kit::HeadingInk, 1.5));
+    p.setPen(QPen(ink(Role::Heading), 1.5));
     p.drawLine(QPointF(0, y), QPointF(W, y));
     y += 12;
 
@@ -215,7 +218,7 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
     y += plotHeight + 6;
     if (kurie) {
         const char decimal = kit::decimalCharacter(locale);
-        p.setPen(kit::Ink);
+        p.setPen(ink(Role::PageText));
         p.setFont(kit::pageFont(17, true));
         const QString result = labText(lab::formatEMax(analysis.fit, decimal));
         const QString table = QCoreApplication::translate("DataExport", "Tabellenwert %1 MeV")
@@ -252,7 +255,7 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
     const int fontSize = int(lineHeight * 0.68);
     for (qsizetype i = 0; i < shown; ++i) {
         p.setFont(kit::pageFont(fontSize, i == 0));
-        p.setPen(kit::Ink);
+        p.setPen(ink(Role::PageText));
         double x = left;
         for (qsizetype c = 0; c < lines[i].size() && c < columns; ++c) {
             const Qt::Alignment align = c == 1 ? Qt::AlignLeft : Qt::AlignRight;
@@ -260,7 +263,7 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
             x += widths[c];
         }
         if (i == 0) {
-            p.setPen(QPen(kit::Ink, 1));
+            p.setPen(QPen(ink(Role::PageText), 1));
             p.drawLine(QPointF(left, y + lineHeight), QPointF(left + tableWidth, y + lineHeight));
         }
         y += lineHeight;

@@ -75,7 +75,7 @@ protected:
         DesignPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(Ink);
+        p.setPen(colour(Role::PageText, profileOf(this)));
         formula_->paint(p, QPointF(Pad, Pad + formula_->measure(px_).ascent), px_);
     }
 

@@ -81,13 +81,14 @@ double KuriePlot::energyAt(double x) const
 
 void KuriePlot::paintEvent(QPaintEvent *)
 {
+    const Inks ink(profileOf(this));
     DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const Frame f = frame();
     const PlotFrame &plot = f.plot;
     const lab::Analysis &a = f.analysis;
 
-    p.setPen(HeadingInk);
+    p.setPen(ink(Role::Heading));
     p.setFont(pageFont(16, true));
     p.drawText(QRectF(0, 0, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter,
                QCoreApplication::translate("AnalysisPage", "Kurie-Diagramm: %1")
@@ -98,16 +99,16 @@ void KuriePlot::paintEvent(QPaintEvent *)
     if (any) {
         const QPointF lo = plot.toPixel(std::min(a.range.lo, plot.x.max), plot.y.max);
         const QPointF hi = plot.toPixel(std::min(a.range.hi, plot.x.max), 0);
-        p.fillRect(QRectF(lo, hi).normalized().adjusted(-3, 0, 3, 0), RangeInk);
+        p.fillRect(QRectF(lo, hi).normalized().adjusted(-3, 0, 3, 0), ink(Role::FitRange));
     }
-    plot.drawGrid(p);
+    plot.drawGrid(p, ink.profile());
 
     for (const lab::KuriePoint &k : a.points) {
         if (k.status == lab::PointStatus::OtherNuclide || k.status == lab::PointStatus::NotFinite
             || k.status == lab::PointStatus::NotReached || k.status == lab::PointStatus::NoTime)
             continue;
         const bool inFit = k.usable() && k.energy >= a.range.lo && k.energy <= a.range.hi;
-        const QColor c = inFit ? MeasuredInk : SkippedInk;
+        const QColor c = inFit ? ink(Role::Measured) : ink(Role::Skipped);
         p.setPen(QPen(c, 2));
         if (k.status == lab::PointStatus::ZeroCounts) {
             // An upper limit: a bar from the limit down to the axis.
@@ -125,7 +126,7 @@ void KuriePlot::paintEvent(QPaintEvent *)
         p.drawLine(lo, hi);
         p.drawLine(lo + QPointF(-4, 0), lo + QPointF(4, 0));
         p.drawLine(hi + QPointF(-4, 0), hi + QPointF(4, 0));
-        p.setBrush(inFit ? c : QColor(Qt::white));
+        p.setBrush(inFit ? c : ink(Role::Page));
         p.drawEllipse(at, 4, 4);
         p.setBrush(Qt::NoBrush);
     }
@@ -135,17 +136,17 @@ void KuriePlot::paintEvent(QPaintEvent *)
         const auto lineAt = [&](double e) { return plot.toPixel(e, a.fit.a + a.fit.b * e); };
         const double from = std::max(0.0, std::min(a.range.lo, a.fit.eMax));
         const double to = std::min(a.fit.eMax, plot.x.max);
-        p.setPen(QPen(ModelInk, 2.4));
+        p.setPen(QPen(ink(Role::Model), 2.4));
         p.drawLine(lineAt(from), lineAt(std::min(a.range.hi, to)));
-        p.setPen(QPen(ModelInk, 1.6, Qt::DashLine));
+        p.setPen(QPen(ink(Role::Model), 1.6, Qt::DashLine));
         p.drawLine(lineAt(std::min(a.range.hi, to)), lineAt(to));
         if (a.fit.eMax <= plot.x.max) {
             const QPointF cross = plot.toPixel(a.fit.eMax, 0);
-            p.setPen(QPen(ModelInk, 2));
+            p.setPen(QPen(ink(Role::Model), 2));
             p.drawLine(cross + QPointF(0, -7), cross + QPointF(0, 7));
         }
     } else {
-        p.setPen(Ink);
+        p.setPen(ink(Role::PageText));
         p.setFont(pageFont(15));
         p.drawText(plot.area.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
                    QCoreApplication::translate("AnalysisPage", "Für eine Gerade braucht es mindestens zwei Messpunkte mit Zählimpulsen "
@@ -156,12 +157,12 @@ void KuriePlot::paintEvent(QPaintEvent *)
     const double table = lab_->state().loaded.EMax;
     if (!lab_->state().options.hidden && table <= plot.x.max) {
         const QPointF at = plot.toPixel(table, 0);
-        p.setPen(QPen(QColor(0, 130, 60), 2));
+        p.setPen(QPen(ink(Role::TableValue), 2));
         p.drawLine(at + QPointF(0, -12), at);
     }
 
-    plot.drawAxes(p);
-    p.setPen(Ink);
+    plot.drawAxes(p, ink.profile());
+    p.setPen(ink(Role::PageText));
     p.setFont(pageFont(15));
     const QPointF yEnd = plot.yArrowEnd();
     p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4), labText(lab::KurieHeading));
@@ -170,7 +171,7 @@ void KuriePlot::paintEvent(QPaintEvent *)
     drawIndexedLabel(p, QPointF(plot.xArrowEnd().x() - w, plot.area.bottom() + 46), QStringLiteral("E"),
                      QStringLiteral("k"), unit, 15);
     if (hasFocus()) {
-        p.setPen(QPen(HeadingInk, 1, Qt::DotLine));
+        p.setPen(QPen(ink(Role::Heading), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(p.rect().adjusted(1, 1, -2, -2));
     }

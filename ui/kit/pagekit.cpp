@@ -25,17 +25,48 @@ QFont pageFont(int pixelSize, bool bold, bool italic)
     return f;
 }
 
-// White page with black text whatever the window's palette and bold font.
+namespace {
+
+const char *PageProperty = "betaPage";
+const char *HeadingProperty = "betaHeading";
+
+} // namespace
+
 void makePage(QWidget *page, int width, int height)
 {
+    page->setProperty(PageProperty, true);
     page->setFixedSize(width, height);
     page->setFont(pageFont(15));
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Ink);
-    pal.setColor(QPalette::Text, Ink);
-    page->setPalette(pal);
+    colourPage(page, profileOf(page));
     page->setAutoFillBackground(true);
+}
+
+void colourPage(QWidget *page, ColourProfile profile)
+{
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, colour(Role::Page, profile));
+    pal.setColor(QPalette::WindowText, colour(Role::PageText, profile));
+    pal.setColor(QPalette::Text, colour(Role::PageText, profile));
+    page->setPalette(pal);
+    for (QLabel *l : page->findChildren<QLabel *>())
+        if (l->property(HeadingProperty).toBool())
+            setTextColour(l, colour(Role::Heading, profile));
+    page->update();
+}
+
+QList<QWidget *> pagesIn(QWidget *top)
+{
+    QList<QWidget *> pages;
+    for (QWidget *w : top->findChildren<QWidget *>())
+        if (w->property(PageProperty).toBool())
+            pages.append(w);
+    return pages;
+}
+
+void colourHeading(QLabel *heading)
+{
+    heading->setProperty(HeadingProperty, true);
+    setTextColour(heading, colour(Role::Heading, profileOf(heading)));
 }
 
 QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, int y, int width,
@@ -141,12 +172,12 @@ QPointF PlotFrame::yArrowEnd() const
     return QPointF(area.left(), area.top() - 16);
 }
 
-void PlotFrame::drawGrid(QPainter &p) const
+void PlotFrame::drawGrid(QPainter &p, ColourProfile profile) const
 {
     const QFont tickFont = pageFont(14);
     const QFontMetricsF tickFm(tickFont);
     p.setFont(tickFont);
-    const QColor grid(222, 222, 222);
+    const QColor grid = colour(Role::Grid, profile), Ink = colour(Role::PageText, profile);
     for (int i = 0; i * x.step <= x.max * (1 + 1e-9); ++i) {
         const double v = i * x.step;
         const QPointF at = toPixel(v, 0);
@@ -172,9 +203,9 @@ void PlotFrame::drawGrid(QPainter &p) const
     }
 }
 
-void PlotFrame::drawAxes(QPainter &p) const
+void PlotFrame::drawAxes(QPainter &p, ColourProfile profile) const
 {
-    p.setPen(QPen(Ink, 1.3));
+    p.setPen(QPen(colour(Role::PageText, profile), 1.3));
     const QPointF origin = toPixel(0, 0);
     p.drawLine(origin, xArrowEnd());
     p.drawLine(origin, yArrowEnd());

@@ -3,7 +3,10 @@
 // Shared pieces of the program's drawn pages: fonts, labels, and the frame
 // of a plot (grid, tick labels, axes with arrows).
 
+#include "colours.h"
+
 #include <QColor>
+#include <QList>
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
@@ -17,19 +20,31 @@ class QWidget;
 namespace kit {
 
 inline const QString FontFamily = QStringLiteral("Liberation Sans");
-inline const QColor Ink(0, 0, 0);
-inline const QColor HeadingInk(0, 51, 102);
-// The plots' inks: measured points, the model's curve and the fitted line,
-// points left out of the fit, the fit range.
-inline const QColor MeasuredInk(190, 20, 20);
-inline const QColor ModelInk(0, 70, 150);
-inline const QColor SkippedInk(150, 150, 150);
-inline const QColor RangeInk(255, 236, 170);
+
+// The colours of one profile by role: ink(Role::Heading).
+class Inks {
+public:
+    explicit Inks(ColourProfile profile) : profile_(profile) {}
+    QColor operator()(Role role) const { return colour(role, profile_); }
+    ColourProfile profile() const { return profile_; }
+
+private:
+    ColourProfile profile_;
+};
 
 QFont pageFont(int pixelSize, bool bold = false, bool italic = false);
 
-// White page with black text whatever the window's palette and bold font.
+// A page (white, with black text) whatever the window's palette and bold
+// font, in the colours of the profile it is shown in.
 void makePage(QWidget *page, int width, int height);
+// The colours of a page made by makePage and of its headings again, after
+// its profile changed; pages and their plots paint in the profile of the
+// window they are in.
+void colourPage(QWidget *page, ColourProfile profile);
+// Every page made by makePage inside `top`.
+QList<QWidget *> pagesIn(QWidget *top);
+// A heading's colour, now and after the profile changes.
+void colourHeading(QLabel *heading);
 
 // A label at x,y; wrapped to the width, or as wide as its text.
 QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, int y, int width, bool wrap);
@@ -71,9 +86,9 @@ struct PlotFrame {
 
     QPointF toPixel(double xv, double yv) const;
     // Grid lines and tick labels (14 px).
-    void drawGrid(QPainter &p) const;
+    void drawGrid(QPainter &p, ColourProfile profile) const;
     // Both axes with arrow heads; draw last, on top of the data.
-    void drawAxes(QPainter &p) const;
+    void drawAxes(QPainter &p, ColourProfile profile) const;
     // Ends of the arrows, for placing the axis titles.
     QPointF xArrowEnd() const;
     QPointF yArrowEnd() const;

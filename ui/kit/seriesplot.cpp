@@ -34,6 +34,7 @@ int SeriesPlot::pointCount() const
 
 void SeriesPlot::paintEvent(QPaintEvent *)
 {
+    const Inks ink(profileOf(this));
     DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const lab::PlotData &d = lab_->plot();
@@ -42,19 +43,19 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     const PlotFrame frame{QRectF(QPointF(56, 64), QPointF(p.width() - 30, p.height() - 130)), niceAxis(d.energyTop),
                           niceAxis(d.rateTop * 1.08)};
 
-    p.setPen(HeadingInk);
+    p.setPen(ink(Role::Heading));
     p.setFont(pageFont(16, true));
     const QString caption = hidden ? QCoreApplication::translate("SeriesPage", "Präparat X") : nuclideCaption(*nuclide);
     p.drawText(QRectF(0, 0, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 
-    frame.drawGrid(p);
+    frame.drawGrid(p, ink.profile());
 
     if (!d.curve.empty()) {
         QPainterPath line;
         line.moveTo(frame.toPixel(d.curve.front().first, d.curve.front().second));
         for (const auto &[e, y] : d.curve)
             line.lineTo(frame.toPixel(e, y));
-        p.setPen(QPen(ModelInk, 2.2));
+        p.setPen(QPen(ink(Role::Model), 2.2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(line);
     }
@@ -63,18 +64,18 @@ void SeriesPlot::paintEvent(QPaintEvent *)
         const QPointF at = frame.toPixel(r.energy, r.rate);
         const QPointF lo = frame.toPixel(r.energy, std::max(0.0, r.rate - r.uncertainty));
         const QPointF hi = frame.toPixel(r.energy, r.rate + r.uncertainty);
-        p.setPen(QPen(MeasuredInk, 2));
+        p.setPen(QPen(ink(Role::Measured), 2));
         p.drawLine(lo, hi);
         p.drawLine(lo + QPointF(-5, 0), lo + QPointF(5, 0));
         p.drawLine(hi + QPointF(-5, 0), hi + QPointF(5, 0));
-        p.setBrush(MeasuredInk);
+        p.setBrush(ink(Role::Measured));
         p.drawEllipse(at, 4.5, 4.5);
         p.setBrush(Qt::NoBrush);
     }
 
-    frame.drawAxes(p);
+    frame.drawAxes(p, ink.profile());
 
-    p.setPen(Ink);
+    p.setPen(ink(Role::PageText));
     p.setFont(pageFont(15));
     const QPointF yEnd = frame.yArrowEnd();
     p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 4),
@@ -88,17 +89,17 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     const double ly = frame.area.bottom() + 78;
     p.setFont(pageFont(14));
     if (!d.curve.empty()) {
-        p.setPen(QPen(ModelInk, 2.2));
+        p.setPen(QPen(ink(Role::Model), 2.2));
         p.drawLine(QPointF(20, ly), QPointF(48, ly));
-        p.setPen(Ink);
+        p.setPen(ink(Role::PageText));
         p.drawText(QPointF(56, ly + 5), QCoreApplication::translate("SeriesPage", "erwartet (Modell)"));
     }
-    p.setPen(QPen(MeasuredInk, 2));
-    p.setBrush(MeasuredInk);
+    p.setPen(QPen(ink(Role::Measured), 2));
+    p.setBrush(ink(Role::Measured));
     p.drawEllipse(QPointF(34, ly + 26), 4.5, 4.5);
     p.drawLine(QPointF(34, ly + 17), QPointF(34, ly + 35));
     p.setBrush(Qt::NoBrush);
-    p.setPen(Ink);
+    p.setPen(ink(Role::PageText));
     p.drawText(QPointF(56, ly + 31), d.net ? QCoreApplication::translate("SeriesPage", "gemessen minus Nullrate, mit Fehler")
                                            : QCoreApplication::translate("SeriesPage", "gemessen, Fehler ΔN/t ≈ √(N/2)/t"));
 }

@@ -96,7 +96,7 @@ AnalysisPage::AnalysisPage(ObservedLab *lab, QWidget *parent) : QWidget(parent),
 
     QLabel *heading = addLabel(this, QCoreApplication::translate("AnalysisPage", "Auswertung: Kurie-Diagramm"), pageFont(26, true), Left, 14, 0,
                                false);
-    setTextColour(heading, HeadingInk);
+    colourHeading(heading);
     int y = 56;
     QLabel *info = addLabel(this, QCoreApplication::translate("AnalysisPage", KurieInfoText), pageFont(14), Left, y, Width, true);
     y += info->height() + 8;

@@ -56,9 +56,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        const Inks ink(profileOf(this));
         DesignPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(Ink);
+        p.setPen(ink(Role::PageText));
         const QFontMetricsF big(symbolFont()), small(indexFont());
         drawNuclideSymbol(p, QPointF(1 + scriptWidth() + 3, baseline()), *nuclide_, symbolFont(), indexFont(), 0,
                           small.capHeight() - big.capHeight() - RaiseMass, small.capHeight() - LowerCharge);
@@ -103,7 +104,7 @@ DataPage::DataPage(QWidget *parent) : QWidget(parent)
 
     QLabel *heading = addLabel(this, QCoreApplication::translate("DataPage", "Einige Daten der verwendeten Betastrahler:"),
                                pageFont(22, true), TableLeft, 24, 0, false);
-    setTextColour(heading, HeadingInk);
+    colourHeading(heading);
 
     const QFont headerFont = pageFont(15, true), cellFont = pageFont(16);
     const QString headers[] = {QCoreApplication::translate("DataPage", "Präparat"), QCoreApplication::translate("DataPage", "Halbwertszeit"),
@@ -169,18 +170,19 @@ DataPage::DataPage(QWidget *parent) : QWidget(parent)
 
 void DataPage::paintEvent(QPaintEvent *)
 {
+    const Inks ink(profileOf(this));
     DesignPainter p(this);
     const int right = TableLeft + tableWidth(), bottom = rowTop(RowCount);
-    p.fillRect(QRect(TableLeft, TableTop, tableWidth(), HeaderHeight), QColor(221, 230, 242));
+    p.fillRect(QRect(TableLeft, TableTop, tableWidth(), HeaderHeight), ink(Role::TableHeader));
     for (int r = 1; r < RowCount; r += 2)
-        p.fillRect(QRect(TableLeft, rowTop(r), tableWidth(), RowHeight), QColor(244, 247, 251));
+        p.fillRect(QRect(TableLeft, rowTop(r), tableWidth(), RowHeight), ink(Role::TableStripe));
 
-    p.setPen(QColor(200, 205, 212));
+    p.setPen(ink(Role::TableLine));
     for (int r = 1; r < RowCount; ++r)
         p.drawLine(TableLeft, rowTop(r), right - 1, rowTop(r));
     for (int c = 1; c < 4; ++c)
         p.drawLine(columnLeft(c), TableTop, columnLeft(c), bottom - 1);
-    p.setPen(QPen(QColor(0, 51, 102), 2));
+    p.setPen(QPen(ink(Role::TableRule), 2));
     p.drawLine(TableLeft, TableTop + 1, right, TableTop + 1);
     p.drawLine(TableLeft, rowTop(0), right, rowTop(0));
     p.drawLine(TableLeft, bottom + 1, right, bottom + 1);

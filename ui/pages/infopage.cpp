@@ -52,7 +52,7 @@ void addKeyList(QWidget *page, int x, int y, int width)
                     .arg(tr(key).toHtmlEscaped(), tr(what).toHtmlEscaped());
     html += QStringLiteral("</table>");
     QLabel *heading = addLabel(page, QCoreApplication::translate("InfoPage", "Tastatur"), pageFont(15, true), x, y, 0, false);
-    setTextColour(heading, HeadingInk);
+    colourHeading(heading);
     QLabel *list = addLabel(page, html, pageFont(13), x, y + heading->height() + 2, width, true);
     list->setAccessibleDescription(heading->text());
 }
@@ -70,7 +70,7 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
     int y = 16;
     QLabel *heading = addLabel(this, QCoreApplication::translate("InfoPage", "Das Energiespektrum eines Betastrahlers"),
                                pageFont(24, true), Left, y, 0, false);
-    setTextColour(heading, HeadingInk);
+    colourHeading(heading);
     y += heading->height() + 12;
 
     const auto paragraph = [&](const QString &html, int gapAfter) {

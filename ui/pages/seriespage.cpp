@@ -67,7 +67,7 @@ SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab
     makePage(this, 962, 689);
     setAccessibleName(QCoreApplication::translate("SeriesPage", "Messreihe"));
     QLabel *heading = addLabel(this, QCoreApplication::translate("SeriesPage", "Messreihe"), pageFont(26, true), 26, 14, 300, false);
-    setTextColour(heading, HeadingInk);
+    colourHeading(heading);
     addLabel(this,
              QCoreApplication::translate("SeriesPage", "Jede Messung, die bis zum Ende der Messzeit läuft, kommt als neue Zeile "
                            "hinzu. Die Messreihe gilt nur, solange das Programm läuft."),

@@ -25,6 +25,7 @@ ApparatusSketch::ApparatusSketch(QWidget *parent) : QWidget(parent)
 
 void ApparatusSketch::paintEvent(QPaintEvent *)
 {
+    const Inks ink(profileOf(this));
     DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF field(14, 26, 220, 220);
@@ -42,10 +43,10 @@ void ApparatusSketch::paintEvent(QPaintEvent *)
 
     // Field region; the crosses say that B points into the drawing. None
     // is drawn where it would cross the path, the tube or a label.
-    p.setPen(QPen(QColor(90, 110, 140), 1.2));
-    p.setBrush(QColor(234, 241, 251));
+    p.setPen(QPen(ink(Role::SketchLine), 1.2));
+    p.setBrush(ink(Role::SketchFill));
     p.drawRect(field);
-    p.setPen(QPen(QColor(150, 168, 198), 1.3));
+    p.setPen(QPen(ink(Role::SketchEdge), 1.3));
     for (double y = field.top() + 20; y < field.bottom(); y += 36)
         for (double x = field.left() + 20; x < field.right(); x += 36) {
             const QPointF c(x, y);
@@ -58,7 +59,7 @@ void ApparatusSketch::paintEvent(QPaintEvent *)
             p.drawLine(c + QPointF(-4, -4), c + QPointF(4, 4));
             p.drawLine(c + QPointF(-4, 4), c + QPointF(4, -4));
         }
-    p.setPen(QColor(60, 80, 110));
+    p.setPen(ink(Role::SketchText));
     p.setFont(pageFont(14, false, true));
     p.drawText(QPointF(field.left(), field.top() - 8), QStringLiteral("B"));
     p.setFont(labelFont);
@@ -66,46 +67,46 @@ void ApparatusSketch::paintEvent(QPaintEvent *)
                QCoreApplication::translate("ApparatusSketch", "(homogenes Magnetfeld)"));
 
     // Radius from the centre of the circle to the middle of the arc.
-    p.setPen(QPen(QColor(110, 110, 110), 1, Qt::DashLine));
+    p.setPen(QPen(ink(Role::SketchGuide), 1, Qt::DashLine));
     p.drawLine(centre, mid);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(110, 110, 110));
+    p.setBrush(ink(Role::SketchGuide));
     p.drawEllipse(centre, 2.5, 2.5);
-    p.setPen(Ink);
+    p.setPen(ink(Role::PageText));
     p.setFont(labelFont);
     p.drawText(radiusBox, Qt::AlignCenter, radiusText);
 
     // Electron path: dashed quarter circle, arrow into the tube.
-    p.setPen(QPen(QColor(0, 70, 150), 2.2, Qt::DashLine));
+    p.setPen(QPen(ink(Role::Model), 2.2, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 90 * 16, 90 * 16);
-    p.setPen(QPen(QColor(0, 70, 150), 1));
+    p.setPen(QPen(ink(Role::Model), 1));
     drawArrowHead(p, tubeMouth - QPointF(3, 0), QPointF(1, 0), 12);
 
     // Source.
-    p.setPen(QPen(QColor(120, 0, 0), 1));
-    p.setBrush(QColor(215, 25, 25));
+    p.setPen(QPen(ink(Role::SketchSourceEdge), 1));
+    p.setBrush(ink(Role::SketchSource));
     p.drawRect(QRectF(source.x() - 11, source.y() - 3, 22, 10));
-    p.setPen(Ink);
+    p.setPen(ink(Role::PageText));
     p.setFont(labelFont);
     p.drawText(QRectF(field.left(), field.bottom() + 4, 160, 20), Qt::AlignLeft | Qt::AlignTop,
                QCoreApplication::translate("ApparatusSketch", "Präparat"));
-    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.setPen(QPen(ink(Role::SketchMetalLine), 1));
     p.drawLine(QPointF(source.x() - 4, source.y() + 8), QPointF(field.left() + 26, field.bottom() + 6));
 
     // Counter tube: a cylinder lying along the final direction of flight.
     QLinearGradient shade(tube.topLeft(), tube.bottomLeft());
-    shade.setColorAt(0, QColor(235, 235, 235));
-    shade.setColorAt(0.5, QColor(190, 190, 190));
-    shade.setColorAt(1, QColor(130, 130, 130));
-    p.setPen(QPen(QColor(70, 70, 70), 1.2));
+    shade.setColorAt(0, ink(Role::SketchMetalLight));
+    shade.setColorAt(0.5, ink(Role::SketchMetalMid));
+    shade.setColorAt(1, ink(Role::SketchMetalDark));
+    p.setPen(QPen(ink(Role::SketchMetalEdge), 1.2));
     p.setBrush(shade);
     p.drawRoundedRect(tube, 5, 5);
-    p.setBrush(QColor(80, 80, 80));
+    p.setBrush(ink(Role::SketchMetalBody));
     p.drawRect(QRectF(tube.left() - 3, tube.top() + 2, 5, tube.height() - 4));
-    p.setPen(QPen(QColor(70, 70, 70), 1.5));
+    p.setPen(QPen(ink(Role::SketchMetalEdge), 1.5));
     p.drawLine(QPointF(tube.right(), tubeMouth.y()), QPointF(tube.right() + 12, tubeMouth.y()));
-    p.setPen(Ink);
+    p.setPen(ink(Role::PageText));
     p.drawText(QRectF(field.right() + 8, tube.bottom() + 4, 120, 20), Qt::AlignLeft | Qt::AlignTop,
                QCoreApplication::translate("ApparatusSketch", "Zählrohr"));
 }

@@ -42,17 +42,18 @@ void SpectrumPlot::describe()
 
 void SpectrumPlot::paintEvent(QPaintEvent *)
 {
+    const Inks ink(profileOf(this));
     DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const model::LoadedNuclide &s = state_->loaded;
     const model::NuclideParameters *nuclide = state_->nuclide;
     if (state_->options.hidden) {
         // Its spectrum would give the unknown sample away.
-        p.setPen(HeadingInk);
+        p.setPen(ink(Role::Heading));
         p.setFont(pageFont(15, true));
         p.drawText(QRectF(0, 4, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter,
                    QCoreApplication::translate("SpectrumPlot", "Spektrum des Präparats X"));
-        p.setPen(Ink);
+        p.setPen(ink(Role::PageText));
         p.setFont(pageFont(15));
         p.drawText(p.rect().adjusted(30, 40, -30, -40), Qt::AlignCenter | Qt::TextWordWrap,
                    QCoreApplication::translate("SpectrumPlot", "Das Präparat ist unbekannt: Sein Spektrum wird hier nicht gezeigt. "
@@ -75,14 +76,14 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     const auto toPixel = [&](double e, double n) { return frame.toPixel(e, n); };
 
     // Caption.
-    p.setPen(HeadingInk);
+    p.setPen(ink(Role::Heading));
     p.setFont(captionFont);
     const QString caption = nuclide
         ? QCoreApplication::translate("SpectrumPlot", "Spektrum von %1").arg(nuclideCaption(*nuclide))
         : QCoreApplication::translate("SpectrumPlot", "Spektrum des Präparats");
     p.drawText(QRectF(0, 4, p.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 
-    frame.drawGrid(p);
+    frame.drawGrid(p, ink.profile());
 
     // Area under the curve and the curve itself.
     QPainterPath line;
@@ -94,17 +95,17 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     area.lineTo(toPixel(0, 0));
     area.lineTo(toPixel(0, curve.front().y()));
     area.closeSubpath();
-    p.fillPath(area, QColor(205, 222, 243));
-    p.setPen(QPen(QColor(0, 70, 150), 2.2));
+    p.fillPath(area, ink(Role::SpectrumArea));
+    p.setPen(QPen(ink(Role::Model), 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(line);
 
     // Axes with arrows, drawn last so they stay on top.
-    frame.drawAxes(p);
+    frame.drawAxes(p, ink.profile());
     const QPointF yEnd = frame.yArrowEnd();
 
     // Axis titles.
-    p.setPen(Ink);
+    p.setPen(ink(Role::PageText));
     const int titlePx = 15;
     p.setFont(pageFont(titlePx, false, true));
     p.drawText(QPointF(yEnd.x() + 10, yEnd.y() + 12), QStringLiteral("N"));
@@ -118,9 +119,9 @@ void SpectrumPlot::paintEvent(QPaintEvent *)
     const QString max = QStringLiteral(" = %1 MeV")
                             .arg(pageLocale().toString(s.EMax, 'g', 4));
     const double mw = indexedLabelWidth(QStringLiteral("E"), QStringLiteral("max"), max, 13);
-    p.setPen(QPen(QColor(150, 30, 30), 1.2, Qt::DashLine));
+    p.setPen(QPen(ink(Role::Endpoint), 1.2, Qt::DashLine));
     p.drawLine(end, QPointF(end.x(), plot.top() + plot.height() * 0.55));
-    p.setPen(QColor(150, 30, 30));
+    p.setPen(ink(Role::Endpoint));
     const double labelX = std::min(end.x() - mw / 2, plot.right() + 18 - mw);
     drawIndexedLabel(p, QPointF(labelX, plot.top() + plot.height() * 0.55 - 6),
                      QStringLiteral("E"), QStringLiteral("max"), max, 13);

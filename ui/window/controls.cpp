@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "colours.h"
 #include "formscale.h"
 
 #include <QKeyEvent>
@@ -148,17 +149,19 @@ void Panel::paintEvent(QPaintEvent *)
     const QRect r = rect();
     const int t = scaledLine(1, FormScale::of(this));
     p.fillRect(r, color());
-    p.fillRect(QRect(r.left(), r.top(), r.width(), t), Qt::white);
-    p.fillRect(QRect(r.left(), r.top(), t, r.height()), Qt::white);
-    p.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), QColor(128, 128, 128));
-    p.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), QColor(128, 128, 128));
+    const ColourProfile profile = kit::profileOf(this);
+    const QColor light = kit::colour(kit::Role::BevelLight, profile), shadow = kit::colour(kit::Role::BevelShadow, profile);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), t), light);
+    p.fillRect(QRect(r.left(), r.top(), t, r.height()), light);
+    p.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), shadow);
+    p.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), shadow);
 }
 
 Edit::Edit(QWidget *parent) : QLineEdit(parent)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, kit::colour(kit::Role::Field, ColourProfile::Classic));
+    pal.setColor(QPalette::Text, kit::colour(kit::Role::Value, ColourProfile::Classic));
     setPalette(pal);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -250,9 +253,11 @@ namespace {
 
 // A raised 3-D box: white top-left, grey and dark grey bottom-right, its
 // lines t pixels wide.
-void raisedBox(QPainter &p, const QRect &r, bool pressed, int t)
+void raisedBox(QPainter &p, const QRect &r, bool pressed, int t, ColourProfile profile)
 {
-    const QColor face(240, 240, 240), light(255, 255, 255), shadow(160, 160, 160), dark(105, 105, 105);
+    using kit::Role;
+    const QColor face = kit::colour(Role::ControlFace, profile), light = kit::colour(Role::ControlLight, profile),
+                 shadow = kit::colour(Role::ControlShadow, profile), dark = kit::colour(Role::ControlDark, profile);
     p.fillRect(r, face);
     const auto frame = [&](const QRect &b, const QColor &topLeft, const QColor &bottomRight) {
         p.fillRect(QRect(b.left(), b.top(), b.width(), t), topLeft);
@@ -300,25 +305,28 @@ void ScrollBar::paintEvent(QPaintEvent *)
     QPainter p(this);
     const bool pressedPage = isSliderDown() == false && (opt.activeSubControls & (QStyle::SC_ScrollBarAddPage
                                                                                   | QStyle::SC_ScrollBarSubPage));
-    p.fillRect(rect(QStyle::SC_ScrollBarGroove), pressedPage ? QColor(160, 160, 160) : QColor(224, 224, 224));
-    const QColor ink = isEnabled() ? QColor(0, 0, 0) : QColor(160, 160, 160);
+    using kit::Role;
+    const ColourProfile profile = kit::profileOf(this);
+    p.fillRect(rect(QStyle::SC_ScrollBarGroove),
+               kit::colour(pressedPage ? Role::ScrollGroovePressed : Role::ScrollGroove, profile));
+    const QColor ink = kit::colour(isEnabled() ? Role::ScrollInk : Role::ScrollInkDisabled, profile);
     const bool subDown = opt.activeSubControls & QStyle::SC_ScrollBarSubLine;
     const bool addDown = opt.activeSubControls & QStyle::SC_ScrollBarAddLine;
     const QRect sub = rect(QStyle::SC_ScrollBarSubLine), add = rect(QStyle::SC_ScrollBarAddLine);
     const int t = scaledLine(1, FormScale::of(this));
-    raisedBox(p, sub, subDown, t);
+    raisedBox(p, sub, subDown, t, profile);
     arrow(p, sub, -1, ink, subDown ? t : 0);
-    raisedBox(p, add, addDown, t);
+    raisedBox(p, add, addDown, t, profile);
     arrow(p, add, 1, ink, addDown ? t : 0);
-    raisedBox(p, rect(QStyle::SC_ScrollBarSlider), false, t);
+    raisedBox(p, rect(QStyle::SC_ScrollBarSlider), false, t, profile);
     if (hasFocus()) {
         // A dotted focus mark inside the thumb, as classic bars show it.
         if (t == 1) {
-            p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+            p.setPen(QPen(kit::colour(Role::FocusMark, profile), 1, Qt::DotLine));
             p.drawRect(rect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -3, -3));
         } else {
             const QRect thumb = rect(QStyle::SC_ScrollBarSlider).adjusted(2 * t, 2 * t, -2 * t, -2 * t);
-            p.setPen(QPen(QColor(0, 0, 0), t, Qt::DotLine, Qt::FlatCap));
+            p.setPen(QPen(kit::colour(Role::FocusMark, profile), t, Qt::DotLine, Qt::FlatCap));
             p.drawRect(QRectF(thumb).adjusted(t / 2.0, t / 2.0, -t / 2.0, -t / 2.0));
         }
     }

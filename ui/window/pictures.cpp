@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "colours.h"
 #include "nuclidesymbol.h"
 #include "nuclides.h"
 #include "background.h"
@@ -16,29 +17,29 @@ namespace {
 
 // The source's red label at `pixels`; the painter draws on it in the
 // label's own 37x40 units, in white.
-QImage labelCanvas(QSize pixels)
+QImage labelCanvas(QSize pixels, ColourProfile profile)
 {
     QImage img(pixels, QImage::Format_RGB32);
-    img.fill(QColor(255, 0, 0));
+    img.fill(kit::colour(kit::Role::SourceHolder, profile));
     return img;
 }
 
-void startLabel(QPainter &p, QSize pixels)
+void startLabel(QPainter &p, QSize pixels, ColourProfile profile)
 {
     if (pixels != QSize(37, 40))
         p.scale(pixels.width() / 37.0, pixels.height() / 40.0);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::white);
+    p.setPen(kit::colour(kit::Role::SourceLabel, profile));
 }
 
 } // namespace
 
-QImage makeLabelPicture(const model::NuclideParameters &n, QSize pixels)
+QImage makeLabelPicture(const model::NuclideParameters &n, QSize pixels, ColourProfile profile)
 {
     const QString symbol = QString::fromUtf8(n.symbol);
-    QImage img = labelCanvas(pixels);
+    QImage img = labelCanvas(pixels, profile);
     QPainter p(&img);
-    startLabel(p, pixels);
+    startLabel(p, pixels, profile);
 
     const QString mass = QString::number(n.massNumber);
     const QString z = QString::number(n.atomicNumber);
@@ -115,11 +116,11 @@ picture::Raster makeFieldBackground(int size)
     return r;
 }
 
-QImage makeUnknownLabelPicture(QSize pixels)
+QImage makeUnknownLabelPicture(QSize pixels, ColourProfile profile)
 {
-    QImage img = labelCanvas(pixels);
+    QImage img = labelCanvas(pixels, profile);
     QPainter p(&img);
-    startLabel(p, pixels);
+    startLabel(p, pixels, profile);
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
     f.setPixelSize(22);

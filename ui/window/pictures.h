@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation.h"
 #include "raster.h"
 
 #include <QImage>
@@ -8,10 +9,12 @@ namespace model {
 struct NuclideParameters;
 }
 
-// A 37x40 nuclide label: white on pure red, the element symbol preceded by
-// the mass number (upper) and the atomic number (lower). At another size the
-// same label drawn larger, its text set at that size.
-QImage makeLabelPicture(const model::NuclideParameters &n, QSize size = QSize(37, 40));
+// A 37x40 nuclide label: white on the source holder's red (pure red in the
+// classic colours), the element symbol preceded by the mass number (upper)
+// and the atomic number (lower). At another size the same label drawn
+// larger, its text set at that size.
+QImage makeLabelPicture(const model::NuclideParameters &n, QSize size = QSize(37, 40),
+                        ColourProfile profile = ColourProfile::Classic);
 
 // The field region without paths at size x size pixels: at 500 lab's
 // picture itself; at other sizes white with the lettering "Magnetfeld" and
@@ -27,4 +30,4 @@ class QPainter;
 void drawFieldLettering(QPainter &p);
 
 // The label of the unknown sample: a white "X" on red, same size.
-QImage makeUnknownLabelPicture(QSize size = QSize(37, 40));
+QImage makeUnknownLabelPicture(QSize size = QSize(37, 40), ColourProfile profile = ColourProfile::Classic);

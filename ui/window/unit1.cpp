@@ -8,6 +8,7 @@
 #include "infopage.h"
 #include "language.h"
 #include "observedlab.h"
+#include "pagekit.h"
 #include "pathpicture.h"
 #include "pictures.h"
 #include "seriespage.h"
@@ -62,10 +63,6 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(tr("Magnetfeldspektrometer für Betastrahlung"));
     move(60, 150);
     resize(DesignSize);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(92, 92, 92));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
     setAutoFillBackground(true);
     QFont f(windowFontFamily());
     f.setPixelSize(13);
@@ -73,6 +70,8 @@ TForm1::TForm1(QWidget *parent)
     setFont(f);
 
     createControls();
+    showColours(Presentation{}, lab_->presentation());
+    connect(lab_, &ObservedLab::presentationChanged, this, &TForm1::showColours);
     pages_ = std::make_unique<FormPages>(*this);
     connectHandlers();
     // The window shows the lab once in full, then what moves.
@@ -91,7 +90,71 @@ TForm1::~TForm1() = default;
 
 QColor TForm1::tubeColour(bool hit)
 {
-    return hit ? QColor(255, 255, 150) : QColor(216, 216, 216);
+    // The apparatus' colours are the same in every profile.
+    return kit::colour(hit ? Role::TubeHit : Role::TubeBody, ColourProfile::Classic);
+}
+
+QWidget *TForm1::controlOf(const ControlRow &row)
+{
+    return std::visit([this](auto member) -> QWidget * { return this->*member; }, row.member);
+}
+
+// The colours of the profile on every control of the table and on the
+// window; the pages follow the same announcement themselves.
+void TForm1::showColours(const Presentation &, const Presentation &now)
+{
+    const ColourProfile profile = now.colours;
+    const auto colour = [profile](Role role) { return kit::colour(role, profile); };
+    kit::setProfileOf(this, profile);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour(Role::FormBackground));
+    pal.setColor(QPalette::WindowText, colour(Role::PageText));
+    setPalette(pal);
+    for (const ControlRow &row : TForm1Definition()) {
+        QWidget *w = controlOf(row);
+        // A font colour: the text colour of an edit, elsewhere the caption
+        // colour, which children inherit. Push buttons keep the system's
+        // button text colour.
+        if (row.fontValue.colour && !qobject_cast<QPushButton *>(w)) {
+            QPalette pal = w->palette();
+            pal.setColor(qobject_cast<Edit *>(w) ? QPalette::Text : QPalette::WindowText, colour(*row.fontValue.colour));
+            w->setPalette(pal);
+        }
+        if (auto *s = qobject_cast<Shape *>(w)) {
+            // The tube's colour shows whether electrons reach it: showLab's.
+            if (row.colourValue && *row.colourValue != Role::TubeBody)
+                s->setBrushColor(colour(*row.colourValue));
+            if (row.penValue != Role::TubeBody)
+                s->setPenColor(colour(row.penValue));
+        } else if (auto *l = qobject_cast<Label *>(w); l && row.colourValue) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::Window, colour(*row.colourValue));
+            l->setPalette(pal);
+        } else if (auto *p = qobject_cast<Panel *>(w); p && row.colourValue) {
+            p->setColor(colour(*row.colourValue));
+        } else if (auto *e = qobject_cast<Edit *>(w)) {
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Base, colour(Role::Field));
+            e->setPalette(pal);
+        }
+    }
+    QPalette bar = ProgressBar1->palette();
+    bar.setColor(QPalette::Base, colour(Role::ProgressTrack));
+    bar.setColor(QPalette::Window, colour(Role::ProgressTrack));
+    bar.setColor(QPalette::Highlight, colour(Role::ProgressFill));
+    ProgressBar1->setPalette(bar);
+    // The labels on the source holder.
+    for (const NuclideControlRow &c : TForm1NuclideControls()) {
+        const model::NuclideParameters &n = *model::nuclideById(c.nuclide);
+        Image *img = this->*c.label;
+        img->setPicture(makeLabelPicture(n, QSize(37, 40), profile));
+        img->setPictureSource([&n, profile](QSize size) { return makeLabelPicture(n, size, profile); });
+    }
+    unknownSampleLabel->setPicture(makeUnknownLabelPicture(QSize(37, 40), profile));
+    unknownSampleLabel->setPictureSource([profile](QSize size) { return makeUnknownLabelPicture(size, profile); });
+    for (QWidget *page : kit::pagesIn(this))
+        kit::colourPage(page, profile);
+    update();
 }
 
 void TForm1::createControls()
@@ -116,37 +179,18 @@ void TForm1::createControls()
             f.setUnderline(row.fontValue.underline);
             w->setFont(f);
         }
-        // A font colour: the text colour of an edit, elsewhere the caption
-        // colour, which children inherit. Push buttons keep the system's
-        // button text colour.
-        if (row.fontValue.colour != NoColour && !qobject_cast<QPushButton *>(w)) {
-            QPalette pal = w->palette();
-            pal.setColor(qobject_cast<Edit *>(w) ? QPalette::Text : QPalette::WindowText,
-                         QColor(row.fontValue.colour));
-            w->setPalette(pal);
-        }
-
         const QString caption = row.caption ? tr(row.caption) : QString();
         if (auto *s = qobject_cast<Shape *>(w)) {
-            s->setBrushColor(QColor(row.colourValue));
-            s->setPenColor(QColor(row.penValue));
             s->setPenWidth(row.penWidthValue);
             s->setClearBrush(row.clearBrush);
         } else if (auto *l = qobject_cast<Label *>(w)) {
             l->setText(caption);
-            if (row.colourValue != NoColour) {
-                QPalette pal = l->palette();
-                pal.setColor(QPalette::Window, QColor(row.colourValue));
-                l->setPalette(pal);
-            }
             // A label sizes itself to its text: grow where this font (or the
             // language) makes it wider, with a little room for the text set
             // at a scaled size, whose widths round differently.
             const int needed = l->fontMetrics().horizontalAdvance(caption);
             if (needed > l->width())
                 l->resize(needed + 3, l->height());
-        } else if (auto *p = qobject_cast<Panel *>(w)) {
-            p->setColor(QColor(row.colourValue));
         } else if (auto *e = qobject_cast<Edit *>(w)) {
             e->setText(caption);
             e->setReadOnly(row.readOnlyValue);
@@ -202,14 +246,6 @@ void TForm1::createControls()
                       QImage::Format_RGB32)
             .copy();
     });
-    for (const NuclideControlRow &c : TForm1NuclideControls()) {
-        const model::NuclideParameters &n = *model::nuclideById(c.nuclide);
-        Image *img = this->*c.label;
-        img->setPicture(makeLabelPicture(n));
-        img->setPictureSource([&n](QSize size) { return makeLabelPicture(n, size); });
-    }
-    unknownSampleLabel->setPicture(makeUnknownLabelPicture());
-    unknownSampleLabel->setPictureSource([](QSize size) { return makeUnknownLabelPicture(size); });
 
     auto *teacher = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), this);
     connect(teacher, &QShortcut::activated, this, &TForm1::toggleUnknownSample);
@@ -370,11 +406,6 @@ bool TForm1::event(QEvent *e)
 void TForm1::FormCreate()
 {
     ApplyMeasuringTime();
-    QPalette pal = ProgressBar1->palette();
-    pal.setColor(QPalette::Base, QColor(192, 192, 192));
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    pal.setColor(QPalette::Highlight, QColor(255, 0, 0));
-    ProgressBar1->setPalette(pal);
     // Lab has drawn the start picture on the background; the tube is grey.
     QCoreApplication::processEvents();
     DrawTrajectories();

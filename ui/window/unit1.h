@@ -171,6 +171,8 @@ private:
     void fitIntoScreen();
     void createShortcuts();
     void createControls();
+    QWidget *controlOf(const ControlRow &row);
+    void showColours(const Presentation &before, const Presentation &now);
     void connectHandlers();
     void selectNuclide(RadioButton *TForm1Controls::*button);
     // Files (unit1_files.cpp).

@@ -14,25 +14,26 @@ namespace {
 
 using F = TForm1Controls;
 
-constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Yellow = qRgb(255, 255, 0);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Grey = qRgb(128, 128, 128);
-constexpr QRgb Dark = qRgb(65, 65, 65);
-constexpr QRgb Teal = qRgb(64, 128, 128);
-constexpr QRgb DeepTeal = qRgb(46, 92, 92);
-constexpr QRgb TubeGrey = qRgb(216, 216, 216);
+// The classic window's colours by what they colour (kit/colours.h).
+constexpr Role WorkingArea = Role::WorkingArea;
+constexpr Role Frame = Role::WorkingAreaLine;
+constexpr Role Lead = Role::Lead;
+constexpr Role Teal = Role::Panel;
+constexpr Role DeepTeal = Role::PanelHeading;
+constexpr Role PanelFrame = Role::PanelFrame;
+constexpr Role Outline = Role::Outline;
+constexpr Role TubeGrey = Role::TubeBody;
 
 // Fonts of the table: size in pixels, bold, underline, colour.
-constexpr FontSpec Bold16White{16, true, false, White};
-constexpr FontSpec Bold13White{13, true, false, White};
-constexpr FontSpec Bold13WhiteUnderlined{13, true, true, White};
-constexpr FontSpec Bold16Black{16, true, false, Black};
-constexpr FontSpec Bold13Black{13, true, false, Black};
-constexpr FontSpec Regular11White{11, false, false, White};
-constexpr FontSpec Regular11Black{11, false, false, Black};
-constexpr FontSpec Bold16Text{16, true, false, NoColour};
+// Captions are white in the classic window, values black.
+constexpr FontSpec Bold16Caption{16, true, false, Role::Caption};
+constexpr FontSpec Bold13Caption{13, true, false, Role::Caption};
+constexpr FontSpec Bold13CaptionUnderlined{13, true, true, Role::Caption};
+constexpr FontSpec Bold16Value{16, true, false, Role::Value};
+constexpr FontSpec Bold13Value{13, true, false, Role::Value};
+constexpr FontSpec Regular11Caption{11, false, false, Role::Caption};
+constexpr FontSpec Regular11Note{11, false, false, Role::NoteText};
+constexpr FontSpec Bold16Text{16, true, false, std::nullopt};
 
 #define C(name) #name, &F::name
 
@@ -42,22 +43,22 @@ const std::vector<ControlRow> &TForm1Definition()
 {
     static const std::vector<ControlRow> rows = {
         // Apparatus area
-        shape(C(Shape8), nullptr, {8, 8, 1009, 689}).brush(Dark).pen(White).name(QT_TRANSLATE_NOOP("TForm1", "Arbeitsfläche")),
+        shape(C(Shape8), nullptr, {8, 8, 1009, 689}).brush(WorkingArea).pen(Frame).name(QT_TRANSLATE_NOOP("TForm1", "Arbeitsfläche")),
         shape(C(Shape1), nullptr, {508, 128, 109, 41}).brush(TubeGrey).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Zählrohr")),
         shape(C(Shape4), nullptr, {508, 144, 7, 7}).brush(TubeGrey).pen(TubeGrey).name(QT_TRANSLATE_NOOP("TForm1", "Zählrohröffnung")),
         shape(C(Shape3), nullptr, {520, 147, 97, 1}).name(QT_TRANSLATE_NOOP("TForm1", "Zähldraht")),
-        shape(C(Shape5), nullptr, {583, 106, 81, 3}).pen(Yellow).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zum Zähler")),
-        label(C(Label7), nullptr, {528, 176, 68, 20}, QT_TRANSLATE_NOOP("TForm1", "Zählrohr")).colour(Dark).font(Bold16White),
-        shape(C(Shape6), nullptr, {504, 274, 169, 3}).pen(Yellow).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zur Feldregelung")),
-        label(C(Label8), nullptr, {40, 556, 70, 20}, QT_TRANSLATE_NOOP("TForm1", "Präparat")).colour(Dark).font(Bold16White),
-        shape(C(Shape2), nullptr, {124, 501, 49, 122}).brush(Red).penWidth(6).name(QT_TRANSLATE_NOOP("TForm1", "Präparathalter")),
-        shape(C(Shape7), nullptr, {174, 562, 511, 3}).pen(Yellow).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zur Präparatwahl")),
-        shape(C(Shape9), nullptr, {8, 648, 1009, 49}).clear().pen(White).name(QT_TRANSLATE_NOOP("TForm1", "Rahmen der Schaltflächen")),
-        shape(C(Shape11), nullptr, {581, 105, 3, 24}).pen(Yellow).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zum Zähler")),
-        shape(C(Shape12), nullptr, {127, 508, 18, 25}).brush(Black).penWidth(6).name(QT_TRANSLATE_NOOP("TForm1", "linker Spaltblock")),
-        shape(C(Shape13), nullptr, {152, 508, 18, 25}).brush(Black).penWidth(6).name(QT_TRANSLATE_NOOP("TForm1", "rechter Spaltblock")),
-        shape(C(Shape14), nullptr, {123, 496, 51, 129}).clear().pen(Grey).name(QT_TRANSLATE_NOOP("TForm1", "Umriss des Präparathalters")),
-        shape(C(Shape15), nullptr, {507, 128, 110, 41}).clear().pen(Grey).name(QT_TRANSLATE_NOOP("TForm1", "Umriss des Zählrohrs")),
+        shape(C(Shape5), nullptr, {583, 106, 81, 3}).pen(Lead).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zum Zähler")),
+        label(C(Label7), nullptr, {528, 176, 68, 20}, QT_TRANSLATE_NOOP("TForm1", "Zählrohr")).colour(WorkingArea).font(Bold16Caption),
+        shape(C(Shape6), nullptr, {504, 274, 169, 3}).pen(Lead).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zur Feldregelung")),
+        label(C(Label8), nullptr, {40, 556, 70, 20}, QT_TRANSLATE_NOOP("TForm1", "Präparat")).colour(WorkingArea).font(Bold16Caption),
+        shape(C(Shape2), nullptr, {124, 501, 49, 122}).brush(Role::SourceHolder).penWidth(6).name(QT_TRANSLATE_NOOP("TForm1", "Präparathalter")),
+        shape(C(Shape7), nullptr, {174, 562, 511, 3}).pen(Lead).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zur Präparatwahl")),
+        shape(C(Shape9), nullptr, {8, 648, 1009, 49}).clear().pen(Frame).name(QT_TRANSLATE_NOOP("TForm1", "Rahmen der Schaltflächen")),
+        shape(C(Shape11), nullptr, {581, 105, 3, 24}).pen(Lead).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zum Zähler")),
+        shape(C(Shape12), nullptr, {127, 508, 18, 25}).brush(Role::SlitBlock).penWidth(6).name(QT_TRANSLATE_NOOP("TForm1", "linker Spaltblock")),
+        shape(C(Shape13), nullptr, {152, 508, 18, 25}).brush(Role::SlitBlock).penWidth(6).name(QT_TRANSLATE_NOOP("TForm1", "rechter Spaltblock")),
+        shape(C(Shape14), nullptr, {123, 496, 51, 129}).clear().pen(Outline).name(QT_TRANSLATE_NOOP("TForm1", "Umriss des Präparathalters")),
+        shape(C(Shape15), nullptr, {507, 128, 110, 41}).clear().pen(Outline).name(QT_TRANSLATE_NOOP("TForm1", "Umriss des Zählrohrs")),
         image(C(Image2), nullptr, {130, 544, 37, 40}).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Argon-42")),
         image(C(Image3), nullptr, {130, 544, 37, 40}).name(QT_TRANSLATE_NOOP("TForm1", "Phosphor-32")),
         image(C(Image4), nullptr, {130, 544, 37, 40}).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Tritium")),
@@ -73,20 +74,20 @@ const std::vector<ControlRow> &TForm1Definition()
         image(C(unknownSampleLabel), nullptr, {130, 544, 37, 40}).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Unbekanntes Präparat X")),
 
         // Counter panel
-        panel(C(Panel2), nullptr, {656, 32, 345, 177}).colour(Teal).font(Bold13White).name(QT_TRANSLATE_NOOP("TForm1", "Zähler")),
-        label(C(Label3), &F::Panel2, {18, 12, 52, 20}, QT_TRANSLATE_NOOP("TForm1", "Zähler")).font(Bold16White),
-        shape(C(Shape16), &F::Panel2, {0, 0, 345, 177}).clear().pen(Yellow).penWidth(2).name(QT_TRANSLATE_NOOP("TForm1", "Rahmen")),
-        edit(C(Edit4), &F::Panel2, {12, 33, 65, 26}, "0").readOnly().font(Bold16Black).name(QT_TRANSLATE_NOOP("TForm1", "Zähler")),
-        button(C(Button1), &F::Panel2, {90, 34, 75, 45}, QT_TRANSLATE_NOOP("TForm1", "Start")).font(Bold13White),
-        panel(C(Panel3), &F::Panel2, {12, 88, 321, 81}).colour(qRgb(50, 99, 99)).name(QT_TRANSLATE_NOOP("TForm1", "Messzeit")),
-        button(C(Button7), &F::Panel2, {12, 62, 65, 17}, QT_TRANSLATE_NOOP("TForm1", "Reset")).font(Regular11White),
+        panel(C(Panel2), nullptr, {656, 32, 345, 177}).colour(Teal).font(Bold13Caption).name(QT_TRANSLATE_NOOP("TForm1", "Zähler")),
+        label(C(Label3), &F::Panel2, {18, 12, 52, 20}, QT_TRANSLATE_NOOP("TForm1", "Zähler")).font(Bold16Caption),
+        shape(C(Shape16), &F::Panel2, {0, 0, 345, 177}).clear().pen(PanelFrame).penWidth(2).name(QT_TRANSLATE_NOOP("TForm1", "Rahmen")),
+        edit(C(Edit4), &F::Panel2, {12, 33, 65, 26}, "0").readOnly().font(Bold16Value).name(QT_TRANSLATE_NOOP("TForm1", "Zähler")),
+        button(C(Button1), &F::Panel2, {90, 34, 75, 45}, QT_TRANSLATE_NOOP("TForm1", "Start")).font(Bold13Caption),
+        panel(C(Panel3), &F::Panel2, {12, 88, 321, 81}).colour(Role::PanelInset).name(QT_TRANSLATE_NOOP("TForm1", "Messzeit")),
+        button(C(Button7), &F::Panel2, {12, 62, 65, 17}, QT_TRANSLATE_NOOP("TForm1", "Reset")).font(Regular11Caption),
         label(C(Label4), &F::Panel3, {24, 17, 62, 16}, QT_TRANSLATE_NOOP("TForm1", "Messzeit")),
         radio(C(RadioButton1), &F::Panel3, {112, 8, 41, 17}, "5s"),
         progress(C(ProgressBar1), &F::Panel3, {11, 56, 150, 17}).name(QT_TRANSLATE_NOOP("TForm1", "Fortschritt der Messung")),
         radio(C(RadioButton2), &F::Panel3, {176, 8, 49, 17}, "10s").checked(),
         radio(C(RadioButton3), &F::Panel3, {112, 32, 49, 17}, "15s"),
         radio(C(RadioButton4), &F::Panel3, {176, 32, 49, 17}, "20s"),
-        edit(C(Edit6), &F::Panel3, {256, 16, 41, 22}, "0").readOnly().font(Bold13Black).name(QT_TRANSLATE_NOOP("TForm1", "Messdauer")),
+        edit(C(Edit6), &F::Panel3, {256, 16, 41, 22}, "0").readOnly().font(Bold13Value).name(QT_TRANSLATE_NOOP("TForm1", "Messdauer")),
 
         // Hidden fields
         edit(C(Edit2), nullptr, {56, 712, 121, 22}, "Edit2").hidden().name(QT_TRANSLATE_NOOP("TForm1", "Zählrate")),
@@ -95,19 +96,19 @@ const std::vector<ControlRow> &TForm1Definition()
         // Field panel
         panel(C(Panel4), nullptr, {656, 236, 345, 129}).colour(Teal).name(QT_TRANSLATE_NOOP("TForm1", "Regelung des Magnetfeldes")),
         label(C(Label5), &F::Panel4, {32, 16, 271, 20}, QT_TRANSLATE_NOOP("TForm1", "       Regelung des Magnetfeldes  "))
-            .colour(DeepTeal).font(Bold16White),
-        label(C(Label6), &F::Panel4, {32, 96, 219, 16}, QT_TRANSLATE_NOOP("TForm1", "magnetische Flußdichte (Tesla)")).font(Bold13White),
-        shape(C(Shape17), &F::Panel4, {0, 0, 345, 129}).clear().pen(Yellow).penWidth(2).name(QT_TRANSLATE_NOOP("TForm1", "Rahmen")),
+            .colour(DeepTeal).font(Bold16Caption),
+        label(C(Label6), &F::Panel4, {32, 96, 219, 16}, QT_TRANSLATE_NOOP("TForm1", "magnetische Flußdichte (Tesla)")).font(Bold13Caption),
+        shape(C(Shape17), &F::Panel4, {0, 0, 345, 129}).clear().pen(PanelFrame).penWidth(2).name(QT_TRANSLATE_NOOP("TForm1", "Rahmen")),
         edit(C(Edit1), &F::Panel4, {262, 93, 57, 22}, "").readOnly().name(QT_TRANSLATE_NOOP("TForm1", "magnetische Flussdichte in Tesla")),
         scrollBar(C(ScrollBar1), &F::Panel4, {32, 64, 285, 12}).name(QT_TRANSLATE_NOOP("TForm1", "Stärke des Magnetfeldes")),
 
         // Nuclide panel
-        panel(C(Panel1), nullptr, {656, 392, 345, 233}).colour(Teal).font(Bold13White).name(QT_TRANSLATE_NOOP("TForm1", "Präparate")),
-        label(C(Label9), &F::Panel1, {104, 8, 125, 20}, QT_TRANSLATE_NOOP("TForm1", "      Präparate   ")).colour(DeepTeal).font(Bold16White),
-        label(C(Label10), &F::Panel1, {16, 48, 131, 16}, QT_TRANSLATE_NOOP("TForm1", "reine Beta-Strahler")).font(Bold13WhiteUnderlined),
-        label(C(Label11), &F::Panel1, {184, 48, 150, 16}, QT_TRANSLATE_NOOP("TForm1", "Beta-Gamma-Strahler")).font(Bold13WhiteUnderlined),
-        shape(C(Shape10), &F::Panel1, {165, 48, 3, 177}).clear().pen(White).name(QT_TRANSLATE_NOOP("TForm1", "Trennlinie")),
-        shape(C(Shape18), &F::Panel1, {0, 0, 345, 233}).clear().pen(Yellow).penWidth(2).name(QT_TRANSLATE_NOOP("TForm1", "Rahmen")),
+        panel(C(Panel1), nullptr, {656, 392, 345, 233}).colour(Teal).font(Bold13Caption).name(QT_TRANSLATE_NOOP("TForm1", "Präparate")),
+        label(C(Label9), &F::Panel1, {104, 8, 125, 20}, QT_TRANSLATE_NOOP("TForm1", "      Präparate   ")).colour(DeepTeal).font(Bold16Caption),
+        label(C(Label10), &F::Panel1, {16, 48, 131, 16}, QT_TRANSLATE_NOOP("TForm1", "reine Beta-Strahler")).font(Bold13CaptionUnderlined),
+        label(C(Label11), &F::Panel1, {184, 48, 150, 16}, QT_TRANSLATE_NOOP("TForm1", "Beta-Gamma-Strahler")).font(Bold13CaptionUnderlined),
+        shape(C(Shape10), &F::Panel1, {165, 48, 3, 177}).clear().pen(Role::PanelLine).name(QT_TRANSLATE_NOOP("TForm1", "Trennlinie")),
+        shape(C(Shape18), &F::Panel1, {0, 0, 345, 233}).clear().pen(PanelFrame).penWidth(2).name(QT_TRANSLATE_NOOP("TForm1", "Rahmen")),
         radio(C(RadioButton5), &F::Panel1, {16, 80, 113, 17}, "Tritium (H-3)"),
         radio(C(RadioButton6), &F::Panel1, {16, 104, 145, 17}, "Kohlenstoff (C-14)"),
         radio(C(RadioButton7), &F::Panel1, {16, 128, 137, 17}, "Phosphor (P-32)").checked(),
@@ -124,15 +125,15 @@ const std::vector<ControlRow> &TForm1Definition()
         button(C(Button3), nullptr, {918, 660, 75, 25}, QT_TRANSLATE_NOOP("TForm1", "Ende")),
         button(C(Button4), nullptr, {826, 660, 75, 25}, QT_TRANSLATE_NOOP("TForm1", "Daten")),
         button(C(seriesButton), nullptr, {642, 660, 75, 25}, QT_TRANSLATE_NOOP("TForm1", "Messreihe")),
-        panel(C(Panel5), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Info")),
-        shape(C(Shape19), &F::Panel5, {676, 632, 177, 41}).brush(Grey).name(QT_TRANSLATE_NOOP("TForm1", "Unterlage")),
-        label(C(Label1), &F::Panel5, {848, 28, 119, 13}, "").colour(White).font(Regular11Black).name(QT_TRANSLATE_NOOP("TForm1", "Hinweis")),
+        panel(C(Panel5), nullptr, {8, 8, 1009, 689}).colour(WorkingArea).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Info")),
+        shape(C(Shape19), &F::Panel5, {676, 632, 177, 41}).brush(Role::NoteBase).name(QT_TRANSLATE_NOOP("TForm1", "Unterlage")),
+        label(C(Label1), &F::Panel5, {848, 28, 119, 13}, "").colour(Role::Note).font(Regular11Note).name(QT_TRANSLATE_NOOP("TForm1", "Hinweis")),
         button(C(Button5), &F::Panel5, {688, 640, 153, 25}, QT_TRANSLATE_NOOP("TForm1", "Schließen")).font(Bold16Text),
-        panel(C(Panel6), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Daten")),
+        panel(C(Panel6), nullptr, {8, 8, 1009, 689}).colour(WorkingArea).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Daten")),
         button(C(Button6), &F::Panel6, {456, 644, 129, 25}, QT_TRANSLATE_NOOP("TForm1", "schließen")).font(Bold16Text),
-        panel(C(seriesPanel), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Messreihe")),
+        panel(C(seriesPanel), nullptr, {8, 8, 1009, 689}).colour(WorkingArea).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Messreihe")),
         button(C(closeSeriesButton), &F::seriesPanel, {456, 644, 129, 25}, QT_TRANSLATE_NOOP("TForm1", "schließen")).font(Bold16Text),
-        panel(C(analysisPanel), nullptr, {8, 8, 1009, 689}).colour(Dark).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Auswertung")),
+        panel(C(analysisPanel), nullptr, {8, 8, 1009, 689}).colour(WorkingArea).hidden().name(QT_TRANSLATE_NOOP("TForm1", "Auswertung")),
         button(C(closeAnalysisButton), &F::analysisPanel, {456, 644, 129, 25}, QT_TRANSLATE_NOOP("TForm1", "schließen")).font(Bold16Text),
     };
     return rows;

@@ -2,14 +2,17 @@
 
 // One row of the window definition and the small builders the table is
 // written with, e.g.
-//   shape(C(Shape1), nullptr, {508, 128, 109, 41}).brush(TubeGrey).penWidth(3)
+//   shape(C(Shape1), nullptr, {508, 128, 109, 41}).brush(Role::TubeBody).penWidth(3)
+// Colours are roles of the colour profile (kit/colours.h).
 
+#include "colours.h"
 #include "controls.h"
 
 #include <QRect>
 #include <QRgb>
 
 #include <array>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -100,13 +103,13 @@ struct TForm1Controls {
     ScrollBar *ScrollBar1 = nullptr;     // ScrollBar1: Stärke des Magnetfeldes
 };
 
-constexpr QRgb NoColour = 0x01000000;  // never a colour of the table: "inherit"
+using kit::Role;
 
 struct FontSpec {
     int pixelSize = 0;  // 0: the parent's font
     bool bold = true;
     bool underline = false;
-    QRgb colour = NoColour;
+    std::optional<Role> colour;  // none: the parent's
 };
 
 struct ControlRow {
@@ -119,8 +122,8 @@ struct ControlRow {
     Panel *TForm1Controls::*parent = nullptr;  // nullptr: the window itself
     QRect place;
     const char *caption = nullptr;
-    QRgb colourValue = NoColour;  // panel and label background, shape brush
-    QRgb penValue = qRgb(0, 0, 0);
+    std::optional<Role> colourValue;  // panel and label background, shape brush; none: the parent's
+    Role penValue = Role::ApparatusLine;
     int penWidthValue = 1;
     bool clearBrush = false;
     FontSpec fontValue;
@@ -129,9 +132,9 @@ struct ControlRow {
     bool readOnlyValue = false;
     const char *accessibleName = nullptr;  // for controls without a caption
 
-    ControlRow &colour(QRgb c) { colourValue = c; return *this; }
-    ControlRow &brush(QRgb c) { colourValue = c; return *this; }
-    ControlRow &pen(QRgb c) { penValue = c; return *this; }
+    ControlRow &colour(Role c) { colourValue = c; return *this; }
+    ControlRow &brush(Role c) { colourValue = c; return *this; }
+    ControlRow &pen(Role c) { penValue = c; return *this; }
     ControlRow &penWidth(int w) { penWidthValue = w; return *this; }
     ControlRow &clear() { clearBrush = true; return *this; }
     ControlRow &font(FontSpec f) { fontValue = f; return *this; }
@@ -156,7 +159,7 @@ ControlRow makeRow(const char *n, W *TForm1Controls::*m, Panel *TForm1Controls::
 inline ControlRow shape(const char *n, Shape *TForm1Controls::*m, Panel *TForm1Controls::*p, QRect r)
 {
     ControlRow row = makeRow(n, m, p, r);
-    row.colourValue = qRgb(255, 255, 255);
+    row.colourValue = Role::ShapeFill;
     return row;
 }
 inline ControlRow label(const char *n, Label *TForm1Controls::*m, Panel *TForm1Controls::*p, QRect r, const char *caption)
