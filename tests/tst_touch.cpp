@@ -350,7 +350,10 @@ private slots:
         };
         QMenu *menu = menuAfterLongPress();
         QVERIFY(menu && menu->isVisible());
-        QCOMPARE(menu->actions().size(), 4);
+        // The window's size first; then the colours and the sound.
+        const QStringList sizes{"Vollbild ein/aus", "Originalgröße (1:1)", "Größer", "Kleiner"};
+        for (int i = 0; i < sizes.size(); ++i)
+            QVERIFY2(menu->actions().at(i)->text().startsWith(sizes.at(i)), qPrintable(menu->actions().at(i)->text()));
         QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.0);
         menu->actions().at(3)->trigger();  // smaller
         menu->close();
