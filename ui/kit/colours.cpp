@@ -99,6 +99,7 @@ static_assert(inRoleOrder(), "the rows in the order of Role");
 
 constexpr TextOnBackground Pairs[] = {
     {Role::Caption, Role::WorkingArea, "Zählrohr, Präparat"},
+    {Role::Caption, Role::FormBackground, "the browser page's loading and end screens"},
     {Role::Caption, Role::Panel, "panel captions and radio buttons"},
     {Role::Caption, Role::PanelInset, "Messzeit and its radio buttons"},
     {Role::Caption, Role::PanelHeading, "panel headings"},

@@ -137,6 +137,7 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
     QJsonObject o{
         {QStringLiteral("pageIds"), pageIds},
         {QStringLiteral("language"), QLocale().name().left(2)},
+        {QStringLiteral("colors"), colourProfileId(lab.presentation().colours)},
         {QStringLiteral("captions"), captions},
         {QStringLiteral("position"), s.field.position},
         {QStringLiteral("positionMin"), lab::FirstPosition},
@@ -271,5 +272,6 @@ void AccessibleLayer::follow(TForm1 &form, std::function<void(const QByteArray &
     };
     QObject::connect(&form.lab(), &ObservedLab::changed, &form, push);
     QObject::connect(&form, &TForm1::pageShown, &form, push);
+    QObject::connect(&form.lab(), &ObservedLab::presentationChanged, &form, push);
     push();
 }
