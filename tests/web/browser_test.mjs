@@ -6,6 +6,7 @@
 // Usage: node browser_test.mjs --site DIR --ref DIR --out DIR [--browser chromium|firefox]
 // Prints one line per check and a summary; exit code 1 when any check failed,
 // 77 when the browser cannot be driven here (the caller reports a skip).
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -378,6 +379,24 @@ try {
   }
   check('an English browser: the whole form equals the native English one ("0.0020", English captions)',
         englishDiff === 0, `${englishDiff} pixels differ`);
+
+  // The projector colours from a link: the page around the program and the
+  // program light, the path picture as in the classic colours.
+  await page.goto(`${url}?colors=projector`, { waitUntil: 'domcontentloaded' });
+  const pageColours = await page.evaluate(() => ({
+    profile: document.documentElement.dataset.colors,
+    background: getComputedStyle(document.body).backgroundColor,
+    text: getComputedStyle(document.querySelector('#loading')).color }));
+  check('colors=projector: the page around the program is light with dark text',
+        pageColours.profile === 'projector' && pageColours.background === 'rgb(208, 214, 218)'
+        && pageColours.text === 'rgb(0, 32, 32)', JSON.stringify(pageColours));
+  const projectorField = await waitEqual('projector-start', AT.field, native('start_en'), 60000);
+  const workingArea = async () => execFileSync('convert', [await shot('projector-form'), '-format',
+    `%[hex:p{${toPage({ x: 600, y: 450 }).x},${toPage({ x: 600, y: 450 }).y}]`, 'info:']).toString().trim();
+  let area = await workingArea();
+  for (const until = Date.now() + 10000; area !== 'ECF0F2' && Date.now() < until; await sleep(200)) area = await workingArea();
+  check('colors=projector: the working area is light, the path picture as in the classic colours',
+        projectorField === 0 && area === 'ECF0F2', `${projectorField} pixels of the picture differ, area #${area}`);
 
   await sleep(500);
   check('no console errors, page errors or failed requests', problems.length === 0, problems.join('; '));
