@@ -334,7 +334,8 @@ private slots:
     }
 
     // Elsewhere a finger held still offers the window's size: full screen,
-    // 1:1, larger, smaller, which otherwise need keys.
+    // 1:1, larger, smaller, which otherwise need keys; below them the
+    // switches of the colours and the sound.
     void longPressElsewhereOffersTheWindowSize()
     {
         auto form = shownForm();
@@ -350,7 +351,9 @@ private slots:
         };
         QMenu *menu = menuAfterLongPress();
         QVERIFY(menu && menu->isVisible());
-        QCOMPARE(menu->actions().size(), 4);
+        QCOMPARE(menu->actions().size(), 7);  // four sizes, a separator, two switches
+        QVERIFY(menu->actions().at(4)->isSeparator());
+        QVERIFY(menu->actions().at(5)->isCheckable() && menu->actions().at(6)->isCheckable());
         QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.0);
         menu->actions().at(3)->trigger();  // smaller
         menu->close();
