@@ -23,6 +23,7 @@
       ended: 'Das Programm wurde beendet.',
       restart: 'Neu starten',
       closeNote: 'Hinweis schließen',
+      noSound: 'Dieser Browser kann keine Töne abspielen: Die Klicks des Zählrohrs sind nicht zu hören. Alles andere arbeitet wie sonst.',
     },
     en: {
       locale: 'en',
@@ -40,6 +41,7 @@
       ended: 'The program has ended.',
       restart: 'Start again',
       closeNote: 'Close note',
+      noSound: 'This browser cannot play sounds: the counter tube\'s clicks cannot be heard. Everything else works as usual.',
     },
   };
 
