@@ -4,6 +4,7 @@
 // rises; with the sound off, in a fast scan and at Start or Reset none; no
 // sound device gives one note. And the desktop's stream of samples puts
 // each click at its own sample.
+#include "clickplayer.h"
 #include "clickstream.h"
 #include "form_access.h"
 #include "unit1.h"
@@ -248,6 +249,23 @@ private slots:
         QCOMPARE(out, expected);
         QCOMPARE(stream.position(), 1000 + std::int64_t(out.size()));
         QCOMPARE(stream.dropped(), 0);
+    }
+
+    // Where a sound device exists, the desktop's player takes it and every
+    // tick handed to it reaches the device; closed, it lets go (skipped on
+    // a machine without one).
+    void playerReachesTheDevice()
+    {
+        AudioClickPlayer player;
+        if (!player.open())
+            QSKIP("no sound device here");
+        QVERIFY(player.open());  // open already: stays open
+        for (int tick = 0; tick < 3; ++tick)
+            player.play({1000, 50000});
+        QTRY_VERIFY_WITH_TIMEOUT(int(player.delays().size()) + player.dropped() == 3, 10000);
+        player.close();
+        QVERIFY(player.delays().empty());
+        player.play({1000});  // closed: nothing happens
     }
 
     // A device that stalled takes the ticks announced meanwhile too late:
