@@ -30,8 +30,9 @@ try {
   process.exit(77);
 }
 
-// Records every AudioContext made and every source started, with the audio
-// clock's time at the call and the time it was asked to start at.
+// Records every AudioContext made and every source started: the time it
+// was asked to start at, and the audio clock's time the page read last
+// before (the clock it scheduled the tick's clicks on).
 function wrapWebAudio() {
   window.audioRecord = { contexts: 0, starts: [] };
   const Context = window.AudioContext;
@@ -39,10 +40,15 @@ function wrapWebAudio() {
   window.AudioContext = class extends Context {
     constructor(...a) { super(...a); window.audioRecord.contexts++; }
   };
+  const clock = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, 'currentTime');
+  let read = null;
+  Object.defineProperty(BaseAudioContext.prototype, 'currentTime', {
+    get() { read = clock.get.call(this); return read; },
+  });
   for (const Node of [window.AudioBufferSourceNode, window.OscillatorNode]) {
     const start = Node.prototype.start;
     Node.prototype.start = function (when = 0, ...rest) {
-      window.audioRecord.starts.push({ when, now: this.context.currentTime, state: this.context.state });
+      window.audioRecord.starts.push({ when, tick: read, state: this.context.state });
       return start.call(this, when, ...rest);
     };
   }
@@ -92,12 +98,13 @@ try {
           JSON.stringify([...new Set(record.starts.map((s) => s.state))]));
     check('the page played as many clicks as the counter shows', record.starts.length === counted,
           `${record.starts.length} clicks, counter ${counted}`);
-    // The clicks handed over at one announcement share the clock's time.
+    // Each tick's clicks against the clock the page read when they came.
     const ticks = new Map();
-    for (const s of record.starts) ticks.set(s.now, [...(ticks.get(s.now) || []), s.when - s.now]);
+    for (const s of record.starts) ticks.set(s.tick, [...(ticks.get(s.tick) || []), s.when - s.tick]);
     const offsets = [...ticks.values()].flat();
+    const late = offsets.filter((o) => o < LEAD - 1e-9 || o >= LEAD + 0.1);
     check('each click starts after the lead and within its tick (lead + 100 ms) on the audio clock',
-          offsets.every((o) => o >= LEAD - 1e-9 && o < LEAD + 0.1), JSON.stringify(offsets.filter((o) => o < LEAD || o >= LEAD + 0.1)));
+          late.length === 0, JSON.stringify(late));
     const spans = [...ticks.values()].filter((t) => t.length > 1).map((t) => Math.max(...t) - Math.min(...t));
     const meanSpan = spans.reduce((a, b) => a + b, 0) / spans.length;
     check('a tick\'s clicks are spread over it, not one burst', spans.length > 10 && meanSpan > 0.03,

@@ -59,7 +59,9 @@
       if (context && context.state === 'running') context.suspend().catch(() => {});
     },
     play(times) {
-      if (!on || !context || context.state === 'closed') return;
+      // A clock that does not run yet (or no more) would pile the clicks up
+      // for when it runs.
+      if (!on || !context || context.state !== 'running') return;
       const tickStart = context.currentTime + LEAD;
       for (const t of times) {
         const source = context.createBufferSource();

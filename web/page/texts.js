@@ -1,7 +1,8 @@
 // The page's own texts (title, loading, failures, the ended screen, the
-// note's close button) in each of the program's languages, and the page
-// put into the language chosen (language.js). Every language of the
-// program's list needs its texts here; scripts/web.sh stops otherwise.
+// note's close button, the note that there is no sound) in each of the
+// program's languages, and the page put into the language chosen
+// (language.js). Every language of the program's list needs its texts
+// here; scripts/web.sh stops otherwise.
 (function () {
   'use strict';
   const page = window.betaspektrometer;
