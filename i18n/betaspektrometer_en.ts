@@ -236,6 +236,13 @@
     </message>
 </context>
 <context>
+    <name>CounterClicks</name>
+    <message>
+        <source>Kein Tonausgabegerät gefunden: Die Klicks des Zählrohrs sind nicht zu hören. Alles andere arbeitet wie sonst.</source>
+        <translation>No sound output device found: the counter tube&apos;s clicks cannot be heard. Everything else works as usual.</translation>
+    </message>
+</context>
+<context>
     <name>DataExport</name>
     <message>
         <source>Präparat</source>

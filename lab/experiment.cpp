@@ -166,6 +166,11 @@ std::optional<int> Experiment::shownCount() const
     return std::nullopt;
 }
 
+CounterReading Experiment::counterReading() const
+{
+    return {counted_, s_.scan.active && s_.scan.settings.fast};
+}
+
 bool Experiment::chooseNuclide(const std::string &id)
 {
     const SettleAfter settle(*this);
@@ -217,6 +222,9 @@ bool Experiment::tickEnd(TickToken token)
     shown_.progress = m.backgroundOnly ? int(std::min<long>(long(m.TickCount) * barMax / std::max(m.MeasuringTicks, 1), barMax))
                                  : std::min(m.TickCount, barMax);
     shown_.elapsed = std::to_string(model::roundEven(m.TickCount / 10.0)) + " s";
+    // What this tick raises the counter by: its pulses, as the counter shows
+    // them now.
+    const std::optional<int> before = shownCount();
     if (!m.backgroundOnly)
         m.PulseCount += model::CountPulses(engine_, model::TrialRate(m.CountRate));
     if (s_.options.background) {
@@ -225,6 +233,8 @@ bool Experiment::tickEnd(TickToken token)
     }
     const std::optional<int> count = shownCount();
     shown_.counter = count ? std::to_string(*count) : OutOfReach;
+    if (before && count && *count > *before)
+        counted_ += unsigned(*count - *before);
     if (token.finished && token.measurement == measurement_ && !m.running) {
         recordRow();
         if (s_.scan.active)

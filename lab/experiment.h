@@ -6,6 +6,7 @@
 // drive the same commands without any widget.
 
 #include "analysis.h"
+#include "clicks.h"
 #include "counter.h"
 #include "nuclides.h"
 #include "raster.h"
@@ -240,6 +241,8 @@ public:
     Snapshot snapshot(const std::string &decimalPoint) const;
     const ExperimentState &state() const { return s_; }
     const model::MeasurementSeries &series() const { return series_; }
+    // The counter as its clicks follow it (clicks.h).
+    CounterReading counterReading() const;
     // The series plot's points and model curve, computed once per version
     // of the series and the settings.
     const PlotData &plot() const;
@@ -319,6 +322,8 @@ private:
     // Start, Reset and a nuclide change each begin or end a measurement; a
     // tick records its measurement only if none of them ran meanwhile.
     unsigned measurement_ = 0;
+    // Pulses counted since the experiment began (CounterReading).
+    unsigned long counted_ = 0;
 
     // The user's fit range; none means the default range of the points.
     std::optional<FitRange> fitRange_;

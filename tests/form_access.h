@@ -4,6 +4,7 @@
 // their classic names, the 100 ms tick, the scaling and the file menu's
 // entries. The window's users reach the experiment through lab() alone.
 
+#include "counterclicks.h"
 #include "formscale.h"
 #include "observedlab.h"
 #include "unit1.h"
@@ -16,6 +17,7 @@ struct TForm1Test {
     // One tick of Timer1, as when it fires.
     static void tick(TForm1 &f) { f.Timer1Timer(); }
     static FormScale *scaling(TForm1 &f) { return f.scaling_; }
+    static CounterClicks *clicks(TForm1 &f) { return f.clicks_; }
     static QString tubeEnergyText(const TForm1 &f) { return f.tubeEnergyText(); }
     static void save(TForm1 &f) { f.SaveClick(); }
     static void saveCsv(TForm1 &f) { f.SaveCsvClick(); }

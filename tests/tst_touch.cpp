@@ -334,7 +334,8 @@ private slots:
     }
 
     // Elsewhere a finger held still offers the window's size: full screen,
-    // 1:1, larger, smaller, which otherwise need keys.
+    // 1:1, larger, smaller, which otherwise need keys; below them the
+    // switches of the colours and the sound.
     void longPressElsewhereOffersTheWindowSize()
     {
         auto form = shownForm();
@@ -354,6 +355,9 @@ private slots:
         const QStringList sizes{"Vollbild ein/aus", "Originalgröße (1:1)", "Größer", "Kleiner"};
         for (int i = 0; i < sizes.size(); ++i)
             QVERIFY2(menu->actions().at(i)->text().startsWith(sizes.at(i)), qPrintable(menu->actions().at(i)->text()));
+        QCOMPARE(menu->actions().size(), 7);  // four sizes, a separator, two switches
+        QVERIFY(menu->actions().at(4)->isSeparator());
+        QVERIFY(menu->actions().at(5)->isCheckable() && menu->actions().at(6)->isCheckable());
         QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.0);
         menu->actions().at(3)->trigger();  // smaller
         menu->close();

@@ -7,7 +7,8 @@
 # MiniBrowser, and each compares; tests/web/offline_test.mjs checks loading,
 # the progress bar and the offline cache in Chromium, tests/web/a11y_test.mjs
 # the layer of HTML controls for screen readers, tests/web/language_test.mjs
-# that the page speaks the language the program chooses.
+# that the page speaks the language the program chooses, and
+# tests/web/sound_test.mjs the counter tube's clicks with Web Audio.
 # Usage: web_e2e.sh NATIVE_PROGRAM SITE_DIR WORK_DIR
 set -uo pipefail
 prog="$1" site="$2" work="$3"
@@ -108,6 +109,10 @@ record "chromium (screen reader layer)" $?
 echo "== page language"
 node language_test.mjs --site "$site"
 record "chromium (page language)" $?
+# The counter tube's clicks, counted where the page plays them.
+echo "== sound"
+node sound_test.mjs --site "$site"
+record "chromium (sound)" $?
 echo "== Browser tests"
 printf '%s\n' "${summary[@]}"
 exit "$rc"

@@ -2,6 +2,8 @@
 
 #include "analysispage.h"
 #include "askuser.h"
+#include "clickplayer.h"
+#include "counterclicks.h"
 #include "fingertargets.h"
 #include "formpages.h"
 #include "formscale.h"
@@ -77,6 +79,11 @@ TForm1::TForm1(QWidget *parent)
     // The window shows the lab once in full, then what moves.
     showLab(ObservedLab::unseen(), lab_->versions());
     connect(lab_, &ObservedLab::changed, this, &TForm1::showLab);
+    // The counter tube is heard while the sound is on; where no sound device
+    // plays it, one note says so and everything else works as before.
+    clicks_ = new CounterClicks(*lab_, makeClickPlayer(),
+                                std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()), this);
+    connect(clicks_, &CounterClicks::unavailable, this, &TForm1::showNote);
     // Every control, caption and picture follows the window's size.
     scaling_ = new FormScale(this, DesignSize);
     new FingerTargets(this);
@@ -327,6 +334,16 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
     toggle(tr("Ton: Klicks des Zählrohrs"), lab_->presentation().sound, [this](bool on) { lab_->setSound(on); });
     // Not exec(): the browser has no nested event loop.
     menu->popup(e->globalPos());
+}
+
+// A note beside the work, not in its way: the user reads it and goes on.
+void TForm1::showNote(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("note"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 // The window opens inside the screen's free area, whatever the screen's

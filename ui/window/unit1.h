@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+class CounterClicks;
 class FormPages;
 class FormScale;
 class ObservedLab;
@@ -181,9 +182,11 @@ private:
     void saveBytes(const QString &caption, const QString &suggested, const QStringList &filters,
                    const std::function<QByteArray(const QString &path)> &bytes);
     void describeForScreenReaders(const lab::Snapshot &v);
+    void showNote(const QString &text);
 
     ObservedLab *lab_ = nullptr;
     QTimer *Timer1 = nullptr;  // the lab's 100 ms tick of a measurement
+    CounterClicks *clicks_ = nullptr;  // the counter tube's clicks, heard while the sound is on
     FormScale *scaling_ = nullptr;
     bool fitted_ = false;
     std::unique_ptr<PathPicture> pathPicture_;

@@ -1,7 +1,8 @@
 // The page's own texts (title, loading, failures, the ended screen, the
-// note's close button) in each of the program's languages, and the page
-// put into the language chosen (language.js). Every language of the
-// program's list needs its texts here; scripts/web.sh stops otherwise.
+// note's close button, the note that there is no sound) in each of the
+// program's languages, and the page put into the language chosen
+// (language.js). Every language of the program's list needs its texts
+// here; scripts/web.sh stops otherwise.
 (function () {
   'use strict';
   const page = window.betaspektrometer;
@@ -23,6 +24,7 @@
       ended: 'Das Programm wurde beendet.',
       restart: 'Neu starten',
       closeNote: 'Hinweis schließen',
+      noSound: 'Dieser Browser kann keine Töne abspielen: Die Klicks des Zählrohrs sind nicht zu hören. Alles andere arbeitet wie sonst.',
     },
     en: {
       locale: 'en',
@@ -40,6 +42,7 @@
       ended: 'The program has ended.',
       restart: 'Start again',
       closeNote: 'Close note',
+      noSound: 'This browser cannot play sounds: the counter tube\'s clicks cannot be heard. Everything else works as usual.',
     },
   };
 
