@@ -391,8 +391,9 @@ try {
         pageColours.profile === 'projector' && pageColours.background === 'rgb(208, 214, 218)'
         && pageColours.text === 'rgb(0, 32, 32)', JSON.stringify(pageColours));
   const projectorField = await waitEqual('projector-start', AT.field, native('start_en'), 60000);
+  // Its colour as RRGGBB (a picture with alpha gives RRGGBBAA).
   const workingArea = async () => execFileSync('convert', [await shot('projector-form'), '-format',
-    `%[hex:p{${toPage({ x: 600, y: 450 }).x},${toPage({ x: 600, y: 450 }).y}]`, 'info:']).toString().trim();
+    `%[hex:p{${toPage({ x: 600, y: 450 }).x},${toPage({ x: 600, y: 450 }).y}]`, 'info:']).toString().trim().slice(0, 6);
   let area = await workingArea();
   for (const until = Date.now() + 10000; area !== 'ECF0F2' && Date.now() < until; await sleep(200)) area = await workingArea();
   check('colors=projector: the working area is light, the path picture as in the classic colours',
