@@ -46,15 +46,18 @@ double SpectrumRateAt(const LoadedNuclide &s, double Ek);
 // since at X = r from the source Y = −ρ·sin α + √(ρ² − (r − ρ·cos α)²).
 // (A shift of the source along its line moves h only in second order.) The
 // mouth, an opening of width s, takes |h − r| ≤ s/2, i.e. |δ − α| ≤ s/(2r);
-// the source's slit lets directions |α| ≤ s/(2r) through, uniformly. For a
-// given δ the share of electrons that reach the counter is the overlap of
-// these two rectangles of width s/r, their convolution: a triangle in
+// the source's slit, a collimator, lets directions |α| ≤ s/(2r) through,
+// uniformly (taken to match the mouth; another collimation changes the
+// window's shape, not its normalisation). For a given δ the share of
+// electrons that reach the counter is the overlap of these two rectangles
+// of width s/r, their convolution: a triangle in
 // δ = x − 1, x = p'/p = ρ/r, with
 //     W(x) = (1 − |x − 1|/w) / w   for |x − 1| < w,  else 0,
 //     w = s/r  = its full width at half maximum Δp/p,
 // normalised so that ∫W(x)dx = 1. Where the spectrum is straight across the
 // window the real rate is the ideal one at p; the window's effect is of
-// second order, (w²/6)·f''/2 relative (the triangle's variance is w²/6).
+// second order, (w²/12)·f''/f relative for a spectrum f(x) (the triangle's
+// variance is w²/6).
 // Default Δp/p = 5 %: s = 1.5 mm at r = 30 mm (lab/apparatus.h).
 double MomentumWindow(double x, double width);
 
@@ -81,7 +84,7 @@ double ElectronRange(double E);
 // transmission curve of monoenergetic electrons taken as the straight line
 // that defines the extrapolated range, falling from 1 at d = 0 to 0 at
 // d = R(E) (G. F. Knoll, Radiation Detection and Measurement, 4th ed. 2010,
-// ch. 2, III.B, "electron range and transmission curves"):
+// ch. 2, the section on electron range and transmission curves):
 //     T(E) = 1 − d/R(E)   for d < R(E),   T(E) = 0   for d ≥ R(E).
 // Measured curves run a little above the line at small d/R (a shoulder), so
 // thin layers pass a little more than this. With d = 2 mg/cm²: T = 0 below
@@ -105,16 +108,21 @@ double WindowedCountRate(const LoadedNuclide &s, double Ek, double width, double
 // Dead time, non-paralysable: after each counted pulse the tube is dead for
 // τ, and electrons arriving then are lost. Of n per second it counts
 //     m = n / (1 + n·τ)      [1/s]
-// (Knoll, ch. 4, VII, "dead time", the non-paralyzable model). At the
-// default τ = 100 µs it loses 1 % at n = 100/s and 9 % at 1000/s.
+// (Knoll, ch. 4, the section on dead time: the non-paralyzable model). At the
+// default τ = 100 µs it loses 1 % at n = 100/s and 9 % at 1000/s. The
+// ideal counter's ceiling of 80/s does not apply: the real tube's only
+// limit is 1/τ.
 double DeadTimeRate(double n, double deadTime);
 
 // The pulses the tube counts in one 100 ms tick at a counted rate m: a
 // Poisson number with mean m/TicksPerSecond, so that after N counts
-// Var(N) = N. (A tube with dead time scatters a little less,
-// Var(N) = N/(1 + n·τ)² by renewal theory; the difference stays below 1 %
-// for n·τ < 0.005, i.e. n < 50/s at 100 µs, and the error bars take √N.)
-// None for m ≤ 0, without drawing.
+// Var(N) = N. (A tube with dead time scatters a little less: the intervals
+// between its counts have mean μ = τ + 1/n and variance σ² = 1/n², so
+// Var(N) = σ²·t/μ³ = N/(1 + n·τ)² for long times t (the central limit
+// theorem of renewal theory, e.g. D. R. Cox, Renewal Theory, 1962). The
+// difference stays below 1 % for n·τ < 0.005, i.e. n < 50/s at 100 µs; the
+// program draws Poisson's and the error bars take √N.) None for m ≤ 0,
+// without drawing.
 int CountRealPulses(PulseEngine &engine, double rate);
 
 } // namespace model
