@@ -25,8 +25,8 @@ struct ApparatusSettings {
     // The activity at which the real tube counts what the ideal counter
     // shows (about 40/s at a spectrum's maximum). The rate scales with
     // A/A0. For scale: a collimator of ±25 mrad by ±0.1 rad passes 8e-4 of
-    // the electrons and a 5 % window some 7 % of a spectrum, so 370 kBq
-    // (10 µCi) gives some 20/s there: the same order.
+    // the electrons and a 5 % window some 5 % of a spectrum, so 370 kBq
+    // (10 µCi) gives some 15/s there: the same order.
     static constexpr double DefaultActivity = 370;  // kBq
     // The background a real tube counts, switched on with the real
     // apparatus (Options::background).
