@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -256,6 +257,32 @@ private slots:
         a.activity = 4 * ApparatusSettings::DefaultActivity;
         QVERIFY(real.setApparatus(a));
         QVERIFY(std::fabs(real.expectedRateAt(position) - 4 * before) < 1e-9 * before);
+    }
+
+    // The series plot's model curve is what the real tube counts: the
+    // points of a scan, background included, scatter about it as Poisson's
+    // counts do.
+    void plotCurveFollowsTheRealCounts()
+    {
+        Experiment e{model::PulseEngine(6)};
+        QVERIFY(e.setApparatus(realApparatus()));
+        QVERIFY(e.startScan({100, 2600, 100, 3, true}));
+        runToEnd(e);
+        const lab::PlotData &plot = e.plot();
+        QVERIFY(!plot.net);
+        QCOMPARE(plot.points.size(), e.series().rows().size());
+        double chi2 = 0;
+        for (const lab::PlotData::Point &p : plot.points) {
+            const auto nearest = std::min_element(plot.curve.begin(), plot.curve.end(), [&](const auto &a, const auto &b) {
+                return std::fabs(a.first - p.energy) < std::fabs(b.first - p.energy);
+            });
+            QVERIFY(std::fabs(nearest->first - p.energy) < 1e-12);
+            const double expected = nearest->second, sigma = std::sqrt(expected / 20);
+            chi2 += (p.rate - expected) * (p.rate - expected) / (sigma * sigma);
+        }
+        // 26 points: χ² has mean 26 and spread 7.
+        QVERIFY2(chi2 < 26 + 5 * 7.2, qPrintable(QString::number(chi2)));
+        QVERIFY2(chi2 > 26 - 3 * 7.2, qPrintable(QString::number(chi2)));
     }
 
     // H-3's electrons never pass the end window: the real tube counts the
