@@ -1638,5 +1638,37 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
         <source>Sie ließ sich nicht vollständig schreiben; vielleicht ist der Datenträger voll.</source>
         <translation>It could not be written completely; perhaps the disk is full.</translation>
     </message>
+    <message>
+        <source>muss eine Zahl von %1 bis %2 sein</source>
+        <translation>must be a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>die Beschreibung der Apparatur</source>
+        <translation>the description of the apparatus</translation>
+    </message>
+    <message>
+        <source>die Art der Apparatur</source>
+        <translation>the kind of apparatus</translation>
+    </message>
+    <message>
+        <source>die Dicke des Zählrohrfensters in mg/cm²</source>
+        <translation>the thickness of the counter tube’s window in mg/cm²</translation>
+    </message>
+    <message>
+        <source>die relative Breite Δp/p des Impulsfensters</source>
+        <translation>the relative width Δp/p of the momentum window</translation>
+    </message>
+    <message>
+        <source>die Totzeit des Zählrohrs in Sekunden</source>
+        <translation>the dead time of the counter tube in seconds</translation>
+    </message>
+    <message>
+        <source>die Aktivität des Präparats in kBq</source>
+        <translation>the activity of the source in kBq</translation>
+    </message>
+    <message>
+        <source>der Zähler</source>
+        <translation>the counter</translation>
+    </message>
 </context>
 </TS>

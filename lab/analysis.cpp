@@ -33,6 +33,10 @@ double zeroCountSignalLimit(double offsetCounts)
     return (lo + hi) / 2;
 }
 
+// Poisson counts: N = 0 has probability e^(−s) for a signal of s counts, so
+// the 90 % CLs limit is e^(−s) = 0.1 whatever the background.
+const double RealZeroCountLimit = std::log(10.0);
+
 // The default range keeps points whose expected rate above the offset is at
 // least this, per second and in counts.
 constexpr double TailRate = 1.0;
@@ -44,7 +48,7 @@ constexpr long PeakWindow = 3;
 
 bool finite(double v) { return std::isfinite(v); }
 
-double signalCounts(const KuriePoint &p) { return (p.rate - counterOffsetRate()) * p.seconds; }
+double signalCounts(const KuriePoint &p) { return (p.rate - counterOffsetRate(p.counter)) * p.seconds; }
 
 std::vector<double> usableEnergies(const std::vector<KuriePoint> &points)
 {
@@ -102,6 +106,8 @@ std::optional<ModelAt> modelAt(std::string_view nuclide, int position, std::opti
 
 double counterOffsetRate() { return model::ExpectedDisplayedRate(0); }
 
+double counterOffsetRate(model::Counter counter) { return counter == model::Counter::Real ? 0 : counterOffsetRate(); }
+
 double counterCeilingRate() { return model::ExpectedDisplayedRate(model::TrialRange - 1); }
 
 double saturationRate() { return 0.9 * counterCeilingRate(); }
@@ -112,11 +118,13 @@ double countVariance(double counts, double seconds)
 }
 
 KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, double counts, bool reached,
-                      const model::BackgroundEstimate &background)
+                      const model::BackgroundEstimate &background, model::Counter counter)
 {
     KuriePoint p;
     p.energy = finite(energy) ? energy : 0;
     p.seconds = finite(seconds) ? seconds : 0;
+    p.counter = counter;
+    const bool real = counter == model::Counter::Real;
     const auto m = modelAt(nuclide, 0, p.energy);
     if (!m || !finite(energy) || !finite(seconds) || !finite(counts) || counts < 0)
         return p;
@@ -132,13 +140,13 @@ KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, d
     if (!finite(m->denominator) || m->denominator <= 0 || !finite(p.rate))
         return p;
     p.denominator = m->denominator;
-    const double offset = counterOffsetRate();
+    const double offset = counterOffsetRate(counter);
     if (counts == 0) {
         p.status = PointStatus::ZeroCounts;
-        p.kUpper = std::sqrt(zeroCountSignalLimit(offset * seconds) / seconds / p.denominator);
+        p.kUpper = std::sqrt((real ? RealZeroCountLimit : zeroCountSignalLimit(offset * seconds)) / seconds / p.denominator);
         return p;
     }
-    if (p.rate >= saturationRate()) {
+    if (!real && p.rate >= saturationRate()) {
         p.status = PointStatus::Saturated;
         return p;
     }
@@ -149,7 +157,8 @@ KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, d
         return p;
     }
     const double sb = background.measured ? background.sigma * seconds : 0;
-    const double variance = countVariance(std::max(counts - b * seconds, 0.0), seconds) + b * seconds + sb * sb;
+    const double variance = real ? counts + sb * sb
+                                 : countVariance(std::max(counts - b * seconds, 0.0), seconds) + b * seconds + sb * sb;
     p.k = std::sqrt(signal / seconds / p.denominator);
     p.sigmaK = p.k * std::sqrt(variance) / (2 * signal);
     if (!finite(p.k) || !finite(p.sigmaK) || p.sigmaK <= 0) {
@@ -170,11 +179,11 @@ KuriePoint kuriePoint(const model::SeriesRow &row, const model::BackgroundEstima
         return p;
     }
     bool reached = true;
-    if (row.position > 0) {
+    if (row.position > 0 && row.counter == model::Counter::Ideal) {
         const auto m = modelAt(row.nuclide, row.position, row.energy);
         reached = m && m->reached;
     }
-    return kuriePoint(row.nuclide, row.energy, row.seconds, double(row.counts), reached, background);
+    return kuriePoint(row.nuclide, row.energy, row.seconds, double(row.counts), reached, background, row.counter);
 }
 
 std::vector<KuriePoint> kuriePoints(const std::vector<model::SeriesRow> &rows, std::string_view nuclide)
@@ -248,7 +257,8 @@ FitRange defaultFitRange(const std::vector<KuriePoint> &points)
     // A first line from the points far from the tail ...
     std::vector<const KuriePoint *> strong;
     for (const KuriePoint *p : above)
-        if (signalCounts(*p) >= StrongFactor * TailCounts && p->rate - counterOffsetRate() >= StrongFactor * TailRate)
+        if (signalCounts(*p) >= StrongFactor * TailCounts
+            && p->rate - counterOffsetRate(p->counter) >= StrongFactor * TailRate)
             strong.push_back(p);
     const LineFit first = fitOf(strong);
     if (!first.ok())

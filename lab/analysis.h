@@ -32,6 +32,19 @@
 // where the formula says 100.1 and Poisson 401. The root itself is biased
 // low by Var(N)/(8·N²) relative; over the default range that moves Emax by
 // about −0.07 σ in scans of 48 points of 10 s, −0.2 σ in scans of 150.
+//
+// Rows of the real apparatus (model/realapparatus.h, row.counter Real) are
+// taken as they are: the real tube has no offset and no ceiling, so
+// N' = N − b·t and nothing counts as saturated; its counts are Poisson's,
+//     Var(N) = N,   σ(K) = K·√(N + (σ_b·t)²) / (2·N'),
+// and N = 0 gives the 90 % limit s = ln 10 = 2.30 counts (CLs with Poisson
+// counts: e^(−s) = 0.1). A real row counts as reached wherever it was
+// measured (its tube counts there, the background at least). What the real
+// apparatus does to the spectrum itself (the momentum window's smoothing
+// near Emax, the end window, the dead time) stays in the data: for P-32
+// with the default apparatus, 300 s of background and a scan in steps of 50
+// at 10 s, Emax comes out 0.003 MeV high on average, a third of one scan's
+// σ(Emax) (measured over 60 seeds in tests/tst_apparatus.cpp).
 
 #include "linefit.h"
 #include "series.h"
@@ -65,12 +78,14 @@ struct KuriePoint {
     double kUpper = 0;        // ZeroCounts: 90 % upper limit of K (CLs); else 0
     double denominator = 0;   // D(E) = p·(E + E0)·F, MeV²
     double seconds = 0;       // t, s
+    model::Counter counter = model::Counter::Ideal;  // the counter of its row
     PointStatus status = PointStatus::NotFinite;
     bool usable() const { return status == PointStatus::Usable; }
 };
 
 // The counter's numbers the linearisation uses, from model/counter.h.
 double counterOffsetRate();      // 0.1/s: shown with no electrons at all
+double counterOffsetRate(model::Counter counter);  // the same; 0 for the real counter
 double counterCeilingRate();     // 80/s: every trial fires
 double saturationRate();         // 72/s: from here a point counts as saturated
 
@@ -82,12 +97,15 @@ double countVariance(double counts, double seconds);
 // noise-free model values can be fed in. With a measured background rate b
 // (sigma_b) it is subtracted like the offset, N' = N - (0.1/s + b)·t, and
 // its scatter adds to the count's: Var = Var(N - b·t) + b·t + (sigma_b·t)².
+// The counter says which counter counted (model/counter.h).
 KuriePoint kuriePoint(std::string_view nuclide, double energy, double seconds, double counts,
-                      bool reached = true, const model::BackgroundEstimate &background = {});
+                      bool reached = true, const model::BackgroundEstimate &background = {},
+                      model::Counter counter = model::Counter::Ideal);
 
 // The Kurie point of a row, in the row's own nuclide (for the export of
 // K and σ(K) next to each row). The tube counts as reached unless the row's
-// slider position (> 0) says otherwise. Background rows are Background.
+// slider position (> 0) says otherwise for a row of the ideal counter.
+// Background rows are Background.
 KuriePoint kuriePoint(const model::SeriesRow &row, const model::BackgroundEstimate &background = {});
 
 // One point per row, in row order; rows of other nuclides are OtherNuclide.

@@ -3,6 +3,7 @@
 #include "background.h"
 #include "detector.h"
 #include "numbertext.h"
+#include "realapparatus.h"
 #include "trajectories.h"
 
 #include <algorithm>
@@ -81,7 +82,29 @@ void Experiment::setField(int position)
     s_.field.position = std::clamp(position, FirstPosition, LastPosition);
     picture_.copyFrom(background_);
     drawPaths();
-    s_.field.DetectorHit = picture::detectorCovered(picture_);
+    s_.field.DetectorHit = tubeReached();
+}
+
+bool Experiment::tubeReached() const
+{
+    if (!s_.apparatus.real())
+        return picture::detectorCovered(picture());
+    const double Ek = model::DetectorEnergy(model::FluxDensity(s_.loaded, s_.field.position));
+    return model::WindowReachesSpectrum(s_.loaded, Ek, s_.apparatus.momentumWidth);
+}
+
+double Experiment::realSourceRate(double Ek) const
+{
+    const ApparatusSettings &a = s_.apparatus;
+    return a.activity / ApparatusSettings::DefaultActivity * model::RealRatePerModelRate
+         * model::WindowedCountRate(s_.loaded, Ek, a.momentumWidth, a.windowThickness);
+}
+
+double Experiment::realCountedRate(int position, double background) const
+{
+    const double Ek = model::DetectorEnergy(model::FluxDensity(s_.loaded, position));
+    const double source = model::WindowReachesSpectrum(s_.loaded, Ek, s_.apparatus.momentumWidth) ? realSourceRate(Ek) : 0;
+    return model::DeadTimeRate(source + background, s_.apparatus.deadTime);
 }
 
 void Experiment::redraw()
@@ -122,6 +145,13 @@ void Experiment::beginMeasurement()
     s_.field.FluxDensity = B;
     m.DetectorEnergy = model::DetectorEnergy(B);
     m.CountRate = model::CountRateAt(s_.loaded, m.DetectorEnergy);
+    if (s_.apparatus.real()) {
+        // The rate in the model's units, for the rate display as in the
+        // ideal apparatus, and in 1/s for the tube.
+        m.TrueRate = realSourceRate(m.DetectorEnergy);
+        m.CountRate = m.TrueRate / model::RealRatePerModelRate;
+    }
+    m.RealCount = 0;
     shown_.rate = std::to_string(model::roundEven(m.CountRate));
     shown_.counter.assign(1, '0');  // not = "0": GCC 12 warns wrongly (-Wrestrict) there
     shown_.energyShown = m.DetectorEnergy;
@@ -157,6 +187,13 @@ void Experiment::clearDisplays()
 std::optional<int> Experiment::shownCount() const
 {
     const MeasurementState &m = s_.measurement;
+    // The real tube counts background and source in one: it shows its count
+    // wherever it is reached or the background runs.
+    if (s_.apparatus.real()) {
+        if (m.backgroundOnly || s_.field.DetectorHit || s_.options.background)
+            return m.RealCount;
+        return std::nullopt;
+    }
     if (m.backgroundOnly)
         return m.BackgroundCount;
     if (s_.field.DetectorHit)
@@ -191,6 +228,9 @@ bool Experiment::chooseNuclide(const std::string &id)
     model::LoadNuclideParameters(s_.loaded, *row);
     picture_.copyFrom(background_);
     drawPaths();
+    // The real apparatus decides the tube for the new nuclide at once.
+    if (s_.apparatus.real())
+        s_.field.DetectorHit = tubeReached();
     return true;
 }
 
@@ -225,11 +265,19 @@ bool Experiment::tickEnd(TickToken token)
     // What this tick raises the counter by: its pulses, as the counter shows
     // them now.
     const std::optional<int> before = shownCount();
-    if (!m.backgroundOnly)
-        m.PulseCount += model::CountPulses(engine_, model::TrialRate(m.CountRate));
-    if (s_.options.background) {
-        std::poisson_distribution<int> pulses(s_.options.backgroundRate / model::TicksPerSecond);
-        m.BackgroundCount += pulses(engine_);
+    if (s_.apparatus.real()) {
+        // Source and background electrons reach the tube together; it
+        // counts them after its dead time.
+        const double source = !m.backgroundOnly && s_.field.DetectorHit ? m.TrueRate : 0;
+        const double background = s_.options.background ? s_.options.backgroundRate : 0;
+        m.RealCount += model::CountRealPulses(engine_, model::DeadTimeRate(source + background, s_.apparatus.deadTime));
+    } else {
+        if (!m.backgroundOnly)
+            m.PulseCount += model::CountPulses(engine_, model::TrialRate(m.CountRate));
+        if (s_.options.background) {
+            std::poisson_distribution<int> pulses(s_.options.backgroundRate / model::TicksPerSecond);
+            m.BackgroundCount += pulses(engine_);
+        }
     }
     const std::optional<int> count = shownCount();
     shown_.counter = count ? std::to_string(*count) : OutOfReach;
@@ -259,7 +307,7 @@ void Experiment::advanceScan()
         // geometry (the same answer as the drawn pixel) and draw on demand.
         s_.field.position = position;
         s_.field.FluxDensity = model::FluxDensity(s_.loaded, position);
-        s_.field.DetectorHit = picture::detectorCoveredAt(s_.loaded, position);
+        s_.field.DetectorHit = s_.apparatus.real() ? tubeReached() : picture::detectorCoveredAt(s_.loaded, position);
         pictureStale_ = true;
         ++versions_.picture;
     } else {
@@ -318,6 +366,27 @@ bool Experiment::setBackground(bool on, double rate)
     return true;
 }
 
+bool Experiment::setApparatus(const ApparatusSettings &settings)
+{
+    const SettleAfter settle(*this);
+    if (firstBadValue(settings) != ApparatusValue::None)
+        return false;
+    if (settings == s_.apparatus)
+        return true;
+    if (settings.kind != s_.apparatus.kind) {
+        s_.options.background = settings.real();
+        if (settings.real())
+            s_.options.backgroundRate = ApparatusSettings::RealBackgroundRate;
+    }
+    endScan();
+    stopMeasurement();
+    clearDisplays();
+    s_.apparatus = settings;
+    ++versions_.settings;
+    s_.field.DetectorHit = tubeReached();
+    return true;
+}
+
 bool Experiment::startBackgroundMeasurement(int seconds)
 {
     const SettleAfter settle(*this);
@@ -369,6 +438,7 @@ void Experiment::recordRow()
     row.seconds = m.TickCount / 10.0;
     row.counts = shownCount().value_or(0);
     row.background = m.backgroundOnly;
+    row.counter = s_.apparatus.real() ? model::Counter::Real : model::Counter::Ideal;
     series_.add(row);
     ++versions_.series;
 }
@@ -397,6 +467,7 @@ Snapshot Experiment::snapshot(const std::string &decimalPoint) const
     v.scanTotal = int(s_.scan.positions.size());
     v.backgroundOnly = s_.measurement.backgroundOnly && s_.measurement.running;
     v.tubeEnergy = model::DetectorEnergy(model::FluxDensity(s_.loaded, s_.field.position));
+    v.realApparatus = s_.apparatus.real();
     return v;
 }
 
@@ -452,6 +523,8 @@ void Experiment::resetFitRange()
 
 double Experiment::expectedRateAt(int position) const
 {
+    if (s_.apparatus.real())
+        return realCountedRate(position, 0);
     if (!picture::detectorCoveredAt(s_.loaded, position))
         return 0;
     return model::ExpectedDisplayedRate(s_.loaded, model::DetectorEnergy(model::FluxDensity(s_.loaded, position)));
@@ -498,11 +571,17 @@ const PlotData &Experiment::plot() const
         d.energyTop = std::max(d.energyTop, p.energy * 1.05);
         d.rateTop = std::max(d.rateTop, p.rate + p.uncertainty);
     }
+    // The real tube counts the background before its dead time; the net
+    // points have its counted rate taken off.
+    const double realBackground = s_.options.background ? s_.options.backgroundRate : 0;
+    const double realNetOffset = d.net ? model::DeadTimeRate(realBackground, s_.apparatus.deadTime) : 0;
     for (int position = FirstPosition; position <= LastPosition; ++position) {
         const double e = model::DetectorEnergy(model::FluxDensity(s_.loaded, position));
         if (e > d.energyTop)
             break;
-        const double y = expectedRateAt(position) + (s_.options.background && !d.net ? s_.options.backgroundRate : 0);
+        const double y = s_.apparatus.real()
+            ? realCountedRate(position, realBackground) - realNetOffset
+            : expectedRateAt(position) + (s_.options.background && !d.net ? s_.options.backgroundRate : 0);
         d.curve.emplace_back(e, y);
         d.rateTop = std::max(d.rateTop, y);
     }

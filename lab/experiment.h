@@ -6,6 +6,7 @@
 // drive the same commands without any widget.
 
 #include "analysis.h"
+#include "apparatus.h"
 #include "clicks.h"
 #include "counter.h"
 #include "nuclides.h"
@@ -55,6 +56,11 @@ struct MeasurementState {
     int startPosition = 0;     // field of the Start, recorded with the row
     bool backgroundOnly = false;  // a Nullrate measurement: no source, no trials
     int BackgroundCount = 0;      // background pulses since Start
+    // The real apparatus: the rate of the source's electrons at the tube
+    // before its dead time, 1/s, fixed at Start, and the pulses it counted
+    // since Start (source and background together).
+    double TrueRate = 0;
+    int RealCount = 0;
 };
 
 // What a teacher can turn on; with everything off the experiment behaves as
@@ -91,6 +97,7 @@ struct ExperimentState {
     FieldState field;
     MeasurementState measurement;
     Options options;
+    ApparatusSettings apparatus;
     ScanState scan;
 };
 
@@ -118,6 +125,7 @@ struct Snapshot {
     int scanDone = 0, scanTotal = 0;
     bool backgroundOnly = false;  // the running measurement counts background only
     double tubeEnergy = 0;    // MeV: the kinetic energy whose path meets the tube at this field
+    bool realApparatus = false;  // the real apparatus runs (ApparatusSettings)
 };
 
 // The measured points and the model curve of the series plot.
@@ -149,7 +157,7 @@ struct SeriesTable {
 // showed and, after each command, redraws what moved.
 struct Versions {
     unsigned series = 0;       // rows added, cleared or replaced
-    unsigned settings = 0;     // nuclide, unknown sample, measuring time, background
+    unsigned settings = 0;     // nuclide, unknown sample, measuring time, background, apparatus
     unsigned fitRange = 0;     // the Kurie fit range
     unsigned picture = 0;      // the path picture
     unsigned field = 0;        // the slider's position, B, the tube reached or not
@@ -191,6 +199,15 @@ public:
     // as a background row. Only with the background on; else false.
     bool startBackgroundMeasurement(int seconds);
 
+    // The apparatus (apparatus.h). A value outside its range changes
+    // nothing and gives false. A change ends a running measurement or scan
+    // as Reset does, and decides anew whether the tube is reached: by the
+    // picture in the ideal apparatus, by the momentum window in the real
+    // one. Going from the ideal to the real apparatus switches the
+    // background on at 0.3/s, a real tube's; going back switches it off
+    // (its rate stays). Settings equal to those in force change nothing.
+    bool setApparatus(const ApparatusSettings &settings);
+
     // Measures at each position from..to by step, each point through the
     // same Start as by hand, and records a row per point. Start, Reset and a
     // nuclide change end it. Invalid settings change nothing and give false.
@@ -211,11 +228,11 @@ public:
     void setFitRangeEnd(RangeEnd end, double energy);
     void stepFitRangeEnd(RangeEnd end, int steps);
     void resetFitRange();
-    // Replaces nuclide, field, measuring time, options and series with a
-    // checked session in one step (session.cpp): a running measurement or
-    // scan stops, the fit range and the displays start afresh. A nuclide,
-    // measuring time or background rate the program does not have changes
-    // nothing: false.
+    // Replaces nuclide, field, measuring time, options, apparatus and series
+    // with a checked session in one step (session.cpp): a running
+    // measurement or scan stops, the fit range and the displays start
+    // afresh. A nuclide, measuring time, background rate or apparatus value
+    // the program does not have changes nothing: false.
     bool restore(const Session &session);
 
     // One 100 ms tick of a running measurement, in two halves. The window
@@ -255,7 +272,8 @@ public:
     // B in tesla at a slider position for the chosen nuclide.
     double fluxDensityAt(int position) const { return model::FluxDensity(s_.loaded, position); }
     // The expected displayed rate at a position for the chosen nuclide: 0
-    // where the paths do not reach the tube.
+    // where the paths do not reach the tube. In the real apparatus the
+    // source's counted rate without background: n/(1 + n·τ).
     double expectedRateAt(int position) const;
     // Drawn when first asked for after a fast scan moved the field.
     const picture::Raster &picture() const;
@@ -269,6 +287,14 @@ public:
 
 private:
     void drawPaths();
+    // Whether the tube is reached at the field: the drawn picture's pixel in
+    // the ideal apparatus, the momentum window in the real one.
+    bool tubeReached() const;
+    // The real apparatus: the source's true rate at the tube (1/s, before
+    // the dead time) at detector energy Ek, and the rate the tube counts
+    // at a position with a background rate b added before the dead time.
+    double realSourceRate(double Ek) const;
+    double realCountedRate(int position, double background) const;
     void stopMeasurement();
     void beginMeasurement();
     void recordRow();

@@ -4,7 +4,8 @@
 
 namespace lab {
 
-model::SeriesRow sessionRow(const std::string &nuclide, int position, double seconds, long counts, bool background)
+model::SeriesRow sessionRow(const std::string &nuclide, int position, double seconds, long counts, bool background,
+                            model::Counter counter)
 {
     model::SeriesRow row;
     row.nuclide = nuclide;
@@ -12,6 +13,7 @@ model::SeriesRow sessionRow(const std::string &nuclide, int position, double sec
     row.seconds = seconds;
     row.counts = counts;
     row.background = background;
+    row.counter = counter;
     if (const model::NuclideParameters *n = model::nuclideById(nuclide.c_str())) {
         model::LoadedNuclide loaded;
         model::LoadNuclideParameters(loaded, *n);
@@ -36,6 +38,7 @@ Session Experiment::session() const
     s.position = s_.field.position;
     s.measuringSeconds = MeasuringTimes[std::size_t(s_.measurement.timeOption)].seconds;
     s.options = s_.options;
+    s.apparatus = s_.apparatus;
     s.rows = series_.rows();
     return s;
 }
@@ -46,11 +49,13 @@ bool Experiment::restore(const Session &session)
     const model::NuclideParameters *row = model::nuclideById(session.nuclide.c_str());
     const int option = measuringTimeOption(session.measuringSeconds);
     const double rate = session.options.backgroundRate;
-    if (!row || option < 0 || !(rate >= 0 && rate <= MaxBackgroundRate))
+    if (!row || option < 0 || !(rate >= 0 && rate <= MaxBackgroundRate)
+        || firstBadValue(session.apparatus) != ApparatusValue::None)
         return false;
     endScan();
     stopMeasurement();
     s_.options = session.options;
+    s_.apparatus = session.apparatus;
     s_.nuclide = row;
     model::LoadNuclideParameters(s_.loaded, *row);
     fitRange_.reset();

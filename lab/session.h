@@ -20,6 +20,9 @@ struct Session {
     int measuringSeconds = 10;     // one of MeasuringTimes
     // Background rate and unknown sample; the file's "options" object.
     Options options;
+    // Ideal or real apparatus and the real one's numbers; the file's
+    // "apparatus" object. A session without it is ideal.
+    ApparatusSettings apparatus;
     // Each row's B and Ek follow from its nuclide and position (sessionRow);
     // the rows are numbered 1, 2, ... in order.
     std::vector<model::SeriesRow> rows;
@@ -34,7 +37,7 @@ constexpr int MaxSessionRows = 50000;
 // A row as the experiment records it: B and Ek computed from the nuclide's
 // field divisor and the slider position, as at Start. Unknown ids give B = Ek = 0.
 model::SeriesRow sessionRow(const std::string &nuclide, int position, double seconds, long counts,
-                            bool background = false);
+                            bool background = false, model::Counter counter = model::Counter::Ideal);
 
 // The option index (0..3) of a measuring time in seconds, or -1.
 int measuringTimeOption(int seconds);

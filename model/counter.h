@@ -42,4 +42,9 @@ double ExpectedDisplayedRate(int rate);
 // counter: 1000 times 10 s at R = 400 gave Var(N) = 99.8, the formula 100.1.)
 double DisplayedCountVariance(double counts, double seconds);
 
+// Which counter counted a measurement: this ideal one, or the real tube of
+// the real apparatus (realapparatus.h: Poisson pulses after its dead time, so
+// Var(N) = N, no offset and no ceiling).
+enum class Counter { Ideal, Real };
+
 } // namespace model

@@ -17,7 +17,8 @@ double SeriesRow::uncertainty() const
     // No pulses give no error bar (the Kurie analysis shows them as a limit).
     if (!(seconds > 0) || counts == 0)
         return 0;
-    const double variance = background ? double(counts) : DisplayedCountVariance(double(counts), seconds);
+    const double variance = background || counter == Counter::Real ? double(counts)
+                                                                    : DisplayedCountVariance(double(counts), seconds);
     return std::sqrt(variance) / seconds;
 }
 
@@ -48,6 +49,8 @@ double netUncertainty(const SeriesRow &row, const BackgroundEstimate &b)
     if (!(row.seconds > 0))
         return 0;
     const double t = row.seconds;
+    if (row.counter == Counter::Real)
+        return std::sqrt(std::max(double(row.counts), 0.0) + (b.sigma * t) * (b.sigma * t)) / t;
     const double background = b.rate * t;
     const double variance = DisplayedCountVariance(std::max(double(row.counts) - background, 0.0), t) + background
                           + (b.sigma * t) * (b.sigma * t);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "counter.h"
 #include "spectrum.h"
 
 #include <string>
@@ -17,10 +18,11 @@ struct SeriesRow {
     double seconds = 0;    // measuring time
     long counts = 0;       // final counter value N
     bool background = false;  // a background-only measurement (Nullrate)
+    Counter counter = Counter::Ideal;  // the counter it was measured with
 
-    // Count rate N/t and its error ΔN/t, 1/s: the counter's own scatter
-    // √Var(N)/t (counter.h, about √(N/2)/t), for a background row Poisson's
-    // √N/t.
+    // Count rate N/t and its error ΔN/t, 1/s: the ideal counter's own
+    // scatter √Var(N)/t (counter.h, about √(N/2)/t); Poisson's √N/t for the
+    // real counter and for a background row.
     double rate() const;
     double uncertainty() const;
 
@@ -38,7 +40,8 @@ BackgroundEstimate estimateBackground(const std::vector<SeriesRow> &rows);
 
 // Net rate of a row, N/t − b, and its error √(Var(N − b·t) + b·t + (σ_b·t)²)/t:
 // the counter's scatter of the source's share, Poisson's of the background's,
-// and the background estimate's.
+// and the background estimate's. For the real counter the first two are
+// Poisson's of the whole count, √(N + (σ_b·t)²)/t.
 double netRate(const SeriesRow &row, const BackgroundEstimate &b);
 double netUncertainty(const SeriesRow &row, const BackgroundEstimate &b);
 

@@ -28,6 +28,10 @@ QString number(double v)
     return l.toString(v, 'g', 12);
 }
 
+// How the file names the two apparatuses and counters.
+constexpr char IdealName[] = "ideal";
+constexpr char RealName[] = "real";
+
 QString quoted(const QString &s) { return QCoreApplication::translate("sessionio", "„%1“", "quotation marks").arg(s); }
 
 // How a value of the file reads in a message.
@@ -145,6 +149,62 @@ public:
         return true;
     }
 
+    // A number lo..hi; absent keeps out as it is.
+    bool optionalNumber(Place at, const QJsonObject &o, Key key, double lo, double hi, double &out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key.name));
+        if (v.isUndefined())
+            return true;
+        const double d = v.toDouble(std::nan(""));
+        if (!v.isDouble() || !(d >= lo && d <= hi))
+            return wrong(at, key,
+                         QCoreApplication::translate("sessionio", "muss eine Zahl von %1 bis %2 sein").arg(number(lo), number(hi)), v);
+        out = d;
+        return true;
+    }
+
+    // "ideal" or "real"; absent keeps out as it is.
+    template <typename Kind>
+    bool kind(Place at, const QJsonObject &o, Key key, Kind ideal, Kind real, Kind &out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key.name));
+        if (v.isUndefined())
+            return true;
+        if (v.isString() && v.toString() == QLatin1String(IdealName))
+            out = ideal;
+        else if (v.isString() && v.toString() == QLatin1String(RealName))
+            out = real;
+        else
+            return wrong(at, key,
+                         QCoreApplication::translate("sessionio", "muss %1 sein")
+                             .arg(quoted(QString::fromLatin1(IdealName)) + QCoreApplication::translate("sessionio", " oder ")
+                                  + quoted(QString::fromLatin1(RealName))),
+                         v);
+        return true;
+    }
+
+    bool apparatus(const QJsonObject &o, lab::ApparatusSettings &a)
+    {
+        const Place file;
+        const QJsonValue value = o.value(QLatin1String("apparatus"));
+        if (value.isUndefined())
+            return true;
+        if (!value.isObject())
+            return wrong(file, {"apparatus", QT_TRANSLATE_NOOP("sessionio", "die Beschreibung der Apparatur")},
+                         QCoreApplication::translate("sessionio", "muss ein JSON-Objekt sein"), value);
+        const QJsonObject v = value.toObject();
+        return kind(file, v, {"kind", QT_TRANSLATE_NOOP("sessionio", "die Art der Apparatur")}, lab::ApparatusKind::Ideal,
+                    lab::ApparatusKind::Real, a.kind)
+            && optionalNumber(file, v, {"windowThickness", QT_TRANSLATE_NOOP("sessionio", "die Dicke des Zählrohrfensters in mg/cm²")}, 0,
+                              lab::MaxWindowThickness, a.windowThickness)
+            && optionalNumber(file, v, {"momentumWidth", QT_TRANSLATE_NOOP("sessionio", "die relative Breite Δp/p des Impulsfensters")},
+                              lab::MinMomentumWidth, lab::MaxMomentumWidth, a.momentumWidth)
+            && optionalNumber(file, v, {"deadTime", QT_TRANSLATE_NOOP("sessionio", "die Totzeit des Zählrohrs in Sekunden")}, 0,
+                              lab::MaxDeadTime, a.deadTime)
+            && optionalNumber(file, v, {"activity", QT_TRANSLATE_NOOP("sessionio", "die Aktivität des Präparats in kBq")},
+                              lab::MinActivity, lab::MaxActivity, a.activity);
+    }
+
     bool nuclide(Place at, const QJsonObject &o, Key key, std::string &out)
     {
         QJsonValue v;
@@ -194,10 +254,13 @@ public:
             return wrong(at, secondsKey,
                          QCoreApplication::translate("sessionio", "muss eine Zahl über 0 und höchstens %1 sein").arg(number(MaxRowSeconds)), t);
         bool background = false;
+        model::Counter counter = model::Counter::Ideal;
         if (!whole(at, o, {"counts", QT_TRANSLATE_NOOP("sessionio", "die Zahl der Impulse N")}, 0, MaxRowCounts, counts)
-            || !flag(at, o, {"background", QT_TRANSLATE_NOOP("sessionio", "die Kennzeichnung als Nullratenmessung")}, background))
+            || !flag(at, o, {"background", QT_TRANSLATE_NOOP("sessionio", "die Kennzeichnung als Nullratenmessung")}, background)
+            || !kind(at, o, {"counter", QT_TRANSLATE_NOOP("sessionio", "der Zähler")}, model::Counter::Ideal,
+                     model::Counter::Real, counter))
             return false;
-        out = lab::sessionRow(id, int(position), seconds, long(counts), background);
+        out = lab::sessionRow(id, int(position), seconds, long(counts), background, counter);
         return agrees(at, o, {"tesla", QT_TRANSLATE_NOOP("sessionio", "die Flussdichte B in Tesla")}, out.tesla, QStringLiteral("T"))
             && agrees(at, o, {"energy", QT_TRANSLATE_NOOP("sessionio", "die Energie Ek in MeV")}, out.energy, QStringLiteral("MeV"));
     }
@@ -248,7 +311,8 @@ public:
         }
         if (!flag(file, opts, {"background", QT_TRANSLATE_NOOP("sessionio", "der Schalter für die Nullrate")}, s.options.background)
             || !flag(file, opts, {"hidden", QT_TRANSLATE_NOOP("sessionio", "der Schalter für die unbekannte Probe X")},
-                     s.options.hidden))
+                     s.options.hidden)
+            || !apparatus(o, s.apparatus))
             return false;
 
         const Key rowsKey{"rows", QT_TRANSLATE_NOOP("sessionio", "die Messreihe")};
@@ -349,6 +413,8 @@ QByteArray toJson(const lab::Session &s)
         };
         if (r.background)
             row.insert(QStringLiteral("background"), true);
+        if (r.counter == model::Counter::Real)
+            row.insert(QStringLiteral("counter"), QString::fromLatin1(RealName));
         rows.append(row);
     }
     const QJsonObject o{
@@ -360,6 +426,12 @@ QByteArray toJson(const lab::Session &s)
         {QStringLiteral("options"), QJsonObject{{QStringLiteral("background"), s.options.background},
                                                 {QStringLiteral("backgroundRate"), s.options.backgroundRate},
                                                 {QStringLiteral("hidden"), s.options.hidden}}},
+        {QStringLiteral("apparatus"),
+         QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(s.apparatus.real() ? RealName : IdealName)},
+                     {QStringLiteral("windowThickness"), s.apparatus.windowThickness},
+                     {QStringLiteral("momentumWidth"), s.apparatus.momentumWidth},
+                     {QStringLiteral("deadTime"), s.apparatus.deadTime},
+                     {QStringLiteral("activity"), s.apparatus.activity}}},
         {QStringLiteral("rows"), rows},
     };
     return QJsonDocument(o).toJson(QJsonDocument::Indented);

@@ -13,9 +13,17 @@
 //     "options": { "background": false,        background pulses (Nullrate) on or off,
 //                  "backgroundRate": 0.5,      their rate in 1/s, 0..100,
 //                  "hidden": false },          unknown sample "X"; each may be left out
+//     "apparatus": { "kind": "ideal",          the ideal or the "real" apparatus,
+//                    "windowThickness": 2,     the end window, mg/cm², 0..20,
+//                    "momentumWidth": 0.05,    Δp/p of the momentum window, 0.005..0.2,
+//                    "deadTime": 0.0001,       the tube's dead time, s, 0..0.001,
+//                    "activity": 370 },        the source, kBq, 1..10000;
+//                                              each may be left out (lab/apparatus.h);
+//                                              without it the apparatus is ideal
 //     "rows": [ { "nuclide": "P-32", "position": 1000, "seconds": 10,
 //                 "counts": 123, "tesla": 0.1, "energy": 0.523948 },
-//               { ..., "background": true }, ... ]   a background-only row (Nullrate)
+//               { ..., "background": true },   a background-only row (Nullrate)
+//               { ..., "counter": "real" }, ... ]   counted by the real tube ("ideal" if left out)
 //   }
 //
 // Key order and white space are free; keys this version does not know are

@@ -68,6 +68,23 @@ struct File {
     QString problem;  // what fromJson says; empty for files that open
 };
 
+// HandWritten with the real apparatus, given in part, and a row of its counter.
+inline const QByteArray RealApparatus = edited(
+    R"("options": {},)", R"("options": {"background": true, "backgroundRate": 0.3}, "apparatus": {"kind": "real", "activity": 1000},)",
+    edited(R"("counts": 301})", R"("counts": 301, "counter": "real"})"));
+
+// What RealApparatus holds.
+inline lab::Session realApparatusSession()
+{
+    lab::Session s = handWrittenSession();
+    s.options.background = true;
+    s.options.backgroundRate = 0.3;
+    s.apparatus.kind = lab::ApparatusKind::Real;
+    s.apparatus.activity = 1000;
+    s.rows[0].counter = model::Counter::Real;
+    return s;
+}
+
 // Files that open, and what they hold as far as it differs from HandWritten.
 inline QList<File> goodFiles()
 {
@@ -169,6 +186,24 @@ inline QList<File> badFiles()
          "Der Schalter für die Nullrate („background“) muss true oder false sein; in der Datei steht „ja“."},
         {"unknown-sample switch as a number", edited(R"("options": {})", R"("options": {"hidden": 1})"),
          "Der Schalter für die unbekannte Probe X („hidden“) muss true oder false sein; in der Datei steht 1."},
+        {"apparatus as a list", edited(R"("options": {},)", R"("options": {}, "apparatus": ["real"],)"),
+         "Die Beschreibung der Apparatur („apparatus“) muss ein JSON-Objekt sein; in der Datei steht eine Liste."},
+        {"an apparatus the program does not have", edited(R"("options": {},)", R"("options": {}, "apparatus": {"kind": "echt"},)"),
+         "Die Art der Apparatur („kind“) muss „ideal“ oder „real“ sein; in der Datei steht „echt“."},
+        {"end window thinner than nothing",
+         edited(R"("options": {},)", R"("options": {}, "apparatus": {"kind": "real", "windowThickness": -1},)"),
+         "Die Dicke des Zählrohrfensters in mg/cm² („windowThickness“) muss eine Zahl von 0 bis 20 sein; in der "
+         "Datei steht -1."},
+        {"momentum window of half the momentum", edited(R"("options": {},)", R"("options": {}, "apparatus": {"momentumWidth": 0.5},)"),
+         "Die relative Breite Δp/p des Impulsfensters („momentumWidth“) muss eine Zahl von 0,005 bis 0,2 sein; in "
+         "der Datei steht 0,5."},
+        {"dead time as text", edited(R"("options": {},)", R"("options": {}, "apparatus": {"deadTime": "0,1"},)"),
+         "Die Totzeit des Zählrohrs in Sekunden („deadTime“) muss eine Zahl von 0 bis 0,001 sein; in der Datei "
+         "steht „0,1“."},
+        {"a source without activity", edited(R"("options": {},)", R"("options": {}, "apparatus": {"activity": 0},)"),
+         "Die Aktivität des Präparats in kBq („activity“) muss eine Zahl von 1 bis 10000 sein; in der Datei steht 0."},
+        {"a row of a counter the program does not have", edited(R"("counts": 301})", R"("counts": 301, "counter": "Geiger"})"),
+         "Messung 1: Der Zähler („counter“) muss „ideal“ oder „real“ sein; in der Datei steht „Geiger“."},
         {"background row marked with a number", edited(R"("counts": 301})", R"("counts": 301, "background": 1})"),
          "Messung 1: Die Kennzeichnung als Nullratenmessung („background“) muss true oder false sein; in der Datei "
          "steht 1."},

@@ -102,6 +102,49 @@ private slots:
         QVERIFY(*loaded.session == cases::handWrittenSession());
     }
 
+    // A file from before the real apparatus opens as the ideal one, its rows
+    // as the ideal counter's; the real apparatus's values left out of a file
+    // are its defaults.
+    void apparatusOfAFile()
+    {
+        const sessionio::Loaded before = sessionio::fromJson(cases::HandWritten);
+        QVERIFY(before.session);
+        QVERIFY(before.session->apparatus == lab::ApparatusSettings{});
+        for (const model::SeriesRow &r : before.session->rows)
+            QCOMPARE(r.counter, model::Counter::Ideal);
+        const sessionio::Loaded real = sessionio::fromJson(cases::RealApparatus);
+        QVERIFY2(real.session, qPrintable(real.problem));
+        QVERIFY(*real.session == cases::realApparatusSession());
+        QCOMPARE(real.session->apparatus.windowThickness, lab::ApparatusSettings::DefaultWindowThickness);
+        lab::Experiment e;
+        QVERIFY(e.restore(*real.session));
+        QVERIFY(e.snapshot(",").realApparatus);
+        QVERIFY(e.session() == cases::realApparatusSession());
+    }
+
+    // A real session: the apparatus and its counter's rows come back.
+    void realApparatusRoundTrip()
+    {
+        lab::Experiment e(model::PulseEngine(12));
+        lab::ApparatusSettings a;
+        a.kind = lab::ApparatusKind::Real;
+        a.windowThickness = 1.7;
+        a.momentumWidth = 0.031;
+        a.deadTime = 2.5e-4;
+        a.activity = 2345.6;
+        QVERIFY(e.setApparatus(a));
+        e.setField(900);
+        e.start();
+        while (e.state().measurement.running)
+            e.tick();
+        const lab::Session saved = e.session();
+        QCOMPARE(saved.rows.back().counter, model::Counter::Real);
+        const sessionio::Loaded loaded = sessionio::fromJson(sessionio::toJson(saved));
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QVERIFY(*loaded.session == saved);
+        QVERIFY(loaded.session->apparatus == a);
+    }
+
     // B and Ek are the program's, not the file's: the file says 0.5239 MeV.
     void energyComesFromThePosition()
     {
@@ -184,7 +227,7 @@ private slots:
     {
         lab::Session s;
         for (int i = 0; i < lab::MaxSessionRows; ++i)
-            s.rows.push_back(lab::sessionRow("Pb-210", 3199, 3599.9, 999999999, true));
+            s.rows.push_back(lab::sessionRow("Pb-210", 3199, 3599.9, 999999999, true, model::Counter::Real));
         QVERIFY(sessionio::toJson(s).size() < sessionio::MaxFileBytes);
     }
 
@@ -193,19 +236,24 @@ private slots:
     {
         QTest::addColumn<QString>("nuclide");
         QTest::addColumn<int>("seconds");
-        QTest::addRow("unknown nuclide") << "Xx-1" << 10;
-        QTest::addRow("measuring time 7 s") << "P-32" << 7;
+        QTest::addColumn<double>("activity");  // kBq
+        const double activity = lab::ApparatusSettings::DefaultActivity;
+        QTest::addRow("unknown nuclide") << "Xx-1" << 10 << activity;
+        QTest::addRow("measuring time 7 s") << "P-32" << 7 << activity;
+        QTest::addRow("an activity of 0 kBq") << "P-32" << 10 << 0.0;
     }
 
     void restoreRefusesUnknownSettings()
     {
         QFETCH(QString, nuclide);
         QFETCH(int, seconds);
+        QFETCH(double, activity);
         lab::Experiment e = measuredExperiment();
         const lab::Session before = e.session();
         lab::Session s = cases::handWrittenSession();
         s.nuclide = nuclide.toStdString();
         s.measuringSeconds = seconds;
+        s.apparatus.activity = activity;
         QVERIFY(!e.restore(s));
         QVERIFY(e.session() == before);
     }
