@@ -146,6 +146,45 @@
     </message>
 </context>
 <context>
+    <name>ApparatusDialog</name>
+    <message>
+        <source>Apparatur</source>
+        <translation>Apparatus</translation>
+    </message>
+    <message>
+        <source>ideale Apparatur: jedes Elektron der eingestellten Energie wird gezählt</source>
+        <translation>ideal apparatus: every electron of the set energy is counted</translation>
+    </message>
+    <message>
+        <source>reale Apparatur: wie ein Schulgerät mit Zählrohr</source>
+        <translation>real apparatus: like a school instrument with a GM tube</translation>
+    </message>
+    <message>
+        <source>Standard: %1</source>
+        <translation>default: %1</translation>
+    </message>
+    <message>
+        <source>Zählrohrfenster (Glimmer) in mg/cm²</source>
+        <translation>GM tube window (mica) in mg/cm²</translation>
+    </message>
+    <message>
+        <source>Impulsfenster Δp/p in %</source>
+        <translation>momentum window Δp/p in %</translation>
+    </message>
+    <message>
+        <source>Totzeit des Zählrohrs in µs</source>
+        <translation>dead time of the GM tube in µs</translation>
+    </message>
+    <message>
+        <source>Aktivität des Präparats in kBq</source>
+        <translation>activity of the source in kBq</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Defaults</translation>
+    </message>
+</context>
+<context>
     <name>ApparatusSketch</name>
     <message>
         <source>Skizze des Spektrometers</source>
@@ -234,6 +273,10 @@
         <source>Ein Klick für jeden gezählten Impuls: on oder off (aus, wenn nicht angegeben).</source>
         <translation>A click for every pulse counted: on or off (off when not given).</translation>
     </message>
+    <message>
+        <source>Apparatur: ideal (wie gewohnt) oder real (Impulsfenster, Zählrohrfenster, Totzeit, Nullrate einer Schulapparatur).</source>
+        <translation>Apparatus: ideal (as usual) or real (momentum window, tube window, dead time and background of a school instrument).</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -312,6 +355,14 @@
     <message>
         <source>… und %1 weitere Messungen (vollständig in der CSV-Datei)</source>
         <translation>… and %1 more measurements (all of them in the CSV file)</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Apparatus</translation>
+    </message>
+    <message>
+        <source>real: Zählrohrfenster %1 mg/cm², Δp/p %2 %, Totzeit %3 µs, Aktivität %4 kBq</source>
+        <translation>real: tube window %1 mg/cm², Δp/p %2 %, dead time %3 µs, activity %4 kBq</translation>
     </message>
 </context>
 <context>
@@ -675,6 +726,10 @@
         <source>Der Ton „%1“ geht nicht; möglich sind on und off.</source>
         <translation>The sound “%1” is not possible; possible are on and off.</translation>
     </message>
+    <message>
+        <source>Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.</source>
+        <translation>There is no apparatus “%1”; possible are ideal and real.</translation>
+    </message>
 </context>
 <context>
     <name>Nuclide</name>
@@ -892,6 +947,10 @@
     <message>
         <source>Gemessene Zählrate N/t mit Fehlerbalken über der Energie Ek in MeV für das gewählte Präparat (Messpunkte: %1) und als Kurve die vom Modell erwartete Zählrate.</source>
         <translation>Measured count rate N/t with error bars against the energy Ek in MeV for the chosen source (measured points: %1), and as a curve the count rate the model expects.</translation>
+    </message>
+    <message>
+        <source>gemessen, Fehler ΔN/t = √N/t</source>
+        <translation>measured, error ΔN/t = √N/t</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1406,14 @@ The measurement series and the settings stay as they were.</translation>
     <message>
         <source>Ton: Klicks des Zählrohrs</source>
         <translation>Sound: the counter tube&apos;s clicks</translation>
+    </message>
+    <message>
+        <source>Apparatur …</source>
+        <translation>Apparatus …</translation>
+    </message>
+    <message>
+        <source>reale Apparatur</source>
+        <translation>real apparatus</translation>
     </message>
 </context>
 <context>

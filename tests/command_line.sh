@@ -62,6 +62,8 @@ case_ "good lesson values"     2 "" "^Kein Bildschirm gefunden" --nuclide kr-85 
 case_ "--colors pink"          2 "" "^betaspektrometer: Die Farben „pink“ gibt es nicht; möglich sind classic und projector\. Mehr mit --help\.\$" --colors pink
 case_ "--sound loud, English"  2 "" "^betaspektrometer: .*“loud”.*on and off\. See --help\.\$" --lang en --sound loud
 case_ "good colours and sound" 2 "" "^Kein Bildschirm gefunden" --colors projector --sound on
+case_ "--apparatus perfect"    2 "" "^betaspektrometer: Die Apparatur „perfect“ gibt es nicht; möglich sind ideal und real\. Mehr mit --help\.\$" --apparatus perfect
+case_ "--apparatus real"       2 "" "^Kein Bildschirm gefunden" --apparatus real
 case_ "--help lists colours and sound" 0 "--colors <classic\|projector>.*" "" --help
 # --help wins over what else is wrong, as the user asked for help.
 case_ "--help with a bad language" 0 "^Aufruf:" "" --lang xx --help

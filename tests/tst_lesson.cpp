@@ -116,6 +116,8 @@ private slots:
         QTest::addRow("classic, sound off, any case") << "colors=Classic&sound=OFF" << 0 << 0 << QStringList{};
         QTest::addRow("bad values named") << "colors=pink&sound=loud&nuclide=C-14" << -1 << -1
                                           << QStringList{"colors=pink", "sound=loud"};
+        QTest::addRow("the real apparatus too") << "colors=projector&apparatus=Real" << 1 << -1 << QStringList{};
+        QTest::addRow("an apparatus that is not there") << "apparatus=perfect" << -1 << -1 << QStringList{"apparatus=perfect"};
         QTest::addRow("British spelling is not a parameter") << "colours=projector" << -1 << -1
                                                              << QStringList{"colours=projector"};
     }
@@ -129,6 +131,7 @@ private slots:
         const LessonLink link = readLessonQuery(query);
         QCOMPARE(link.settings.colours ? int(*link.settings.colours) : -1, colours);
         QCOMPARE(link.settings.sound ? int(*link.settings.sound) : -1, sound);
+        QCOMPARE(link.settings.apparatus == lab::ApparatusKind::Real, query.contains("apparatus=Real"));
         QCOMPARE(link.ignored, ignored);
     }
 
@@ -156,6 +159,18 @@ private slots:
         form.startLesson(projected);
         QCOMPARE(form.lab().presentation(), (Presentation{ColourProfile::Projector, true}));
         QCOMPARE(form.lab().state().nuclide->id, "Kr-85");
+
+        // The real apparatus, marked under the tube; the ideal one again.
+        QVERIFY(!ui(form).apparatusMark->isVisibleTo(&form));
+        LessonSettings real;
+        real.apparatus = lab::ApparatusKind::Real;
+        form.startLesson(real);
+        QVERIFY(form.lab().state().apparatus.real());
+        QVERIFY(ui(form).apparatusMark->isVisibleTo(&form));
+        real.apparatus = lab::ApparatusKind::Ideal;
+        form.startLesson(real);
+        QVERIFY(!form.lab().state().apparatus.real());
+        QVERIFY(!ui(form).apparatusMark->isVisibleTo(&form));
     }
 
     // The desktop keeps the colour profile for the next start; a value that

@@ -67,7 +67,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption sound(QStringLiteral("sound"),
                                    QCoreApplication::translate("CommandLine", "Ein Klick für jeden gezählten Impuls: on oder off (aus, wenn nicht angegeben)."),
                                    QStringLiteral("on|off"));
-    parser.addOptions({nuclide, position, time, colours, sound});
+    const QCommandLineOption apparatus(QStringLiteral("apparatus"),
+                                       QCoreApplication::translate("CommandLine", "Apparatur: ideal (wie gewohnt) oder real (Impulsfenster, "
+                                                                                  "Zählrohrfenster, Totzeit, Nullrate einer Schulapparatur)."),
+                                       QStringLiteral("ideal|real"));
+    parser.addOptions({nuclide, position, time, colours, sound, apparatus});
     for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
                              "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry"}) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -100,7 +104,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     const std::pair<const QCommandLineOption &, QString (*)(const QString &, LessonSettings &)> lessonOptions[] = {
         {lang, readLanguage}, {nuclide, readNuclide}, {position, readPosition}, {time, readMeasuringTime},
-        {colours, readColours}, {sound, readSound}};
+        {colours, readColours}, {sound, readSound}, {apparatus, readApparatus}};
     for (const auto &[option, read] : lessonOptions)
         if (parser.isSet(option))
             if (const QString problem = read(parser.value(option), result.lesson); !problem.isEmpty())

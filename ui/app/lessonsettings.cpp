@@ -143,13 +143,22 @@ QString readSound(const QString &text, LessonSettings &into)
     return {};
 }
 
+QString readApparatus(const QString &text, LessonSettings &into)
+{
+    const QString t = text.trimmed().toLower();
+    if (t != QLatin1String("ideal") && t != QLatin1String("real"))
+        return QCoreApplication::translate("LessonSettings", "Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.").arg(text);
+    into.apparatus = t == QLatin1String("real") ? lab::ApparatusKind::Real : lab::ApparatusKind::Ideal;
+    return {};
+}
+
 LessonLink readLessonQuery(const QString &query)
 {
     using Reader = QString (*)(const QString &, LessonSettings &);
     static const std::pair<const char *, Reader> readers[] = {
         {"lang", readLanguage}, {"nuclide", readNuclide}, {"position", readPosition},
         {"time", readMeasuringTime}, {"page", readPage}, {"task", readTask},
-        {"colors", readColours}, {"sound", readSound}};
+        {"colors", readColours}, {"sound", readSound}, {"apparatus", readApparatus}};
     LessonLink link;
     const QUrlQuery items(query.startsWith(QLatin1Char('?')) ? query.mid(1) : query);
     for (const auto &[key, value] : items.queryItems(QUrl::FullyDecoded)) {

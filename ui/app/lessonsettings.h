@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apparatus.h"
 #include "presentation.h"
 
 #include <QString>
@@ -19,11 +20,12 @@ struct LessonSettings {
     QString language;                    // "de" or "en"; empty for the usual choice
     std::optional<ColourProfile> colours;  // colors=classic|projector
     std::optional<bool> sound;             // sound=on|off
+    std::optional<lab::ApparatusKind> apparatus;  // apparatus=ideal|real
 
     bool isEmpty() const
     {
         return !nuclide && !position && !timeOption && page.isEmpty() && !hiddenNuclide && language.isEmpty()
-            && !colours && !sound;
+            && !colours && !sound && !apparatus;
     }
 };
 
@@ -37,6 +39,7 @@ QString readPage(const QString &text, LessonSettings &into);
 QString readTask(const QString &text, LessonSettings &into);
 QString readColours(const QString &text, LessonSettings &into);
 QString readSound(const QString &text, LessonSettings &into);
+QString readApparatus(const QString &text, LessonSettings &into);
 
 // The words for a colour profile in options, links and settings:
 // "classic", "projector".

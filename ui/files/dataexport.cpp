@@ -46,6 +46,12 @@ QList<QStringList> settingLines(const Settings &s, const QLocale &locale, int ro
     };
     if (s.backgroundRate)
         lines << QStringList{QCoreApplication::translate("DataExport", "Nullrate in 1/s"), localNumber(locale, *s.backgroundRate, 2)};
+    if (const std::optional<lab::ApparatusSettings> &a = s.realApparatus)
+        lines << QStringList{QCoreApplication::translate("DataExport", "Apparatur"),
+                             QCoreApplication::translate("DataExport", "real: Zählrohrfenster %1 mg/cm², Δp/p %2 %, Totzeit %3 µs, "
+                                                                       "Aktivität %4 kBq")
+                                 .arg(localNumber(locale, a->windowThickness, 1), localNumber(locale, a->momentumWidth * 100, 1),
+                                      localNumber(locale, a->deadTime * 1e6, 0), localNumber(locale, a->activity, 0))};
     lines << QStringList{QCoreApplication::translate("DataExport", "Messungen"), QString::number(rows)};
     return lines;
 }
@@ -61,6 +67,8 @@ Settings settingsOf(const lab::Experiment &lab, const QDateTime &when)
     s.nuclideCaption = hidden ? QCoreApplication::translate("DataExport", "Präparat X") : nuclideCaption(*state.nuclide);
     if (state.options.background)
         s.backgroundRate = state.options.backgroundRate;
+    if (state.apparatus.real())
+        s.realApparatus = state.apparatus;
     s.measuringSeconds = lab::MeasuringTimes[std::size_t(state.measurement.timeOption)].seconds;
     s.when = when;
     return s;

@@ -4,6 +4,8 @@
 // as a printed one-page record. Each is made as bytes (or painted on any
 // paint device), so that a file, a printer and a browser download share it.
 
+#include "apparatus.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
@@ -27,6 +29,7 @@ struct Settings {
     QString nuclideCaption;  // "Phosphor (P-32)"
     int measuringSeconds = 10;
     std::optional<double> backgroundRate;  // 1/s, only when a background rate is on
+    std::optional<lab::ApparatusSettings> realApparatus;  // only while the real apparatus runs
     QDateTime when;
 };
 

@@ -100,8 +100,14 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(34, ly + 17), QPointF(34, ly + 35));
     p.setBrush(Qt::NoBrush);
     p.setPen(ink(Role::PageText));
+    // The error bars follow the counter the rows were measured with.
+    const auto &rows = lab_->series().rows();
+    const bool real = !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const model::SeriesRow &r) {
+        return r.counter == model::Counter::Real;
+    });
     p.drawText(QPointF(56, ly + 31), d.net ? QCoreApplication::translate("SeriesPage", "gemessen minus Nullrate, mit Fehler")
-                                           : QCoreApplication::translate("SeriesPage", "gemessen, Fehler ΔN/t ≈ √(N/2)/t"));
+                                     : real ? QCoreApplication::translate("SeriesPage", "gemessen, Fehler ΔN/t = √N/t")
+                                            : QCoreApplication::translate("SeriesPage", "gemessen, Fehler ΔN/t ≈ √(N/2)/t"));
 }
 
 } // namespace kit

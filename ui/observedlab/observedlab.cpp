@@ -156,6 +156,11 @@ void ObservedLab::runFastTicks()
     announce();
 }
 
+bool ObservedLab::setApparatus(const lab::ApparatusSettings &settings)
+{
+    return run([&] { return lab_.setApparatus(settings); });
+}
+
 void ObservedLab::setColourProfile(ColourProfile profile)
 {
     Presentation now = presentation_;

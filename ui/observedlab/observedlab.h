@@ -41,6 +41,7 @@ public:
     bool setBackground(bool on, double rate);
     bool startBackgroundMeasurement(int seconds);
     bool startScan(const lab::ScanSettings &settings);
+    bool setApparatus(const lab::ApparatusSettings &settings);
     void stopScanAfterPoint();
     void cancelScan();
     bool hideSample(const std::string &id);

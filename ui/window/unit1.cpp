@@ -16,6 +16,7 @@
 #include "seriespage.h"
 #include "unit1_controls.h"
 #include "unknownsampledialog.h"
+#include "apparatusdialog.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -332,6 +333,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
         lab_->setColourProfile(on ? ColourProfile::Projector : ColourProfile::Classic);
     });
     toggle(tr("Ton: Klicks des Zählrohrs"), lab_->presentation().sound, [this](bool on) { lab_->setSound(on); });
+    QAction *apparatus = menu->addAction(tr("Apparatur …"));
+    connect(apparatus, &QAction::triggered, this, &TForm1::showApparatusDialog);
     // Not exec(): the browser has no nested event loop.
     menu->popup(e->globalPos());
 }
@@ -471,6 +474,15 @@ void TForm1::toggleUnknownSample()
     dialog->open();
 }
 
+void TForm1::showApparatusDialog()
+{
+    if (!apparatusDialog_)
+        apparatusDialog_ = new ApparatusDialog(lab_, this);
+    apparatusDialog_->show();
+    apparatusDialog_->raise();
+    apparatusDialog_->activateWindow();
+}
+
 void TForm1::startLesson(const LessonSettings &lesson)
 {
     if (lesson.hiddenNuclide)
@@ -481,6 +493,11 @@ void TForm1::startLesson(const LessonSettings &lesson)
         lab_->chooseMeasuringTime(*lesson.timeOption);
     if (lesson.position)
         lab_->setField(*lesson.position);
+    if (lesson.apparatus) {
+        lab::ApparatusSettings apparatus = lab_->state().apparatus;
+        apparatus.kind = *lesson.apparatus;
+        lab_->setApparatus(apparatus);
+    }
     if (lesson.colours)
         lab_->setColourProfile(*lesson.colours);
     if (lesson.sound)

@@ -15,6 +15,7 @@
 #include <string>
 
 class CounterClicks;
+class ApparatusDialog;
 class FormPages;
 class FormScale;
 class ObservedLab;
@@ -105,6 +106,9 @@ public:
     // F11: full screen on and off (in the browser the page's full screen).
     // The zoom keys are the scaling's.
     void toggleFullScreen();
+    // The teacher's settings of the apparatus (ideal or real), from the
+    // window menu.
+    void showApparatusDialog();
 
 signals:
     // A page opened or closed.
@@ -189,6 +193,7 @@ private:
     CounterClicks *clicks_ = nullptr;  // the counter tube's clicks, heard while the sound is on
     FormScale *scaling_ = nullptr;
     bool fitted_ = false;
+    ApparatusDialog *apparatusDialog_ = nullptr;
     std::unique_ptr<PathPicture> pathPicture_;
     std::unique_ptr<FormPages> pages_;
     QString folder_;       // where the last file was opened or saved

@@ -50,6 +50,8 @@ const std::vector<ControlRow> &TForm1Definition()
         shape(C(Shape5), nullptr, {583, 106, 81, 3}).pen(Lead).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zum Zähler")),
         label(C(Label7), nullptr, {528, 176, 68, 20}, QT_TRANSLATE_NOOP("TForm1", "Zählrohr")).colour(WorkingArea).font(Bold16Caption),
         shape(C(Shape6), nullptr, {504, 274, 169, 3}).pen(Lead).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zur Feldregelung")),
+        label(C(apparatusMark), nullptr, {512, 198, 100, 16}, QT_TRANSLATE_NOOP("TForm1", "reale Apparatur"))
+            .colour(WorkingArea).font(Regular11Caption).hidden(),
         label(C(Label8), nullptr, {40, 556, 70, 20}, QT_TRANSLATE_NOOP("TForm1", "Präparat")).colour(WorkingArea).font(Bold16Caption),
         shape(C(Shape2), nullptr, {124, 501, 49, 122}).brush(Role::SourceHolder).penWidth(6).name(QT_TRANSLATE_NOOP("TForm1", "Präparathalter")),
         shape(C(Shape7), nullptr, {174, 562, 511, 3}).pen(Lead).penWidth(3).name(QT_TRANSLATE_NOOP("TForm1", "Leitung zur Präparatwahl")),

@@ -45,6 +45,7 @@ struct TForm1Controls {
     Label *Label5 = nullptr;             // Label5: "       Regelung des Magnetfeldes  "
     Label *Label6 = nullptr;             // Label6: magnetische Flußdichte (Tesla)
     Label *Label7 = nullptr;             // Label7: Zählrohr
+    Label *apparatusMark = nullptr;      // "reale Apparatur" under the tube while it runs
     Label *Label8 = nullptr;             // Label8: Präparat
     Label *Label9 = nullptr;             // Label9: "      Präparate   "
     Label *Label10 = nullptr;            // Label10: reine Beta-Strahler

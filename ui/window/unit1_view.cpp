@@ -116,6 +116,7 @@ void TForm1::showLab(const lab::Versions &before, const lab::Versions &now)
     describeForScreenReaders(v);
 
     if (settings) {
+        apparatusMark->setVisible(v.realApparatus);
         for (const NuclideControlRow &c : TForm1NuclideControls())
             (this->*c.label)->setVisible(!v.hidden && std::strcmp(c.nuclide, v.nuclide->id) == 0);
         unknownSampleLabel->setVisible(v.hidden);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "apparatus.h"
+
+#include <QDialog>
+
+class ObservedLab;
+class QDoubleSpinBox;
+class QRadioButton;
+
+// The teacher's settings of the apparatus: ideal or real, and for the real
+// one the counter's end window, the momentum window, the dead time and the
+// source's activity, each with its default named. A change is a command on
+// the lab at once; the dialog shows what the lab holds (a file, a link or
+// the command line may change it too). Shown with show(), not exec(): the
+// browser has no nested event loop.
+class ApparatusDialog : public QDialog {
+    Q_OBJECT
+public:
+    ApparatusDialog(ObservedLab *lab, QWidget *parent);
+
+private:
+    void showSettings(const lab::ApparatusSettings &s);
+    void apply();
+
+    ObservedLab *lab_;
+    QRadioButton *ideal_;
+    QRadioButton *real_;
+    QDoubleSpinBox *window_;
+    QDoubleSpinBox *width_;
+    QDoubleSpinBox *deadTime_;
+    QDoubleSpinBox *activity_;
+};
