@@ -150,6 +150,8 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_WASM
     QApplication app(argc, argv);
     addEmbeddedFonts();
+    useFontFallbacks();
+    takeLanguageFilesFromPage();
     const LessonLink link = readLinkQuery();
     useBrowserLanguage(link.settings.language);
     tellPageWhenEnded(app);
@@ -166,6 +168,7 @@ int main(int argc, char *argv[])
     for (const QByteArray &m : std::as_const(startMessages))
         qWarning("%s", m.constData());
     startMessages.clear();
+    useFontFallbacks();
     installLanguage(commandLine.language);
     LessonSettings lesson = commandLine.lesson;
     // The colours chosen last, unless the command line asks for others.

@@ -1,7 +1,8 @@
-# cmake -DTS_FILES="a.ts;b.ts" -P check_translations.cmake
+# cmake -DTS_FILES="a.ts|b.ts" -P check_translations.cmake
 # Fails when a translation file holds an entry that is unfinished, empty,
 # obsolete or vanished: lrelease would leave such texts German (or keep
 # texts the program no longer has). Run lupdate, then translate in Linguist.
+string(REPLACE "|" ";" TS_FILES "${TS_FILES}")
 set(problems 0)
 foreach(ts IN LISTS TS_FILES)
   file(READ "${ts}" text)

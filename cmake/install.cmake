@@ -89,7 +89,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Not found that way: the platform plugin that shows windows (only a
 # Recommends of libqt6gui6) and the font the window is drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-noto-ui-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -214,10 +214,6 @@
         <translation>Simulation of a magnetic beta spectrometer for physics lessons: the electron paths, a counter tube, measurement series and their analysis.</translation>
     </message>
     <message>
-        <source>Sprache der Oberfläche: de oder en (sonst die des Systems).</source>
-        <translation>Language of the user interface: de or en (otherwise the system&apos;s).</translation>
-    </message>
-    <message>
         <source>Sprache</source>
         <translation>language</translation>
     </message>
@@ -276,6 +272,10 @@
     <message>
         <source>Apparatur: ideal (wie gewohnt) oder real (Impulsfenster, Zählrohrfenster, Totzeit, Nullrate einer Schulapparatur).</source>
         <translation>Apparatus: ideal (as usual) or real (momentum window, tube window, dead time and background of a school instrument).</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: %1 (sonst die des Systems).</source>
+        <translation>Language of the user interface: %1 (otherwise the system&apos;s).</translation>
     </message>
 </context>
 <context>
@@ -691,10 +691,6 @@
 <context>
     <name>LessonSettings</name>
     <message>
-        <source>Die Sprache „%1“ gibt es nicht; möglich sind de und en.</source>
-        <translation>There is no language “%1”; choose de or en.</translation>
-    </message>
-    <message>
         <source>Das Präparat „%1“ gibt es nicht; möglich sind %2.</source>
         <translation>There is no source “%1”; choose one of %2.</translation>
     </message>
@@ -729,6 +725,10 @@
     <message>
         <source>Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.</source>
         <translation>There is no apparatus “%1”; possible are ideal and real.</translation>
+    </message>
+    <message>
+        <source>Die Sprache „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>There is no language “%1”; choose one of %2.</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1414,10 @@ The measurement series and the settings stay as they were.</translation>
     <message>
         <source>reale Apparatur</source>
         <translation>real apparatus</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,8 @@ packages=(
   qt6-multimedia-dev                # the counter tube's clicks (QAudioSink)
   qt6-tools-dev qt6-l10n-tools      # lupdate and lrelease, and their CMake functions (LinguistTools)
   qt6-translations-l10n             # Qt's own translations of its dialogs, built into the program
-  fonts-liberation2                 # metric-close stand-in for the window's sans serif
+  fonts-liberation2                 # metric-close stand-in for the window's sans serif (Latin, Greek, Cyrillic)
+  fonts-noto-ui-core                # Arabic letters in the captions' height and weight (Noto Sans Arabic UI)
 )
 if [ "${1:-}" = --test ]; then
   packages+=(

@@ -21,6 +21,9 @@ packages=(
   qt6-base-dev                      # moc, rcc, uic of the same Qt version for the host
   dpkg-dev xz-utils                 # fetching and unpacking qtbase's Debian sources
   fonts-liberation2                 # the captions' fonts, embedded into the page
+  fonts-noto-ui-core                # Arabic letters, fetched by the page for Arabic only
+  qt6-l10n-tools                    # lconvert: the Arabic letters of Qt's own texts
+  qt6-translations-l10n             # Qt's own texts in each language
   python3                           # the static server
   fonttools                         # the fonts cut down to the characters the program uses
   librsvg2-bin                      # the icon as PNG for tablets' home screens
@@ -105,11 +108,15 @@ out="$root/build-web"
 # show (Latin, Greek, punctuation, arrows, mathematical signs), with their
 # hinting and the full font's metrics, so that each glyph is drawn and each
 # control sized as from the full font.
+# The letters of the program's other alphabets (Cyrillic) only as far as its
+# translations use them (scripts/used_letters.py). Arabic letters come from
+# a font of their own, fetched only for Arabic.
 fonts="$out/fonts"
 mkdir -p "$fonts"
+cyrillic="$(python3 "$root/scripts/used_letters.py" --range 0400-052F "$root"/i18n/betaspektrometer_*.ts)"
 for style in Regular Bold Italic; do
   pyftsubset "/usr/share/fonts/truetype/liberation2/LiberationSans-$style.ttf" \
-    --unicodes='U+0020-007E,U+00A0-017F,U+0370-03FF,U+2000-206F,U+2070-209F,U+20AC,U+2100-214F,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+25A0-25FF,U+FFFD' \
+    --unicodes="U+0020-007E,U+00A0-017F,U+0370-03FF,U+2000-206F,U+2070-209F,U+20AC,U+2100-214F,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+25A0-25FF,U+FFFD${cyrillic:+,$cyrillic}" \
     --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
     --output-file="$fonts/LiberationSans-$style.ttf"
 done
@@ -128,6 +135,22 @@ for size in 180 192 512; do
   rsvg-convert -w "$size" -h "$size" "$site/favicon.svg" -o "$site/icon-$size.png"
 done
 cp "$root/web/manifest.webmanifest" "$site/"
+# The languages the program does not carry (all but German and English):
+# their texts and Qt's, fetched by the page when chosen; for Arabic the font
+# with the Arabic letters of the program's and Qt's texts.
+qt_translations="$(sed -n 's/^BETA_QT_TRANSLATIONS:INTERNAL=//p' "$out/CMakeCache.txt")"
+mkdir -p "$site/i18n" "$site/fonts"
+for lang in $(sed -n 's/^BETA_LANGUAGES:INTERNAL=//p' "$out/CMakeCache.txt" | tr ';' ' '); do
+  case "$lang" in de|en) continue ;; esac
+  cp "$out/ui/betaspektrometer_$lang.qm" "$qt_translations/qtbase_$lang.qm" "$site/i18n/"
+done
+/usr/lib/qt6/bin/lconvert -i "$qt_translations/qtbase_ar.qm" -o "$out/qtbase_ar.ts"
+arabic="$(python3 "$root/scripts/used_letters.py" --range 0600-06FF,FB50-FDFF,FE70-FEFF "$root/i18n/betaspektrometer_ar.ts" "$out/qtbase_ar.ts")"
+for style in Regular Bold; do
+  pyftsubset "/usr/share/fonts/truetype/noto/NotoSansArabicUI-$style.ttf" --unicodes="$arabic" \
+    --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
+    --output-file="$site/fonts/NotoSansArabicUI-$style.ttf"
+done
 # The program's languages from the build's one list (BETA_LANGUAGES in
 # ui/CMakeLists.txt): the page speaks the one the program will choose, and
 # has its own texts for each.
@@ -152,7 +175,7 @@ fill "$root/web/sw.js" "$site/sw.js"
 mkdir -p "$site/page"
 cp "$root/web/page"/*.js "$site/page/"
 # Pre-compressed copies for servers that send them as they are (README).
-for f in betaspektrometer.wasm betaspektrometer.js qtloader.js; do
+for f in betaspektrometer.wasm betaspektrometer.js qtloader.js i18n/*.qm fonts/*.ttf; do
   gzip -9 -k -n -f "$site/$f"
   brotli -q 11 -k -f "$site/$f"
 done

@@ -43,7 +43,7 @@ case_ "-v"                    0 "^betaspektrometer $version\$" ""    -v
 case_ "unknown option"        2 "" "^betaspektrometer: Unbekannte Option 'bogus'\. Mehr mit --help\.\$" --bogus
 case_ "unknown option, English" 2 "" "^betaspektrometer: Unknown option 'bogus'\. See --help\.\$" --lang en --bogus
 case_ "--lang without a value" 2 "" "^betaspektrometer: .*--lang" --lang
-case_ "--lang xx"             2 "" "^betaspektrometer: Die Sprache „xx“ gibt es nicht; möglich sind de und en\." --lang xx
+case_ "--lang xx"             2 "" "^betaspektrometer: Die Sprache „xx“ gibt es nicht; möglich sind de, en, tr, ar, uk, ru, pl\." --lang xx
 case_ "two files"             2 "" "^betaspektrometer: Nur eine Sitzungsdatei" a.betaspek b.betaspek
 case_ "no display, German"    2 "" "^Kein Bildschirm gefunden" --lang de
 case_ "no display, English"   2 "" "^No display found" --lang en

@@ -109,8 +109,8 @@ if [ -n "$deb" ]; then
   depends="$(dpkg-deb -f "$deb" Depends)"
   echo "Depends: $depends"
   has_deps() { local d; for d; do grep -qE "(^|, )$d( |,|\$)" <<<"$depends" || return 1; done; }
-  check "Depends has libqt6widgets6, qt6-qpa-plugins and fonts-liberation2" \
-    has_deps libqt6widgets6 qt6-qpa-plugins fonts-liberation2
+  check "Depends has libqt6widgets6, qt6-qpa-plugins, fonts-liberation2 and fonts-noto-ui-core" \
+    has_deps libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-noto-ui-core
   version="$(dpkg-deb -f "$deb" Version)"
   check "metainfo lists a release for the package version $version" \
     grep -q "<release version=\"$version\"" "$metainfo"

@@ -60,9 +60,11 @@ int main(int argc, char **argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     const QByteArray session = fixedSeries();
-    for (const char *lang : {"de", "en"})
+    for (const QString &language : programLanguages())
     for (const ColourProfile profile : {ColourProfile::Classic, ColourProfile::Projector}) {
-        installLanguage(QString::fromLatin1(lang));
+        const QByteArray langName = language.toLatin1();
+        const char *lang = langName.constData();
+        installLanguage(language);
         auto form = std::make_unique<TForm1>();
         form->lab().setColourProfile(profile);
         const QString suffix = profile == ColourProfile::Projector ? QStringLiteral("-projector") : QString();

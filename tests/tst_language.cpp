@@ -1,8 +1,10 @@
-// The program in English and in German: no text of the other language in
-// any widget, dialog, tooltip or accessible name, nor in what is drawn
-// (plots, formulas, sketch, tables), copied, saved as CSV or printed; Qt's
-// own dialogs speak the same language; numbers follow the language; every
-// page's captions fit their controls.
+// The program in each of its languages: no German text left in another
+// language (and no English one in German) in any widget, dialog, tooltip or
+// accessible name, nor in what is drawn (plots, formulas, sketch, tables),
+// copied, saved as CSV or printed; Qt's own dialogs speak the same language;
+// numbers follow the language; every caption of the window and its pages
+// fits its control at every scale; Arabic runs right to left; a switch of
+// language keeps every measurement.
 #include "analysis.h"
 #include "form_access.h"
 #include "analysispage.h"
@@ -18,6 +20,8 @@
 #include "sessionfile.h"
 #include "simulated_scan.h"
 #include "unit1.h"
+#include "formscale.h"
+#include "unit1_controls.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -31,7 +35,9 @@
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QXmlStreamReader>
@@ -177,15 +183,15 @@ QStringList modalTexts(const std::function<void()> &open)
     return texts;
 }
 
-// The translation file: each German source with its English text.
+// A translation file: each German source with its text in the language.
 struct Entry {
-    QString german, english;
+    QString german, translated;
 };
 
-QList<Entry> translationEntries()
+QList<Entry> translationEntries(const QString &lang)
 {
     QList<Entry> entries;
-    QFile file(QStringLiteral(BETA_TS_FILE));
+    QFile file(QStringLiteral(BETA_I18N_DIR "/betaspektrometer_%1.ts").arg(lang));
     if (!file.open(QIODevice::ReadOnly))
         return entries;
     QXmlStreamReader xml(&file);
@@ -197,11 +203,19 @@ QList<Entry> translationEntries()
         if (xml.name() == QLatin1String("source"))
             e.german = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
-            e.english = xml.readElementText();
+            e.translated = xml.readElementText();
             entries << e;
         }
     }
     return entries;
+}
+
+QString translationOf(const QString &lang, const QString &german)
+{
+    for (const Entry &e : translationEntries(lang))
+        if (e.german == german)
+            return e.translated;
+    return {};
 }
 
 // A source text as a pattern: placeholders stand for anything, the text
@@ -216,28 +230,34 @@ QRegularExpression patternOf(const QString &text)
                               QRegularExpression::UseUnicodePropertiesOption);
 }
 
-// Texts of the other language: (wrong language, right language) pairs of
-// the translation file that differ, and a few words of the wrong one.
+// Texts of the wrong language: in German, English ones (the English
+// translation's texts and a few words); in any other language, German ones
+// (the sources its translation replaced, German words, umlauts). A word or
+// letter the language itself uses is never wrong in it ("Punkt" in Polish,
+// "ö" in Turkish).
 class Leaks {
 public:
     Leaks(const QString &shownLanguage)
     {
-        const bool english = shownLanguage == QLatin1String("en");
-        const QList<Entry> entries = translationEntries();
+        const bool german = shownLanguage == QLatin1String("de");
+        const QList<Entry> entries = translationEntries(german ? QStringLiteral("en") : shownLanguage);
         // "Start" is a German source and the English of "Starten": not wrong.
         QSet<QString> right;
-        for (const Entry &e : entries)
-            right.insert(english ? e.english : e.german);
+        QString ownTexts;
         for (const Entry &e : entries) {
-            const QString wrong = english ? e.german : e.english;
-            if (e.german == e.english || right.contains(wrong))
+            right.insert(german ? e.german : e.translated);
+            ownTexts += (german ? e.german : e.translated) + QLatin1Char('\n');
+        }
+        for (const Entry &e : entries) {
+            const QString wrong = german ? e.translated : e.german;
+            if (e.german == e.translated || right.contains(wrong))
                 continue;
             exact_ << wrong;
             // Short texts only as a whole: "bis", "Nr.", "to" occur inside others.
             if (wrong.size() >= 8)
                 patterns_ << patternOf(wrong);
         }
-        const char *const german[] = {"der",       "die",       "das",      "und",        "nicht",    "ist",
+        const char *const germanWords[] = {"der",       "die",       "das",      "und",        "nicht",    "ist",
                                       "mit",       "für",       "von",      "bis",        "oder",     "eine",
                                       "Messung",   "Messungen", "Messreihe", "Präparat",  "Zählrohr", "Zählrate",
                                       "Nullrate",  "Datei",     "Stellung", "Auswertung", "Anpassung", "Spektrum",
@@ -249,13 +269,21 @@ public:
         const char *const englishWords[] = {"the",    "and",    "of",     "with",    "Source", "Series", "Close",
                                             "File",   "Save",   "Open",   "Cancel",  "Yes",    "No",     "Data",
                                             "Counter", "Background", "measurement", "Look in:", "File name:"};
-        if (english)
-            for (const char *w : german)
-                words_ << patternOf(QString::fromUtf8(w));
-        else
+        const auto addWord = [&](const char *w) {
+            const QRegularExpression word = patternOf(QString::fromUtf8(w));
+            if (!word.match(ownTexts).hasMatch())
+                words_ << word;
+        };
+        if (german)
             for (const char *w : englishWords)
-                words_ << patternOf(QString::fromUtf8(w));
-        umlauts_ = english;
+                addWord(w);
+        else
+            for (const char *w : germanWords)
+                addWord(w);
+        if (!german)
+            for (const QChar c : QStringLiteral("äöüÄÖÜß"))
+                if (!ownTexts.contains(c))
+                    umlauts_ += c;
     }
 
     bool loaded() const { return !exact_.isEmpty(); }
@@ -263,8 +291,9 @@ public:
     // Why the text is of the wrong language, or nothing.
     QString problem(const QString &text) const
     {
-        if (umlauts_ && text.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]"))))
-            return QStringLiteral("umlaut");
+        for (const QChar c : umlauts_)
+            if (text.contains(c))
+                return QStringLiteral("umlaut");
         if (exact_.contains(text))
             return QStringLiteral("a text of the other language");
         for (const QRegularExpression &p : patterns_)
@@ -290,7 +319,7 @@ public:
 private:
     QStringList exact_;
     QList<QRegularExpression> patterns_, words_;
-    bool umlauts_ = false;
+    QString umlauts_;
 };
 
 // A piece of a compound control (a table's scroll bar, a spin box's edit).
@@ -407,12 +436,13 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 
-    void onlyGermanAndEnglish()
+    void onlyTheProgramsLanguages()
     {
-        QVERIFY(systemLanguage() == QLatin1String("de") || systemLanguage() == QLatin1String("en"));
+        QCOMPARE(programLanguages(), QStringList({"de", "en", "tr", "ar", "uk", "ru", "pl"}));
+        QVERIFY(isProgramLanguage(systemLanguage()));
         QVERIFY(installLanguage(QStringLiteral("en")));
         const QLocale before;
-        for (const char *other : {"fr", "", "EN", "de_DE"}) {
+        for (const char *other : {"fr", "", "EN", "de_DE", "ar_SY", "zz"}) {
             QVERIFY2(!installLanguage(QString::fromLatin1(other)), other);
             QCOMPARE(installedLanguage(), QStringLiteral("en"));
             QCOMPARE(QLocale(), before);
@@ -434,6 +464,14 @@ private slots:
                             << "31,9656786 u";
         QTest::addRow("en") << "en" << "Magnetic spectrometer for beta radiation" << "&Yes" << "0.0020"
                             << "31.9656786 u";
+        // The others' titles from their translation files; Qt's "Yes" in
+        // their words (not the English one left).
+        for (const char *lang : {"tr", "uk", "ru", "pl"})
+            QTest::addRow("%s", lang) << lang << translationOf(QString::fromLatin1(lang), QStringLiteral("Magnetfeldspektrometer für Betastrahlung"))
+                                      << QString() << "0,0020" << "31,9656786 u";
+        // Arabic writes the board's digits with a decimal point.
+        QTest::addRow("ar") << "ar" << translationOf(QStringLiteral("ar"), QStringLiteral("Magnetfeldspektrometer für Betastrahlung"))
+                            << QString() << "0.0020" << "31.9656786 u";
     }
 
     void textsAndNumbersFollowTheLanguage()
@@ -443,13 +481,19 @@ private slots:
         QFETCH(QString, yes);
         QFETCH(QString, flux);
         QFETCH(QString, mass);
+        QVERIFY(!title.isEmpty());
         if (!lang.isEmpty())
             QVERIFY(installLanguage(lang));
         TForm1 form;
         QCOMPARE(form.windowTitle(), title);
         QCOMPARE(ui(form).Edit1->text(), flux);
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+        if (yes.isEmpty())
+            QVERIFY2(box.button(QMessageBox::Yes)->text() != QLatin1String("&Yes")
+                         && box.button(QMessageBox::Yes)->text() != QLatin1String("&Ja"),
+                     qPrintable(box.button(QMessageBox::Yes)->text()));
+        else
+            QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
         QStringList labels;
         for (QLabel *l : form.dataPage()->findChildren<QLabel *>())
             labels << l->text();
@@ -460,11 +504,13 @@ private slots:
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<Content>("content");
-        for (const char *lang : {"en", "de"}) {
-            QTest::addRow("%s, measured", lang) << lang << Content::Measured;
-            QTest::addRow("%s, background", lang) << lang << Content::Background;
-            QTest::addRow("%s, unknown sample", lang) << lang << Content::Hidden;
-            QTest::addRow("%s, empty series", lang) << lang << Content::Empty;
+        for (const QString &language : programLanguages()) {
+            const QByteArray l = language.toLatin1();
+            const char *lang = l.constData();
+            QTest::addRow("%s, measured", lang) << language << Content::Measured;
+            QTest::addRow("%s, background", lang) << language << Content::Background;
+            QTest::addRow("%s, unknown sample", lang) << language << Content::Hidden;
+            QTest::addRow("%s, empty series", lang) << language << Content::Empty;
         }
     }
 
@@ -526,8 +572,8 @@ private slots:
     void pageCaptionsFit_data()
     {
         QTest::addColumn<QString>("lang");
-        QTest::addRow("de") << "de";
-        QTest::addRow("en") << "en";
+        for (const QString &lang : programLanguages())
+            QTest::addRow("%s", qPrintable(lang)) << lang;
     }
 
     void pageCaptionsFit()
@@ -543,7 +589,12 @@ private slots:
                     continue;
                 const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
                                                                  w->accessibleName());
-                QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(name + " outside its parent"));
+                QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
+                         qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6 outside its parent %7x%8: %9")
+                                        .arg(name, w->objectName())
+                                        .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                        .arg(w->parentWidget()->width()).arg(w->parentWidget()->height())
+                                        .arg(qobject_cast<QLabel *>(w) ? plainText(static_cast<QLabel *>(w)) : QString())));
                 const QFontMetrics fm = w->fontMetrics();
                 if (auto *l = qobject_cast<QLabel *>(w)) {
                     if (l->wordWrap())
@@ -556,6 +607,149 @@ private slots:
                     QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(name));
                 }
             }
+        }
+    }
+
+    // Every caption of the window's table, measured with its control's
+    // font against its control, in every language and at every scale the
+    // window can take: none is cut, and a label that grew for its text
+    // neither leaves its panel nor runs into a neighbour.
+    void windowCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<double>("scale");
+        for (const QString &lang : programLanguages())
+            for (const double scale : {FormScale::MinimumScale, 0.8, 1.0, 1.37, 2.0})
+                QTest::addRow("%s at %g", qPrintable(lang), scale) << lang << scale;
+    }
+
+    void windowCaptionsFit()
+    {
+        QFETCH(QString, lang);
+        QFETCH(double, scale);
+        QVERIFY(installLanguage(lang));
+        TForm1 form;
+        TForm1Test::timer(form)->blockSignals(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(TForm1::DesignSize * scale);
+        QTRY_VERIFY2(std::abs(TForm1Test::scaling(form)->scale() - scale) < 0.002,
+                     qPrintable(QString::number(TForm1Test::scaling(form)->scale())));
+        QStringList cut;
+        for (const ControlRow &row : TForm1Definition()) {
+            auto *w = form.findChild<QWidget *>(QString::fromUtf8(row.objectName));
+            QVERIFY(w);
+            const QFontMetrics fm = w->fontMetrics();
+            const QString name = QString::fromUtf8(row.objectName);
+            if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty()) {
+                if (fm.horizontalAdvance(l->text()) > l->width())
+                    cut << QStringLiteral("%1 \"%2\": %3 > %4").arg(name, l->text()).arg(fm.horizontalAdvance(l->text())).arg(l->width());
+                if (!l->parentWidget()->rect().contains(l->geometry()))
+                    cut << QStringLiteral("%1 \"%2\" leaves its panel").arg(name, l->text());
+                for (QWidget *other : l->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    if (other != l && other->isVisibleTo(&form) && l->isVisibleTo(&form)
+                        && (qobject_cast<QAbstractButton *>(other) || qobject_cast<QLineEdit *>(other)
+                            || (qobject_cast<QLabel *>(other) && !static_cast<QLabel *>(other)->text().isEmpty()))
+                        && other->geometry().intersects(l->geometry()))
+                        cut << QStringLiteral("%1 \"%2\" runs into %3").arg(name, l->text(), other->objectName());
+            } else if (auto *b = qobject_cast<QPushButton *>(w)) {
+                if (fm.horizontalAdvance(b->text()) > b->width() - 6)
+                    cut << QStringLiteral("%1 \"%2\": %3 > %4").arg(name, b->text()).arg(fm.horizontalAdvance(b->text())).arg(b->width() - 6);
+            } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+                // A radio button or check box: the room the style leaves
+                // its text beside the mark.
+                QStyleOptionButton opt;
+                opt.initFrom(b);
+                opt.text = b->text();
+                const QRect room = b->style()->subElementRect(
+                    qobject_cast<QRadioButton *>(b) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
+                if (fm.horizontalAdvance(b->text()) > room.width())
+                    cut << QStringLiteral("%1 \"%2\": %3 > %4").arg(name, b->text()).arg(fm.horizontalAdvance(b->text())).arg(room.width());
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // Arabic runs right to left: the window, its pages and dialogs, and the
+    // controls' inner layout. The apparatus is physics and is not mirrored:
+    // its picture is the same pixels as in German, the field's slider grows
+    // to the right.
+    void arabicRunsRightToLeft()
+    {
+        const auto pathPicture = [](TForm1 &form) {
+            form.show();
+            (void)QTest::qWaitForWindowExposed(&form);
+            ui(form).ScrollBar1->setValue(1200);
+            QCoreApplication::processEvents();
+            return ui(form).PaintBox1->grab().toImage();
+        };
+        // English, as its field's word is drawn like Arabic's (German's is
+        // the classic bitmap).
+        QVERIFY(installLanguage(QStringLiteral("en")));
+        TForm1 english;
+        TForm1Test::timer(english)->blockSignals(true);
+        english.lab().chooseNuclide("P-32");
+        const QImage englishPicture = pathPicture(english);
+        QCOMPARE(english.layoutDirection(), Qt::LeftToRight);
+
+        QVERIFY(installLanguage(QStringLiteral("ar")));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        TForm1 arabic;
+        TForm1Test::timer(arabic)->blockSignals(true);
+        arabic.lab().chooseNuclide("P-32");
+        QCOMPARE(arabic.layoutDirection(), Qt::RightToLeft);
+        // The same pixels, but for the word "Magnetfeld" in the corner
+        // (above the field's sign, which starts at y 58).
+        const QImage arabicPicture = pathPicture(arabic);
+        QCOMPARE(arabicPicture.size(), englishPicture.size());
+        QCOMPARE(arabicPicture.copy(0, 58, arabicPicture.width(), arabicPicture.height() - 58),
+                 englishPicture.copy(0, 58, englishPicture.width(), englishPicture.height() - 58));
+        QVERIFY(arabicPicture != englishPicture);
+        QCOMPARE(ui(arabic).ScrollBar1->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(ui(arabic).Button1->layoutDirection(), Qt::RightToLeft);
+        for (QLabel *l : arabic.infoPage()->findChildren<QLabel *>())
+            QCOMPARE(l->layoutDirection(), Qt::RightToLeft);
+        QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No, &arabic);
+        QCOMPARE(box.layoutDirection(), Qt::RightToLeft);
+
+        // Back to German: left to right again.
+        QVERIFY(installLanguage(QStringLiteral("de")));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // The window menu's "Sprache" switches while the program runs: every
+    // text follows, and the series, the field, the nuclide and a running
+    // measurement stay as they were.
+    void aSwitchKeepsEveryMeasurement()
+    {
+        QVERIFY(installLanguage(QStringLiteral("de")));
+        auto form = formWith(Content::Measured);
+        QVERIFY(form);
+        form->openPage(PageId::Series);
+        form->lab().setField(1500);
+        form->lab().start();
+        TForm1Test::tick(*form);
+        const auto rowsBefore = form->lab().experiment().series().rows().size();
+        const int counted = form->lab().state().measurement.PulseCount;
+        const int ticks = form->lab().state().measurement.TickCount;
+        for (const char *lang : {"tr", "ar", "uk", "ru", "pl", "en", "de"}) {
+            const QString language = QString::fromLatin1(lang);
+            form->setLanguage(language);
+            QCOMPARE(installedLanguage(), language);
+            const QString title = language == QLatin1String("de") ? QStringLiteral("Magnetfeldspektrometer für Betastrahlung")
+                                                                  : translationOf(language, QStringLiteral("Magnetfeldspektrometer für Betastrahlung"));
+            QCOMPARE(form->windowTitle(), title);
+            QCOMPARE(form->lab().experiment().series().rows().size(), rowsBefore);
+            QCOMPARE(form->lab().state().field.position, 1500);
+            QVERIFY(form->lab().state().measurement.running);
+            QCOMPARE(form->lab().state().measurement.PulseCount, counted);
+            QCOMPARE(form->lab().state().measurement.TickCount, ticks);
+            QCOMPARE(form->shownPage(), std::optional<PageId>(PageId::Series));
+            QVERIFY(form->seriesPage()->isVisible());
+            // The page built anew speaks the language, with every row.
+            QCOMPARE(form->seriesPage()->table()->rowCount(), int(rowsBefore));
+            const Leaks leaks(language);
+            QVERIFY2(leaks.check(widgetTexts(form.get())).isEmpty(), qPrintable(leaks.check(widgetTexts(form.get()))));
         }
     }
 };

@@ -355,9 +355,11 @@ private slots:
         const QStringList sizes{"Vollbild ein/aus", "Originalgröße (1:1)", "Größer", "Kleiner"};
         for (int i = 0; i < sizes.size(); ++i)
             QVERIFY2(menu->actions().at(i)->text().startsWith(sizes.at(i)), qPrintable(menu->actions().at(i)->text()));
-        QCOMPARE(menu->actions().size(), 8);  // four sizes, a separator, two switches, the apparatus
+        // four sizes, a separator, two switches, the apparatus, the languages
+        QCOMPARE(menu->actions().size(), 9);
         QVERIFY(menu->actions().at(4)->isSeparator());
         QVERIFY(menu->actions().at(5)->isCheckable() && menu->actions().at(6)->isCheckable());
+        QVERIFY(menu->actions().at(8)->menu());
         QCOMPARE(TForm1Test::scaling(*form)->scale(), 1.0);
         menu->actions().at(3)->trigger();  // smaller
         menu->close();

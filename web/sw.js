@@ -43,7 +43,9 @@ self.addEventListener('fetch', (event) => {
   // that build's own worker caches them.
   const wanted = url.searchParams.get('v');
   if (wanted && wanted !== BUILD) return;
-  if (!PAGE.includes(file) && !PROGRAM.includes(file) && file !== 'index.html') return;
+  // A language's files (texts, Arabic's font) are cached when first fetched.
+  const language = /^(i18n\/[\w]+\.qm|fonts\/[\w-]+\.ttf)$/.test(file);
+  if (!PAGE.includes(file) && !PROGRAM.includes(file) && !language && file !== 'index.html') return;
   const key = new URL(file === 'index.html' ? './' : file, self.registration.scope).href;
   event.respondWith(caches.open(CACHE).then((cache) => cache.match(key).then((hit) => hit || fetch(request)
     .then((response) => {

@@ -47,8 +47,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption lang(QStringLiteral("lang"), QCoreApplication::translate("CommandLine", "Sprache der Oberfläche: de oder en (sonst die des "
-                                                             "Systems)."),
+    const QCommandLineOption lang(QStringLiteral("lang"), QCoreApplication::translate("CommandLine", "Sprache der Oberfläche: %1 (sonst die des "
+                                                             "Systems).")
+                                      .arg(programLanguages().join(QLatin1String(", "))),
                                   QCoreApplication::translate("CommandLine", "Sprache"));
     parser.addOption(lang);
     const QCommandLineOption nuclide(QStringLiteral("nuclide"),

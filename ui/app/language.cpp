@@ -4,8 +4,21 @@
 #include "nuclides.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QTranslator>
+
+#ifdef Q_OS_WASM
+#include <QFontDatabase>
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+#endif
 
 namespace {
 
@@ -15,10 +28,58 @@ QPointer<QTranslator> programTranslator;
 QPointer<QTranslator> qtTranslator;
 QString installed = QStringLiteral("de");
 
-// Where the build puts the translations: the same path on the desktop and
-// in the browser, whose Qt brings none of its own.
-QString programFile(const QString &lang) { return QStringLiteral(":/i18n/betaspektrometer_%1.qm").arg(lang); }
-QString qtFile(const QString &lang) { return QStringLiteral(":/i18n/qtbase_%1.qm").arg(lang); }
+// Where the build puts the translations: built into the program on the
+// desktop; in the browser only German's and English's, the others handed
+// over by the page (addLanguageFile), which fetches the chosen one only.
+QString programFile(const QString &lang) { return QStringLiteral("betaspektrometer_%1.qm").arg(lang); }
+QString qtFile(const QString &lang) { return QStringLiteral("qtbase_%1.qm").arg(lang); }
+
+QHash<QString, QByteArray> &handedOver()
+{
+    static QHash<QString, QByteArray> files;
+    return files;
+}
+
+// Loads a translation file by name from the program or from what the page
+// handed over (whose bytes the hash keeps alive for the translator).
+bool loadTranslation(QTranslator &t, const QString &name)
+{
+    const QString builtIn = QStringLiteral(":/i18n/") + name;
+    if (QFile::exists(builtIn))
+        return t.load(builtIn);
+    const auto found = handedOver().constFind(name);
+    return found != handedOver().constEnd()
+           && t.load(reinterpret_cast<const uchar *>(found->constData()), int(found->size()));
+}
+
+struct LanguageLocale {
+    const char *code;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char *ownName;
+};
+
+// Each language's numbers where the system's locale is of another language,
+// and the language's own name for the menu. Arabic: the Emirates' Arabic
+// locale writes Western digits with a decimal point, as the board and the
+// pupils' calculators in a German classroom do.
+constexpr LanguageLocale Locales[] = {
+    {"de", QLocale::German, QLocale::Germany, "Deutsch"},
+    {"en", QLocale::English, QLocale::UnitedKingdom, "English"},
+    {"tr", QLocale::Turkish, QLocale::Turkey, "Türkçe"},
+    {"ar", QLocale::Arabic, QLocale::UnitedArabEmirates, "العربية"},
+    {"uk", QLocale::Ukrainian, QLocale::Ukraine, "Українська"},
+    {"ru", QLocale::Russian, QLocale::Russia, "Русский"},
+    {"pl", QLocale::Polish, QLocale::Poland, "Polski"},
+};
+
+const LanguageLocale *localeOf(const QString &lang)
+{
+    for (const LanguageLocale &l : Locales)
+        if (lang == QLatin1String(l.code))
+            return &l;
+    return nullptr;
+}
 
 void remove(QPointer<QTranslator> &t)
 {
@@ -70,27 +131,36 @@ bool installLanguage(const QString &lang)
     auto *app = QCoreApplication::instance();
     if (!app)
         return false;
+    const LanguageLocale *locale = localeOf(lang);
+    if (!locale)
+        return false;
+    // A language the browser's page has not handed over yet cannot be shown.
+    if (lang != QLatin1String("de") && !languageAvailable(lang))
+        return false;
     remove(programTranslator);
     remove(qtTranslator);
     // German texts are the program's own: only Qt's dialogs need a translation.
     if (lang != QLatin1String("de")) {
         programTranslator = new QTranslator(app);
-        if (programTranslator->load(programFile(lang)))
+        if (loadTranslation(*programTranslator, programFile(lang)))
             QCoreApplication::installTranslator(programTranslator);
     }
     qtTranslator = new QTranslator(app);
-    if (qtTranslator->load(qtFile(lang)))
+    if (loadTranslation(*qtTranslator, qtFile(lang)))
         QCoreApplication::installTranslator(qtTranslator);
 
     // Numbers follow the language; a system locale of that language keeps
-    // its territory (de_AT, en_US). Otherwise Germany, or for English the
-    // United Kingdom: day before month, as the rest of Europe writes dates.
-    const QLocale::Language language = lang == QLatin1String("en") ? QLocale::English : QLocale::German;
+    // its territory (de_AT, en_US). Otherwise the table's: for English the
+    // United Kingdom, day before month, as the rest of Europe writes dates.
     const QLocale system = QLocale::system();
-    if (system.language() == language)
+    if (system.language() == locale->language)
         QLocale::setDefault(system);
     else
-        QLocale::setDefault(QLocale(language, language == QLocale::English ? QLocale::UnitedKingdom : QLocale::Germany));
+        QLocale::setDefault(QLocale(locale->language, locale->territory));
+    // Arabic runs right to left: texts, pages, dialogs and the controls'
+    // inner layout. (The apparatus' picture is drawn, never mirrored.)
+    if (qobject_cast<QGuiApplication *>(app))
+        QGuiApplication::setLayoutDirection(lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
     installed = lang;
     return true;
 }
@@ -99,7 +169,37 @@ void uninstallLanguage()
 {
     remove(programTranslator);
     remove(qtTranslator);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     installed = QStringLiteral("de");
+}
+
+bool languageAvailable(const QString &lang)
+{
+    if (!isProgramLanguage(lang))
+        return false;
+    if (lang == QLatin1String("de"))
+        return true;
+    const QString name = programFile(lang);
+    return QFile::exists(QStringLiteral(":/i18n/") + name) || handedOver().contains(name);
+}
+
+void addLanguageFile(const QString &name, const QByteArray &bytes)
+{
+    handedOver().insert(name, bytes);
+}
+
+QString languageOwnName(const QString &lang)
+{
+    const LanguageLocale *l = localeOf(lang);
+    return l ? QString::fromUtf8(l->ownName) : lang;
+}
+
+void useFontFallbacks()
+{
+    // The captions' font has no Arabic letters: they come from a sans serif
+    // of the same weight and height, never from whatever else is installed.
+    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic UI"));
 }
 
 QString installedLanguage()
@@ -109,16 +209,16 @@ QString installedLanguage()
 
 QLocale pageLocale()
 {
-    if (installed == QLatin1String("en"))
-        return QLocale();
-    return QLocale(QLocale::German, QLocale::Germany);
+    if (installed == QLatin1String("de"))
+        return QLocale(QLocale::German, QLocale::Germany);
+    return QLocale();
 }
 
 QString translateEarly(const char *context, const char *sourceText)
 {
     const QString lang = systemLanguage();
     QTranslator t;
-    if (lang != QLatin1String("de") && t.load(programFile(lang))) {
+    if (lang != QLatin1String("de") && loadTranslation(t, programFile(lang))) {
         const QString text = t.translate(context, sourceText);
         if (!text.isEmpty())
             return text;
@@ -151,3 +251,27 @@ QString labText(const std::string &german)
 {
     return labText(german.c_str());
 }
+
+#ifdef Q_OS_WASM
+void takeLanguageFilesFromPage()
+{
+    using emscripten::val;
+    const val page = val::global("betaspektrometer");
+    const val files = page.isUndefined() ? page : page["languageFiles"];
+    if (files.isUndefined() || files.isNull())
+        return;
+    for (const std::string &name : emscripten::vecFromJSArray<std::string>(val::global("Object").call<val>("keys", files))) {
+        const val bytes = files[name];
+        const unsigned length = bytes["length"].as<unsigned>();
+        QByteArray data(qsizetype(length), Qt::Uninitialized);
+        val(emscripten::typed_memory_view(length, reinterpret_cast<unsigned char *>(data.data()))).call<void>("set", bytes);
+        const QString file = QString::fromStdString(name);
+        if (file.endsWith(QLatin1String(".ttf")))
+            QFontDatabase::addApplicationFontFromData(data);
+        else
+            addLanguageFile(file, data);
+    }
+    // Taken: the page's copies may go.
+    page.set("languageFiles", val::object());
+}
+#endif

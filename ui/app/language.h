@@ -1,8 +1,9 @@
 #pragma once
 
-// The program's language: German, its own, or English from a translation.
-// Texts are German in the code; English comes from i18n/betaspektrometer_en.ts,
-// built into the program with Qt's translations of its own dialogs.
+// The program's language: German, its own, or one of its translations.
+// Texts are German in the code; the others come from
+// i18n/betaspektrometer_<code>.ts, built into the program with Qt's
+// translations of its own dialogs (in the browser: see addLanguageFile).
 
 #include <QLocale>
 #include <QString>
@@ -32,19 +33,40 @@ QString chooseLanguage(const QString &asked, const QStringList &preferred);
 // chooseLanguage({}, the system's languages).
 QString systemLanguage();
 
-// Installs the translations for "de" or "en" (German needs only Qt's own,
-// for its dialogs and standard buttons) and makes numbers follow the
-// language. Call after the QApplication exists and before the window is
-// built; a second call replaces the first. Any other language: false, and
-// nothing changes.
+// Installs the translations for one of the program's languages (German
+// needs only Qt's own, for its dialogs and standard buttons), makes numbers
+// follow the language and, for Arabic, the layout run right to left. Call
+// after the QApplication exists; a second call replaces the first, and the
+// widgets hear QEvent::LanguageChange. Any other language, or one whose
+// file is not there: false, and nothing changes.
 bool installLanguage(const QString &lang);
+
+// Whether a language's translation is at hand: always on the desktop; in the
+// browser German and English, and the others once the page handed them over.
+bool languageAvailable(const QString &lang);
+// The browser's page fetches only the chosen language's files and hands
+// them over by name ("betaspektrometer_ar.qm", "qtbase_ar.qm").
+void addLanguageFile(const QString &name, const QByteArray &bytes);
+
+#ifdef Q_OS_WASM
+// Takes the files the page fetched for a language (its translations, and
+// for Arabic the font with its letters) from betaspektrometer.languageFiles.
+void takeLanguageFilesFromPage();
+#endif
+
+// A language's name in that language, for the menu: "Türkçe", "العربية".
+QString languageOwnName(const QString &lang);
+
+// Letters the captions' font lacks (Arabic) come from a matching sans serif.
+// Call once after the QApplication exists.
+void useFontFallbacks();
 
 
 // The language installed last; "de" when none was.
 QString installedLanguage();
 
-// The locale of the numbers on the drawn pages: German (decimal comma) unless
-// English is installed, then the default locale installLanguage set.
+// The locale of the numbers on the drawn pages: German (decimal comma) while
+// the program speaks German, else the default locale installLanguage set.
 QLocale pageLocale();
 
 // A text in the system's language before the QApplication exists (no

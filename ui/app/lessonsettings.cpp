@@ -49,7 +49,8 @@ int checkLetter(const int values[5])
 QString readLanguage(const QString &text, LessonSettings &into)
 {
     if (!isProgramLanguage(text))
-        return QCoreApplication::translate("LessonSettings", "Die Sprache „%1“ gibt es nicht; möglich sind de und en.").arg(text);
+        return QCoreApplication::translate("LessonSettings", "Die Sprache „%1“ gibt es nicht; möglich sind %2.")
+            .arg(text, programLanguages().join(QLatin1String(", ")));
     into.language = text;
     return {};
 }

@@ -17,7 +17,7 @@ struct LessonSettings {
     std::optional<int> timeOption;       // index of the measuring time (5, 10, 15, 20 s)
     QString page;                        // "messreihe", "auswertung", "info", "daten"; empty for none
     std::optional<std::string> hiddenNuclide;  // a task's unknown sample
-    QString language;                    // "de" or "en"; empty for the usual choice
+    QString language;                    // one of programLanguages(); empty for the usual choice
     std::optional<ColourProfile> colours;  // colors=classic|projector
     std::optional<bool> sound;             // sound=on|off
     std::optional<lab::ApparatusKind> apparatus;  // apparatus=ideal|real

@@ -102,6 +102,16 @@ QRect FormScale::designGeometry(const QWidget *w)
     return w->geometry();
 }
 
+QFont FormScale::designFont(const QWidget *w)
+{
+    if (FormScale *f = find(w)) {
+        const auto it = f->records_.constFind(w);
+        if (it != f->records_.constEnd())
+            return it->designFont;
+    }
+    return w->font();
+}
+
 void FormScale::setDesignGeometry(QWidget *w, const QRect &r)
 {
     if (FormScale *f = find(w)) {
@@ -343,6 +353,9 @@ bool FormScale::eventFilter(QObject *o, QEvent *e)
 
 DesignPainter::DesignPainter(QWidget *w) : QPainter(w), scale_(FormScale::of(w))
 {
+    // The widget's direction also where it is rendered into a picture (a
+    // painter there would take the application's).
+    setLayoutDirection(w->layoutDirection());
     size_ = QSizeF(w->width() / scale_, w->height() / scale_);
     if (scale_ != 1)
         scale(scale_, scale_);

@@ -53,6 +53,8 @@ public:
     // also works: each coordinate it changes is read as a design value,
     // except one that happens to equal the scaled value shown now.
     static void setDesignGeometry(QWidget *w, const QRect &r);
+    // A widget's font at 1x; its plain font outside scaled forms.
+    static QFont designFont(const QWidget *w);
 
 signals:
     void scaleChanged(double scale);

@@ -54,6 +54,8 @@ public:
     FormulaView(Node formula, int px, const QString &plain, const QString &meaning, QWidget *parent)
         : QWidget(parent), formula_(std::move(formula)), px_(px)
     {
+        // Mathematics reads left to right in every language.
+        setLayoutDirection(Qt::LeftToRight);
         setAccessibleName(plain);
         setAccessibleDescription(meaning);
         setToolTip(plain);

@@ -27,6 +27,8 @@ struct KuriePlot::Frame {
 KuriePlot::KuriePlot(const lab::Experiment *lab, ObservedLab *commands, QWidget *parent)
     : QWidget(parent), lab_(lab), commands_(commands)
 {
+    // A plot's axes run left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QCoreApplication::translate("AnalysisPage", "Kurie-Diagramm"));
 }

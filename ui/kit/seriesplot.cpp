@@ -15,6 +15,8 @@ namespace kit {
 
 SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
+    // A plot's axes run left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setAccessibleName(QCoreApplication::translate("SeriesPage", "Diagramm der Messreihe"));
     describe();
 }

@@ -15,6 +15,8 @@ using namespace kit;
 
 ApparatusSketch::ApparatusSketch(QWidget *parent) : QWidget(parent)
 {
+    // The apparatus is never mirrored.
+    setLayoutDirection(Qt::LeftToRight);
     setAccessibleName(QCoreApplication::translate("ApparatusSketch", "Skizze des Spektrometers"));
     setAccessibleDescription(QCoreApplication::translate(
         "ApparatusSketch",

@@ -21,6 +21,8 @@ using namespace kit;
 SpectrumPlot::SpectrumPlot(const lab::ExperimentState *state, QWidget *parent)
     : QWidget(parent), state_(state)
 {
+    // A plot's axes run left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setAccessibleName(QCoreApplication::translate("SpectrumPlot", "Energiespektrum des gewählten Präparats"));
     describe();
 }

@@ -136,7 +136,7 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
     }
     QJsonObject o{
         {QStringLiteral("pageIds"), pageIds},
-        {QStringLiteral("language"), QLocale().name().left(2)},
+        {QStringLiteral("language"), installedLanguage()},
         {QStringLiteral("colors"), colourProfileId(lab.presentation().colours)},
         {QStringLiteral("captions"), captions},
         {QStringLiteral("position"), s.field.position},
@@ -218,6 +218,16 @@ bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argu
         f.openPage(*wanted);
         return true;
     }
+    // The page fetched a language's files: the program speaks it now.
+    if (command == QLatin1String("language")) {
+#ifdef Q_OS_WASM
+        takeLanguageFilesFromPage();
+#endif
+        if (!languageAvailable(argument))
+            return false;
+        f.setLanguage(argument);
+        return true;
+    }
     if (command == QLatin1String("close")) {
         if (form)
             return false;
@@ -272,6 +282,7 @@ void AccessibleLayer::follow(TForm1 &form, std::function<void(const QByteArray &
     };
     QObject::connect(&form.lab(), &ObservedLab::changed, &form, push);
     QObject::connect(&form, &TForm1::pageShown, &form, push);
+    QObject::connect(&form, &TForm1::languageShown, &form, push);
     QObject::connect(&form.lab(), &ObservedLab::presentationChanged, &form, push);
     push();
 }

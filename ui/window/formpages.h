@@ -26,6 +26,10 @@ public:
     pages::SeriesPage *builtSeries() const { return series_; }
     pages::AnalysisPage *builtAnalysis() const { return analysis_; }
 
+    // Builds the pages anew (in another language): the pages shown now at
+    // once, the others when next asked for. What they show comes from the lab.
+    void rebuild();
+
 private:
     TForm1 &form_;
     pages::InfoPage *info_ = nullptr;

@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMessageBox>
 #include <QApplication>
@@ -63,7 +64,6 @@ TForm1::TForm1(QWidget *parent)
       Timer1(lab_->tickTimer())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Magnetfeldspektrometer für Betastrahlung"));
     move(60, 150);
     resize(DesignSize);
     setAutoFillBackground(true);
@@ -167,6 +167,7 @@ void TForm1::showColours(const Presentation &, const Presentation &now)
 
 void TForm1::createControls()
 {
+    shownLanguage_ = installedLanguage();
     for (const ControlRow &row : TForm1Definition()) {
         QWidget *parent = row.parent ? static_cast<QWidget *>(this->*row.parent) : this;
         QWidget *w = std::visit(
@@ -187,26 +188,19 @@ void TForm1::createControls()
             f.setUnderline(row.fontValue.underline);
             w->setFont(f);
         }
-        const QString caption = row.caption ? tr(row.caption) : QString();
         if (auto *s = qobject_cast<Shape *>(w)) {
             s->setPenWidth(row.penWidthValue);
             s->setClearBrush(row.clearBrush);
-        } else if (auto *l = qobject_cast<Label *>(w)) {
-            l->setText(caption);
-            // A label sizes itself to its text: grow where this font (or the
-            // language) makes it wider, with a little room for the text set
-            // at a scaled size, whose widths round differently.
-            const int needed = l->fontMetrics().horizontalAdvance(caption);
-            if (needed > l->width())
-                l->resize(needed + 3, l->height());
         } else if (auto *e = qobject_cast<Edit *>(w)) {
-            e->setText(caption);
+            e->setText(row.caption ? tr(row.caption) : QString());
             e->setReadOnly(row.readOnlyValue);
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-            b->setText(caption);
             if (row.checkedValue)
                 b->setChecked(true);
         } else if (auto *sb = qobject_cast<ScrollBar *>(w)) {
+            // The field grows to the right in every language, as the
+            // apparatus it sets is never mirrored.
+            sb->setLayoutDirection(Qt::LeftToRight);
             sb->setRange(lab::FirstPosition, lab::LastPosition);
             sb->setValue(lab::StartPosition);
             sb->setSingleStep(1);
@@ -216,11 +210,10 @@ void TForm1::createControls()
             pb->setValue(0);
         }
 
-        const QString accessible = row.accessibleName ? tr(row.accessibleName) : caption.trimmed();
-        w->setAccessibleName(accessible);
         if (!row.visible)
             w->hide();
     }
+    showCaptions();
 
     // Windowed controls lie above the drawn ones of the same parent.
     for (const ControlRow &row : TForm1Definition()) {
@@ -230,20 +223,66 @@ void TForm1::createControls()
             w->raise();
     }
 
-    Label1->setText(pages::creditLine());
-    // The nuclides' names come from their table, in the program's language.
-    for (const NuclideControlRow &c : TForm1NuclideControls()) {
-        RadioButton *b = this->*c.button;
-        b->setText(nuclideCaption(*model::nuclideById(c.nuclide)));
-        b->setAccessibleName(b->text());
-    }
 
     const auto &order = TForm1TabOrder();
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(findChild<QWidget *>(QString::fromUtf8(order[i - 1])),
                     findChild<QWidget *>(QString::fromUtf8(order[i])));
 
-    // The pictures carried by the window.
+    showFieldPicture();
+
+    auto *teacher = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), this);
+    connect(teacher, &QShortcut::activated, this, &TForm1::toggleUnknownSample);
+}
+
+// The captions of the table, the nuclides' names and the names screen
+// readers read, in the program's language.
+void TForm1::showCaptions()
+{
+    setWindowTitle(tr("Magnetfeldspektrometer für Betastrahlung"));
+    for (const ControlRow &row : TForm1Definition()) {
+        QWidget *w = controlOf(row);
+        const QString caption = row.caption ? tr(row.caption) : QString();
+        if (auto *l = qobject_cast<Label *>(w)) {
+            showLabelText(l, row.place, l == Label1 ? pages::creditLine() : caption);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            b->setText(caption);
+        }
+        w->setAccessibleName(row.accessibleName ? tr(row.accessibleName) : caption.trimmed());
+    }
+    // The nuclides' names come from their table, in the program's language.
+    for (const NuclideControlRow &c : TForm1NuclideControls()) {
+        RadioButton *b = this->*c.button;
+        b->setText(nuclideCaption(*model::nuclideById(c.nuclide)));
+        b->setAccessibleName(b->text());
+    }
+}
+
+// A label sizes itself to its text: grown where this font (or the language)
+// makes it wider, with a little room for the text set at a scaled size,
+// whose widths round differently. Right to left, it grows to the left: its
+// text keeps its right edge, where it begins.
+void TForm1::showLabelText(Label *l, const QRect &design, const QString &text)
+{
+    l->setText(text);
+    QRect place = design;
+    // Its width at 1:1, and at twice the size (a projector's), halved.
+    const QFont font = FormScale::designFont(l);
+    QFont twice = font;
+    if (font.pixelSize() > 0)
+        twice.setPixelSize(2 * font.pixelSize());
+    const int needed = std::max(QFontMetrics(font).horizontalAdvance(text),
+                                (QFontMetrics(twice).horizontalAdvance(text) + 1) / 2);
+    if (needed > place.width())
+        place.setWidth(needed + 3);
+    if (layoutDirection() == Qt::RightToLeft)
+        place.moveRight(design.right());
+    FormScale::setDesignGeometry(l, place);
+}
+
+// The field's picture carries the word "Magnetfeld" in the program's language.
+void TForm1::showFieldPicture()
+{
     const picture::Raster field = makeFieldBackground(picture::PictureSize);
     Image1->setPicture(QImage(reinterpret_cast<const uchar *>(field.constData()), field.width(), field.height(),
                               field.bytesPerLine(), QImage::Format_RGB32)
@@ -254,9 +293,6 @@ void TForm1::createControls()
                       QImage::Format_RGB32)
             .copy();
     });
-
-    auto *teacher = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), this);
-    connect(teacher, &QShortcut::activated, this, &TForm1::toggleUnknownSample);
 }
 
 void TForm1::createShortcuts()
@@ -335,6 +371,18 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
     toggle(tr("Ton: Klicks des Zählrohrs"), lab_->presentation().sound, [this](bool on) { lab_->setSound(on); });
     QAction *apparatus = menu->addAction(tr("Apparatur …"));
     connect(apparatus, &QAction::triggered, this, &TForm1::showApparatusDialog);
+    // Each language by its own name, so that a pupil finds theirs in any.
+    QMenu *languages = menu->addMenu(tr("Sprache"));
+    languages->setObjectName(QStringLiteral("languageMenu"));
+    auto *group = new QActionGroup(languages);
+    for (const QString &lang : programLanguages()) {
+        QAction *a = languages->addAction(languageOwnName(lang));
+        a->setData(lang);
+        a->setCheckable(true);
+        a->setChecked(lang == installedLanguage());
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, lang] { setLanguage(lang); });
+    }
     // Not exec(): the browser has no nested event loop.
     menu->popup(e->globalPos());
 }
@@ -405,6 +453,66 @@ void TForm1::connectHandlers()
             if (on)
                 (this->*handler)();
         });
+}
+
+void TForm1::setLanguage(const QString &lang)
+{
+    if (lang == installedLanguage() || !isProgramLanguage(lang))
+        return;
+    if (!languageAvailable(lang)) {
+        fetchLanguage(lang);
+        return;
+    }
+    installLanguage(lang);
+    showLanguage();
+}
+
+// A language installed elsewhere (the toolkit tells every window a moment
+// later): the window follows.
+void TForm1::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange && lab_ && shownLanguage_ != installedLanguage())
+        showLanguage();
+}
+
+// Everything the window says, said again in the language installed now; the
+// lab, its measurements and every setting stay as they are.
+void TForm1::showLanguage()
+{
+    shownLanguage_ = installedLanguage();
+    showCaptions();
+    showFieldPicture();
+    pages_->rebuild();
+    if (apparatusDialog_) {
+        const bool shown = apparatusDialog_->isVisible();
+        delete apparatusDialog_;
+        apparatusDialog_ = nullptr;
+        if (shown)
+            showApparatusDialog();
+    }
+    showLab(ObservedLab::unseen(), lab_->versions());
+    update();
+    emit languageShown();
+}
+
+#ifdef Q_OS_WASM
+// The page fetches the language's files and then gives the command
+// "language" (accessiblelayer.cpp), which hands them over and comes back here.
+EM_JS(void, fetchLanguageOnPage, (const char *lang), {
+    const page = window.betaspektrometer;
+    if (page && page.switchLanguage)
+        page.switchLanguage(UTF8ToString(lang));
+});
+#endif
+
+void TForm1::fetchLanguage(const QString &lang)
+{
+#ifdef Q_OS_WASM
+    fetchLanguageOnPage(lang.toUtf8().constData());
+#else
+    Q_UNUSED(lang);
+#endif
 }
 
 bool TForm1::event(QEvent *e)

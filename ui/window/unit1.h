@@ -109,13 +109,20 @@ public:
     // The teacher's settings of the apparatus (ideal or real), from the
     // window menu.
     void showApparatusDialog();
+    // The window menu's "Sprache": the program speaks another of its
+    // languages at once, keeping every measurement and setting. In the
+    // browser a language not fetched yet comes a moment later.
+    void setLanguage(const QString &lang);
 
 signals:
     // A page opened or closed.
     void pageShown();
+    // The window speaks the language installed now.
+    void languageShown();
 
 protected:
     bool event(QEvent *e) override;
+    void changeEvent(QEvent *e) override;
     // The right mouse button, or a finger held still: see unit1.cpp.
     void contextMenuEvent(QContextMenuEvent *e) override;
 
@@ -173,6 +180,11 @@ private:
     QString tubeEnergyText() const;
 
     void hideSample(const std::optional<std::string> &id);
+    void showCaptions();
+    void showLabelText(Label *l, const QRect &design, const QString &text);
+    void showFieldPicture();
+    void showLanguage();
+    void fetchLanguage(const QString &lang);
     void fitIntoScreen();
     void createShortcuts();
     void createControls();
@@ -199,6 +211,7 @@ private:
     QString folder_;       // where the last file was opened or saved
     QString sessionName_;  // the session file's name, suggested when saving
     bool activated_ = false;
+    QString shownLanguage_;  // the language of the texts shown
     bool announcedRunning_ = false;  // a measurement whose end is still to be announced
     QString measurementEnded_;
 };

@@ -59,4 +59,33 @@
   page.programLanguages = programLanguages;
   page.chooseLanguage = chooseLanguage;
   page.language = chooseLanguage(askedLanguage(), browserLanguages());
+
+  // German and English travel inside the program. Every other language's
+  // texts (the program's and Qt's own) are fetched only when it is chosen,
+  // and for Arabic the font with its letters, cut down to those the program
+  // uses: the first download stays as small as it was. The program takes
+  // them from page.languageFiles.
+  const BUILT_IN = ['de', 'en'];
+  const build = document.querySelector('meta[name="betaspektrometer-build"]').content;
+  const versioned = (file) => (build.startsWith('@') ? file : `${file}?v=${build}`);
+  function filesOf(language) {
+    if (BUILT_IN.includes(language) || !programLanguages.includes(language)) return [];
+    const files = [`i18n/betaspektrometer_${language}.qm`, `i18n/qtbase_${language}.qm`];
+    if (language === 'ar') files.push('fonts/NotoSansArabicUI-Regular.ttf', 'fonts/NotoSansArabicUI-Bold.ttf');
+    return files;
+  }
+  page.languageFiles = {};
+  page.fetchLanguage = function (language) {
+    return Promise.all(filesOf(language).map((file) => fetch(versioned(file)).then((response) => {
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      return response.arrayBuffer();
+    }).then((bytes) => { page.languageFiles[file.split('/').pop()] = new Uint8Array(bytes); })));
+  };
+  // The window menu's "Sprache" asks for a language the program does not
+  // have yet: fetched, then handed over; offline and not cached, a note.
+  page.switchLanguage = function (language) {
+    page.fetchLanguage(language)
+      .then(() => page.command('language', language))
+      .catch(() => page.showNote(page.texts.noLanguage));
+  };
 })();

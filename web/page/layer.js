@@ -131,6 +131,7 @@
     layer.hidden = false;
     layer.setAttribute('aria-label', captions.layer);
     layer.lang = state.language;
+    if (state.language !== document.documentElement.lang) page.setLanguage(state.language);
     if (page.colours) page.colours.set(state.colors);
     byId('layer-picture').textContent = `${captions.picture}: ${state.picture}`;
     byId('layer-counter').textContent = `${captions.counter}: ${state.counter}`;

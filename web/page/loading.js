@@ -5,7 +5,6 @@
 (function () {
   'use strict';
   const page = window.betaspektrometer;
-  const texts = page.texts;
   const loading = document.getElementById('loading');
   const status = document.getElementById('status');
   const canvas = document.getElementById('qtcanvas');
@@ -22,7 +21,7 @@
   const progressBar = document.getElementById('progress');
   const progressFill = document.getElementById('progress-fill');
   const percentText = document.getElementById('percent');
-  const percentFormat = new Intl.NumberFormat(texts.locale, { style: 'percent' });
+  const percentFormat = new Intl.NumberFormat(page.texts.locale, { style: 'percent' });
   function showProgress(bytes, total) {
     if (!total) return;
     const share = Math.min(1, bytes / total);
@@ -71,11 +70,11 @@
 
   function failureSentence(message) {
     message = String(message);
-    if (message.includes('WebAssembly is not supported')) return texts.noWasm;
-    if (message.includes('WebGL is not supported')) return texts.noWebGL;
-    if (failure && failure.offline) return texts.offline;
-    if (failure && failure.status) return texts.missing(failure.file, failure.status);
-    return texts.failed + message;
+    if (message.includes('WebAssembly is not supported')) return page.texts.noWasm;
+    if (message.includes('WebGL is not supported')) return page.texts.noWebGL;
+    if (failure && failure.offline) return page.texts.offline;
+    if (failure && failure.status) return page.texts.missing(failure.file, failure.status);
+    return page.texts.failed + message;
   }
   document.getElementById('retry').addEventListener('click', () => location.reload());
 
@@ -83,7 +82,7 @@
     canvasElements: [canvas],
     showLoader: (step) => {
       page.showScreen('loading');
-      status.textContent = texts[step] || texts.Downloading;
+      status.textContent = page.texts[step] || page.texts.Downloading;
     },
     showError: (message) => {
       page.showScreen('loading');
@@ -94,7 +93,7 @@
     showExit: (crashed) => {
       if (!crashed) return page.programEnded();
       page.showScreen('loading');
-      status.textContent = texts.crashed;
+      status.textContent = page.texts.crashed;
     },
     showCanvas: () => {
       page.showScreen(null);
@@ -115,5 +114,9 @@
     return !!(program && program.betaCommand && program.betaCommand(name, String(argument)));
   };
 
-  page.offlineCacheReady().then(() => qtLoader.loadEmscriptenModule('betaspektrometer'));
+  // The chosen language's files first (none for German and English): the
+  // program starts in it.
+  page.offlineCacheReady()
+    .then(() => page.fetchLanguage(page.language).catch(() => {}))
+    .then(() => qtLoader.loadEmscriptenModule('betaspektrometer'));
 })();
