@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Nullrate in 1/s</source>
-        <translation>معدل الخلفية بوحدة 1/s</translation>
+        <translation>معدل الخلفية بوحدة ‎1/s</translation>
     </message>
     <message>
         <source>Apparatur</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Nullrate: %1 1/s</source>
-        <translation>معدل الخلفية: %1 1/s</translation>
+        <translation>معدل الخلفية: ‎%1 ‎1/s</translation>
     </message>
     <message>
         <source>Messungen: %1</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Nullrate in 1/s</source>
-        <translation>معدل الخلفية بوحدة 1/s</translation>
+        <translation>معدل الخلفية بوحدة ‎1/s</translation>
     </message>
     <message>
         <source>Nullrate messen</source>
@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>Zählrate ohne Nullrate in 1/s</source>
-        <translation>معدل العد دون الخلفية بوحدة 1/s</translation>
+        <translation>معدل العد دون الخلفية بوحدة ‎1/s</translation>
     </message>
     <message>
         <source>Zählrate in 1/s</source>
-        <translation>معدل العد بوحدة 1/s</translation>
+        <translation>معدل العد بوحدة ‎1/s</translation>
     </message>
     <message>
         <source> in MeV</source>
@@ -886,19 +886,19 @@
     </message>
     <message>
         <source>N/t in 1/s</source>
-        <translation>N/t بـ 1/s</translation>
+        <translation>N/t بـ ‎1/s</translation>
     </message>
     <message>
         <source>ΔN/t in 1/s</source>
-        <translation>ΔN/t بـ 1/s</translation>
+        <translation>ΔN/t بـ ‎1/s</translation>
     </message>
     <message>
         <source>netto in 1/s</source>
-        <translation>الصافي بـ 1/s</translation>
+        <translation>الصافي بـ ‎1/s</translation>
     </message>
     <message>
         <source>Δnetto in 1/s</source>
-        <translation>Δالصافي بـ 1/s</translation>
+        <translation>Δالصافي بـ ‎1/s</translation>
     </message>
     <message>
         <source>Nullrate</source>
@@ -1451,11 +1451,11 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <name>lab</name>
     <message>
         <source>K in 1/(MeV·√s)</source>
-        <translation>K بوحدة 1/(MeV·√s)</translation>
+        <translation>K بوحدة ‎1/(MeV·√s)</translation>
     </message>
     <message>
         <source>ΔK in 1/(MeV·√s)</source>
-        <translation>ΔK بوحدة 1/(MeV·√s)</translation>
+        <translation>ΔK بوحدة ‎1/(MeV·√s)</translation>
     </message>
     <message>
         <source>Emax: keine Anpassung (weniger als zwei verwendbare Messpunkte im Bereich)</source>
@@ -1643,7 +1643,7 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     </message>
     <message>
         <source>die Nullrate in 1/s</source>
-        <translation>معدل الخلفية بوحدة 1/s</translation>
+        <translation>معدل الخلفية بوحدة ‎1/s</translation>
     </message>
     <message>
         <source>muss eine Zahl von 0 bis %1 sein</source>

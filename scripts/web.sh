@@ -113,12 +113,17 @@ out="$root/build-web"
 # a font of their own, fetched only for Arabic.
 fonts="$out/fonts"
 mkdir -p "$fonts"
+# The Cyrillic letters without their hinting instructions, which would
+# double their size; Italic sets only formula symbols and needs none.
 cyrillic="$(python3 "$root/scripts/used_letters.py" --range 0400-052F "$root"/i18n/betaspektrometer_*.ts)"
 for style in Regular Bold Italic; do
+  letters="$cyrillic"
+  [ "$style" = Italic ] && letters=""
   pyftsubset "/usr/share/fonts/truetype/liberation2/LiberationSans-$style.ttf" \
-    --unicodes="U+0020-007E,U+00A0-017F,U+0370-03FF,U+2000-206F,U+2070-209F,U+20AC,U+2100-214F,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+25A0-25FF,U+FFFD${cyrillic:+,$cyrillic}" \
+    --unicodes="U+0020-007E,U+00A0-017F,U+0370-03FF,U+2000-206F,U+2070-209F,U+20AC,U+2100-214F,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+25A0-25FF,U+FFFD${letters:+,$letters}" \
     --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
     --output-file="$fonts/LiberationSans-$style.ttf"
+  /usr/bin/python3 "$root/scripts/drop_hints.py" "$fonts/LiberationSans-$style.ttf" 0400-052F
 done
 # The program for speed (Release): built for size it is 0.17 MB smaller
 # gzipped, but its slider step takes 1.5 times as long.
@@ -164,7 +169,8 @@ done
 page_scripts="$(cd "$root/web" && ls page/*.js | paste -sd, -)"
 # The build's name from its content: the offline cache takes it as its name,
 # and a page of a new build never mixes with an old build's files.
-build="$(cat "$root/web/index.html" "$root/web/sw.js" "$root/web/page"/*.js "$site"/* | sha256sum | cut -c1-16)"
+build="$( (cat "$root/web/index.html" "$root/web/sw.js" "$root/web/page"/*.js; find "$site" -type f | sort | xargs cat) \
+         | sha256sum | cut -c1-16)"
 wasm_bytes="$(stat -c %s "$site/betaspektrometer.wasm")"
 fill() {  # fill SOURCE TARGET: the build's values put into the page or the worker
   sed -e "s/@BUILD@/$build/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" -e "s/@LANGUAGES@/$languages/g" \
@@ -175,7 +181,7 @@ fill "$root/web/sw.js" "$site/sw.js"
 mkdir -p "$site/page"
 cp "$root/web/page"/*.js "$site/page/"
 # Pre-compressed copies for servers that send them as they are (README).
-for f in betaspektrometer.wasm betaspektrometer.js qtloader.js i18n/*.qm fonts/*.ttf; do
+for f in betaspektrometer.wasm betaspektrometer.js qtloader.js $(cd "$site" && ls i18n/*.qm fonts/*.ttf); do
   gzip -9 -k -n -f "$site/$f"
   brotli -q 11 -k -f "$site/$f"
 done

@@ -47,6 +47,12 @@ case_ "--lang xx"             2 "" "^betaspektrometer: Die Sprache „xx“ gibt
 case_ "two files"             2 "" "^betaspektrometer: Nur eine Sitzungsdatei" a.betaspek b.betaspek
 case_ "no display, German"    2 "" "^Kein Bildschirm gefunden" --lang de
 case_ "no display, English"   2 "" "^No display found" --lang en
+case_ "no display, Turkish"   2 "" "^Ekran bulunamadı" --lang tr
+case_ "no display, Arabic"    2 "" "^لم يُعثر على شاشة" --lang ar
+case_ "no display, Ukrainian" 2 "" "^Екран не знайдено" --lang uk
+case_ "no display, Russian"   2 "" "^Экран не найден" --lang ru
+case_ "no display, Polish"    2 "" "^Nie znaleziono ekranu" --lang pl
+case_ "--help in Polish"      0 "--lang <język>" "" --lang pl --help
 case_ "no display, a file"    2 "" "^Kein Bildschirm gefunden" eine.betaspek
 # A lesson's starting values: a bad one ends with 2 and names it; good ones
 # pass the check and reach the display test.

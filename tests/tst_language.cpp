@@ -644,6 +644,9 @@ private slots:
             if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty()) {
                 if (fm.horizontalAdvance(l->text()) > l->width())
                     cut << QStringLiteral("%1 \"%2\": %3 > %4").arg(name, l->text()).arg(fm.horizontalAdvance(l->text())).arg(l->width());
+                // Top-aligned: the ink below the line must stay inside too.
+                if ((l->alignment() & Qt::AlignTop) && fm.ascent() + fm.boundingRect(l->text()).bottom() >= l->height())
+                    cut << QStringLiteral("%1 \"%2\": its letters reach below the label").arg(name, l->text());
                 if (!l->parentWidget()->rect().contains(l->geometry()))
                     cut << QStringLiteral("%1 \"%2\" leaves its panel").arg(name, l->text());
                 for (QWidget *other : l->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))

@@ -109,6 +109,9 @@ record "chromium (screen reader layer)" $?
 echo "== page language"
 node language_test.mjs --site "$site"
 record "chromium (page language)" $?
+echo "== every language in Firefox"
+beta_xvfb_run node language_test.mjs --site "$site" --browser firefox
+record "firefox (languages)" $?
 # The counter tube's clicks, counted where the page plays them.
 echo "== sound"
 node sound_test.mjs --site "$site"

@@ -3,11 +3,15 @@
 // else the browser's first language it has; else English with other
 // languages only, German with none), in Debian's Chromium: for each row the
 // page's own texts at once, and the program's language as its layer for
-// screen readers reports it once the program runs.
+// screen readers reports it once the program runs. Then every language by
+// its link, in Chromium or Firefox: the program starts in it with no error
+// on the console, Arabic right to left, and only Arabic fetches the font
+// with Arabic letters (German and English fetch no language file at all);
+// a switch while the program runs fetches the new language and speaks it.
 //
-// Usage: node language_test.mjs --site DIR
-// Prints one line per check; exit code 1 when any failed, 77 when Chromium
-// cannot be driven here.
+// Usage: node language_test.mjs --site DIR [--browser chromium|firefox]
+// Prints one line per check; exit code 1 when any failed, 77 when the
+// browser cannot be driven here.
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { args, check, CHROMIUM_ARGS, serveSite, summary } from './common.mjs';
@@ -27,18 +31,83 @@ const CASES = [
   { languages: [], query: '', expected: 'de', what: 'no language at all' },
 ];
 
+const browserName = args.browser || 'chromium';
+const LANGUAGES = ['de', 'en', 'tr', 'ar', 'uk', 'ru', 'pl'];
+
 const { server, url } = await serveSite(site);
 let browser;
 try {
-  browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_ARGS });
+  browser = browserName === 'firefox'
+    ? await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: false,
+                               extraPrefsFirefox: { 'intl.accept_languages': 'de-DE,de' } })
+    : await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_ARGS });
 } catch (e) {
-  console.log(`SKIP: chromium cannot be driven by puppeteer-core here: ${String(e.message).split('\n')[0]}`);
+  console.log(`SKIP: ${browserName} cannot be driven by puppeteer-core here: ${String(e.message).split('\n')[0]}`);
   server.close();
   process.exit(77);
 }
 
+// A page that keeps the files it fetched and the errors on its console.
+async function watchedPage() {
+  const page = await browser.newPage();
+  const fetched = [];
+  const errors = [];
+  page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  return { page, fetched, errors };
+}
+const running = (page) => page.waitForFunction(() => !document.getElementById('layer').hidden, { timeout: 90000 });
+const programLanguage = (page) => page.$eval('#layer', (layer) => layer.lang);
+
 try {
-  for (const { languages, query, expected, what } of CASES) {
+  for (const language of LANGUAGES) {
+    const { page, fetched, errors } = await watchedPage();
+    await page.goto(`${url}?lang=${language}`, { waitUntil: 'domcontentloaded' });
+    await running(page);
+    const shown = await page.evaluate(() => ({
+      lang: document.documentElement.lang, dir: document.documentElement.dir, title: document.title,
+      own: window.betaspektrometer.texts.title,
+    }));
+    check(`${browserName}, ?lang=${language}: the program speaks ${language}`, (await programLanguage(page)) === language);
+    check(`${browserName}, ?lang=${language}: the page too, ${language === 'ar' ? 'right to left' : 'left to right'}`,
+          shown.lang === language && shown.dir === (language === 'ar' ? 'rtl' : 'ltr') && shown.title === shown.own
+            && (language === 'de' || shown.title !== TITLES.de), JSON.stringify(shown));
+    const fonts = fetched.filter((f) => f.includes('/fonts/'));
+    const texts = fetched.filter((f) => f.includes('/i18n/'));
+    check(`${browserName}, ?lang=${language}: ${language === 'ar' ? 'fetches the Arabic font' : 'fetches no font'}`,
+          language === 'ar' ? fonts.length === 2 && fonts.every((f) => f.includes('NotoSansArabicUI')) : fonts.length === 0,
+          fonts.join(' '));
+    check(`${browserName}, ?lang=${language}: ${['de', 'en'].includes(language) ? 'fetches no language file' : 'fetches its own language files only'}`,
+          ['de', 'en'].includes(language) ? texts.length === 0
+            : texts.length === 2 && texts.every((f) => f.includes(`_${language}.qm`)), texts.join(' '));
+    check(`${browserName}, ?lang=${language}: no error on the console`, errors.length === 0, errors.join(' | '));
+    await page.close();
+  }
+
+  // The window menu's switch, as the program asks the page for it: the
+  // language's files come and the program speaks it (that it keeps its
+  // measurements is tst_language's).
+  {
+    const { page, fetched, errors } = await watchedPage();
+    await page.goto(`${url}?lang=de&time=5`, { waitUntil: 'domcontentloaded' });
+    await running(page);
+    await page.evaluate(() => window.betaspektrometer.command('start'));
+    await page.evaluate(() => window.betaspektrometer.switchLanguage('ar'));
+    await page.waitForFunction(() => document.getElementById('layer').lang === 'ar', { timeout: 60000 });
+    const after = await page.evaluate(() => ({ dir: document.documentElement.dir, title: document.title }));
+    check(`${browserName}: a switch to Arabic while measuring: the program and the page speak Arabic`,
+          after.dir === 'rtl' && after.title !== TITLES.de, JSON.stringify(after));
+    check(`${browserName}: the switch fetched Arabic's files`,
+          fetched.some((f) => f.endsWith('betaspektrometer_ar.qm')) && fetched.some((f) => f.includes('NotoSansArabicUI')));
+    await page.evaluate(() => window.betaspektrometer.switchLanguage('de'));
+    await page.waitForFunction(() => document.getElementById('layer').lang === 'de', { timeout: 60000 });
+    check(`${browserName}: and back to German`, (await page.evaluate(() => document.documentElement.dir)) === 'ltr');
+    check(`${browserName}: no error on the console while switching`, errors.length === 0, errors.join(' | '));
+    await page.close();
+  }
+
+  for (const { languages, query, expected, what } of (browserName === 'chromium' ? CASES : [])) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.evaluateOnNewDocument((list) => {

@@ -2,7 +2,8 @@
 // browser on an iPad: Debian's MiniBrowser driven by WebKitWebDriver over the
 // plain WebDriver protocol (HTTP requests, no client library). Checked
 // against the native program's screenshots of the same run, as
-// browser_test.mjs does in Chromium and Firefox. Needs a display (Xvfb).
+// browser_test.mjs does in Chromium and Firefox; then every language by its
+// link. Needs a display (Xvfb).
 //
 // Usage: node webkit_test.mjs --site DIR --ref DIR --out DIR
 // Prints one line per check; exit code 1 when any failed, 77 when WebKit
@@ -189,6 +190,23 @@ try {
   for (const until = Date.now() + 5000; Date.now() < until && !endText; await sleep(200))
     endText = await run('const e = document.getElementById("ended"); return getComputedStyle(e).display !== "none" ? e.innerText : "";');
   check('after "Ende" the page says the program has ended', endText.includes('Das Programm wurde beendet'), endText);
+
+  // Every language by its link: the program starts in it, Arabic right to
+  // left, and only Arabic fetches the font with its letters.
+  for (const language of ['de', 'en', 'tr', 'ar', 'uk', 'ru', 'pl']) {
+    await wd('POST', S('/url'), { url: `${url}?lang=${language}` });
+    let shown = null;
+    for (const until = Date.now() + 60000; Date.now() < until && !shown; await sleep(200))
+      shown = await run(`const layer = document.getElementById('layer');
+        if (layer.hidden) return null;
+        return { program: layer.lang, lang: document.documentElement.lang, dir: document.documentElement.dir,
+                 fonts: performance.getEntriesByType('resource').map((e) => e.name).filter((n) => n.includes('/fonts/')).length };`);
+    check(`WebKit, ?lang=${language}: the program and the page speak ${language}`
+          + (language === 'ar' ? ', right to left, with the Arabic font' : ', without a fetched font'),
+          shown && shown.program === language && shown.lang === language
+            && shown.dir === (language === 'ar' ? 'rtl' : 'ltr') && shown.fonts === (language === 'ar' ? 2 : 0),
+          JSON.stringify(shown));
+  }
 } catch (e) {
   check('the WebKit session ran to its end', false, e.stack);
 }

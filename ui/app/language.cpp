@@ -256,7 +256,7 @@ QString labText(const std::string &german)
 void takeLanguageFilesFromPage()
 {
     using emscripten::val;
-    const val page = val::global("betaspektrometer");
+    val page = val::global("betaspektrometer");
     const val files = page.isUndefined() ? page : page["languageFiles"];
     if (files.isUndefined() || files.isNull())
         return;

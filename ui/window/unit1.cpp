@@ -275,6 +275,12 @@ void TForm1::showLabelText(Label *l, const QRect &design, const QString &text)
                                 (QFontMetrics(twice).horizontalAdvance(text) + 1) / 2);
     if (needed > place.width())
         place.setWidth(needed + 3);
+    // A letter that reaches far below the line (Arabic's final seen) keeps
+    // its tail: the label is as tall as the text's ink from its top.
+    const QFontMetrics fm(font);
+    const int inkBottom = fm.ascent() + fm.boundingRect(text).bottom() + 1;
+    if (inkBottom > place.height())
+        place.setHeight(inkBottom);
     if (layoutDirection() == Qt::RightToLeft)
         place.moveRight(design.right());
     FormScale::setDesignGeometry(l, place);
