@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""The letters of some Unicode ranges that translation files (Qt .ts) use,
-as a pyftsubset --unicodes list ("U+0410,U+0430,..."); empty when none.
+"""The letters of some Unicode ranges that files use, as a pyftsubset
+--unicodes list ("U+0410,U+0430,..."); empty when none. A translation file
+(.ts) counts with its translations, any other file with all its text.
 
     used_letters.py --range 0400-052F i18n/betaspektrometer_*.ts
+    used_letters.py --range 0370-03FF,2190-21FF ui/*/*.cpp i18n/*.ts
 """
 import argparse
 import sys
@@ -18,10 +20,19 @@ for part in args.range.split(","):
     first, _, last = part.partition("-")
     ranges.append((int(first, 16), int(last or first, 16)))
 
+def inside(c):
+    return any(a <= ord(c) <= b for a, b in ranges)
+
+
 used = set()
 for name in args.files:
-    for element in ET.parse(name).getroot().iter("translation"):
-        texts = [element.text or ""] + [n.text or "" for n in element.iter("numerusform")]
-        for text in texts:
-            used.update(c for c in text if any(a <= ord(c) <= b for a, b in ranges))
+    if name.endswith(".ts"):
+        texts = []
+        for element in ET.parse(name).getroot().iter("translation"):
+            texts += [element.text or ""] + [n.text or "" for n in element.iter("numerusform")]
+    else:
+        with open(name, encoding="utf-8") as f:
+            texts = [f.read()]
+    for text in texts:
+        used.update(c for c in text if inside(c))
 sys.stdout.write(",".join("U+%04X" % ord(c) for c in sorted(used)))

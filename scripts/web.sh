@@ -105,22 +105,27 @@ fi
 echo "== The program for the browser"
 out="$root/build-web"
 # The captions' fonts travel inside the program: only the characters it can
-# show (Latin, Greek, punctuation, arrows, mathematical signs), with their
-# hinting and the full font's metrics, so that each glyph is drawn and each
-# control sized as from the full font.
-# The letters of the program's other alphabets (Cyrillic) only as far as its
-# translations use them (scripts/used_letters.py). Arabic letters come from
-# a font of their own, fetched only for Arabic.
+# show, with their hinting and the full font's metrics, so that each glyph
+# is drawn and each control sized as from the full font. Latin (with the
+# Turkish and Polish letters) and punctuation whole; of Greek, the arrows
+# and the mathematical signs only those that the code, the translations or
+# Qt's own texts in the program's languages hold; of Cyrillic those of the
+# translations, without their hinting instructions, which would double
+# their size (Italic sets only formula symbols and needs none). Arabic
+# letters come from a font of their own, fetched only for Arabic.
 fonts="$out/fonts"
-mkdir -p "$fonts"
-# The Cyrillic letters without their hinting instructions, which would
-# double their size; Italic sets only formula symbols and needs none.
+mkdir -p "$fonts" "$out/qt-texts"
+for lang in de en tr ar uk ru pl; do
+  /usr/lib/qt6/bin/lconvert -i "/usr/share/qt6/translations/qtbase_$lang.qm" -o "$out/qt-texts/qtbase_$lang.ts"
+done
+symbols="$(python3 "$root/scripts/used_letters.py" --range 0370-03FF,2070-209F,2100-214F,2190-21FF,2200-22FF,2300-23FF,25A0-25FF \
+           "$root"/main.cpp "$root"/{model,lab,sessionio}/*.{h,cpp} "$root"/ui/*/*.{h,cpp} "$root"/i18n/*.ts "$out"/qt-texts/*.ts)"
 cyrillic="$(python3 "$root/scripts/used_letters.py" --range 0400-052F "$root"/i18n/betaspektrometer_*.ts)"
 for style in Regular Bold Italic; do
   letters="$cyrillic"
   [ "$style" = Italic ] && letters=""
   pyftsubset "/usr/share/fonts/truetype/liberation2/LiberationSans-$style.ttf" \
-    --unicodes="U+0020-007E,U+00A0-017F,U+0370-03FF,U+2000-206F,U+2070-209F,U+20AC,U+2100-214F,U+2190-21FF,U+2200-22FF,U+2300-23FF,U+25A0-25FF,U+FFFD${letters:+,$letters}" \
+    --unicodes="U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+FFFD${symbols:+,$symbols}${letters:+,$letters}" \
     --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
     --output-file="$fonts/LiberationSans-$style.ttf"
   /usr/bin/python3 "$root/scripts/drop_hints.py" "$fonts/LiberationSans-$style.ttf" 0400-052F
@@ -149,8 +154,7 @@ for lang in $(sed -n 's/^BETA_LANGUAGES:INTERNAL=//p' "$out/CMakeCache.txt" | tr
   case "$lang" in de|en) continue ;; esac
   cp "$out/ui/betaspektrometer_$lang.qm" "$qt_translations/qtbase_$lang.qm" "$site/i18n/"
 done
-/usr/lib/qt6/bin/lconvert -i "$qt_translations/qtbase_ar.qm" -o "$out/qtbase_ar.ts"
-arabic="$(python3 "$root/scripts/used_letters.py" --range 0600-06FF,FB50-FDFF,FE70-FEFF "$root/i18n/betaspektrometer_ar.ts" "$out/qtbase_ar.ts")"
+arabic="$(python3 "$root/scripts/used_letters.py" --range 0600-06FF,FB50-FDFF,FE70-FEFF "$root/i18n/betaspektrometer_ar.ts" "$out/qt-texts/qtbase_ar.ts")"
 for style in Regular Bold; do
   pyftsubset "/usr/share/fonts/truetype/noto/NotoSansArabicUI-$style.ttf" --unicodes="$arabic" \
     --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
