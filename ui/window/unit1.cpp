@@ -355,7 +355,9 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
     menu->setObjectName(QStringLiteral("windowMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto add = [menu](const QString &text, const QKeySequence &keys, auto *receiver, auto slot) {
-        QAction *a = menu->addAction(text + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
+        // Left-to-right marks keep "Ctrl++" whole in a right-to-left menu.
+        const QChar ltr(0x200E);
+        QAction *a = menu->addAction(text + QLatin1Char('\t') + ltr + keys.toString(QKeySequence::NativeText) + ltr);
         connect(a, &QAction::triggered, receiver, slot);
         return a;
     };
