@@ -11,16 +11,15 @@ import sys
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables import ttProgram
 
-path, spec = sys.argv[1], sys.argv[2]
-ranges = []
-for part in spec.split(","):
-    first, _, last = part.partition("-")
-    ranges.append((int(first, 16), int(last or first, 16)))
+from used_letters import in_ranges, parse_ranges
+
+path = sys.argv[1]
+ranges = parse_ranges(sys.argv[2])
 
 font = TTFont(path)
 glyf = font["glyf"]
 for code, name in font.getBestCmap().items():
-    if any(a <= code <= b for a, b in ranges):
+    if in_ranges(code, ranges):
         glyph = glyf[name]
         if hasattr(glyph, "program"):
             empty = ttProgram.Program()

@@ -223,7 +223,6 @@ void TForm1::createControls()
             w->raise();
     }
 
-
     const auto &order = TForm1TabOrder();
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(findChild<QWidget *>(QString::fromUtf8(order[i - 1])),
@@ -233,72 +232,6 @@ void TForm1::createControls()
 
     auto *teacher = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), this);
     connect(teacher, &QShortcut::activated, this, &TForm1::toggleUnknownSample);
-}
-
-// The captions of the table, the nuclides' names and the names screen
-// readers read, in the program's language.
-void TForm1::showCaptions()
-{
-    setWindowTitle(tr("Magnetfeldspektrometer für Betastrahlung"));
-    for (const ControlRow &row : TForm1Definition()) {
-        QWidget *w = controlOf(row);
-        const QString caption = row.caption ? tr(row.caption) : QString();
-        if (auto *l = qobject_cast<Label *>(w)) {
-            showLabelText(l, row.place, l == Label1 ? pages::creditLine() : caption);
-        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-            b->setText(caption);
-        }
-        w->setAccessibleName(row.accessibleName ? tr(row.accessibleName) : caption.trimmed());
-    }
-    // The nuclides' names come from their table, in the program's language.
-    for (const NuclideControlRow &c : TForm1NuclideControls()) {
-        RadioButton *b = this->*c.button;
-        b->setText(nuclideCaption(*model::nuclideById(c.nuclide)));
-        b->setAccessibleName(b->text());
-    }
-}
-
-// A label sizes itself to its text: grown where this font (or the language)
-// makes it wider, with a little room for the text set at a scaled size,
-// whose widths round differently. Right to left, it grows to the left: its
-// text keeps its right edge, where it begins.
-void TForm1::showLabelText(Label *l, const QRect &design, const QString &text)
-{
-    l->setText(text);
-    QRect place = design;
-    // Its width at 1:1, and at twice the size (a projector's), halved.
-    const QFont font = FormScale::designFont(l);
-    QFont twice = font;
-    if (font.pixelSize() > 0)
-        twice.setPixelSize(2 * font.pixelSize());
-    const int needed = std::max(QFontMetrics(font).horizontalAdvance(text),
-                                (QFontMetrics(twice).horizontalAdvance(text) + 1) / 2);
-    if (needed > place.width())
-        place.setWidth(needed + 3);
-    // A letter that reaches far below the line (Arabic's final seen) keeps
-    // its tail: the label is as tall as the text's ink from its top.
-    const QFontMetrics fm(font);
-    const int inkBottom = fm.ascent() + fm.boundingRect(text).bottom() + 1;
-    if (inkBottom > place.height())
-        place.setHeight(inkBottom);
-    if (layoutDirection() == Qt::RightToLeft)
-        place.moveRight(design.right());
-    FormScale::setDesignGeometry(l, place);
-}
-
-// The field's picture carries the word "Magnetfeld" in the program's language.
-void TForm1::showFieldPicture()
-{
-    const picture::Raster field = makeFieldBackground(picture::PictureSize);
-    Image1->setPicture(QImage(reinterpret_cast<const uchar *>(field.constData()), field.width(), field.height(),
-                              field.bytesPerLine(), QImage::Format_RGB32)
-                           .copy());
-    Image1->setPictureSource([](QSize size) {
-        const picture::Raster r = makeFieldBackground(size.width());
-        return QImage(reinterpret_cast<const uchar *>(r.constData()), r.width(), r.height(), r.bytesPerLine(),
-                      QImage::Format_RGB32)
-            .copy();
-    });
 }
 
 void TForm1::createShortcuts()
@@ -461,66 +394,6 @@ void TForm1::connectHandlers()
             if (on)
                 (this->*handler)();
         });
-}
-
-void TForm1::setLanguage(const QString &lang)
-{
-    if (lang == installedLanguage() || !isProgramLanguage(lang))
-        return;
-    if (!languageAvailable(lang)) {
-        fetchLanguage(lang);
-        return;
-    }
-    installLanguage(lang);
-    showLanguage();
-}
-
-// A language installed elsewhere (the toolkit tells every window a moment
-// later): the window follows.
-void TForm1::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::LanguageChange && lab_ && shownLanguage_ != installedLanguage())
-        showLanguage();
-}
-
-// Everything the window says, said again in the language installed now; the
-// lab, its measurements and every setting stay as they are.
-void TForm1::showLanguage()
-{
-    shownLanguage_ = installedLanguage();
-    showCaptions();
-    showFieldPicture();
-    pages_->rebuild();
-    if (apparatusDialog_) {
-        const bool shown = apparatusDialog_->isVisible();
-        delete apparatusDialog_;
-        apparatusDialog_ = nullptr;
-        if (shown)
-            showApparatusDialog();
-    }
-    showLab(ObservedLab::unseen(), lab_->versions());
-    update();
-    emit languageShown();
-}
-
-#ifdef Q_OS_WASM
-// The page fetches the language's files and then gives the command
-// "language" (accessiblelayer.cpp), which hands them over and comes back here.
-EM_JS(void, fetchLanguageOnPage, (const char *lang), {
-    const page = window.betaspektrometer;
-    if (page && page.switchLanguage)
-        page.switchLanguage(UTF8ToString(lang));
-});
-#endif
-
-void TForm1::fetchLanguage(const QString &lang)
-{
-#ifdef Q_OS_WASM
-    fetchLanguageOnPage(lang.toUtf8().constData());
-#else
-    Q_UNUSED(lang);
-#endif
 }
 
 bool TForm1::event(QEvent *e)
