@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using lab::ApparatusKind;
@@ -60,6 +63,88 @@ double bruteForceWindow(const model::LoadedNuclide &s, double Ek, double width, 
     return sum;
 }
 
+// The spectrometer's geometry, traced path by path: the source's slit lies
+// across the reference path's start, the paths run a quarter circle of
+// radius r to the plane of the tube's mouth, an opening of width s there.
+// An electron of momentum x·p leaves the point u of the slit (|u| ≤ s/2) at
+// the angle α to the reference direction (|α| ≤ s/(2r), the slit's
+// collimation) on a circle of radius x·r; it is counted when it crosses the
+// mouth's plane within the opening. The circles are followed exactly, or
+// to first order in x − 1 and α, where the height at the mouth is
+// r·(x − α) and the point of the slit does not matter.
+enum class Paths { ExactCircles, FirstOrder };
+
+class TracedSpectrometer {
+public:
+    TracedSpectrometer(double width, Paths paths, std::uint32_t seed) : s_(width * Radius), paths_(paths), engine_(seed) {}
+
+    // Counted or not: one electron from a random point of the slit in a
+    // random direction of its collimation.
+    bool counts(double x)
+    {
+        const double u = (uniform() - 0.5) * s_, alpha = (uniform() - 0.5) * s_ / Radius;
+        return std::fabs(heightAtMouth(x, u, alpha) - Radius) <= s_ / 2;
+    }
+
+    // The share of electrons of momentum x·p that are counted.
+    double acceptance(double x, int electrons)
+    {
+        int counted = 0;
+        for (int i = 0; i < electrons; ++i)
+            counted += counts(x);
+        return double(counted) / electrons;
+    }
+
+    // A momentum drawn evenly from lo .. hi.
+    double momentumBetween(double lo, double hi) { return lo + uniform() * (hi - lo); }
+
+private:
+    static constexpr double Radius = 0.03;  // m
+
+    // Where the path crosses the mouth's plane X = r (the mouth's middle at
+    // height r), starting at (u, 0) towards (sin α, cos α) and bending
+    // towards +X about its centre c. Below the plane where it falls short.
+    double heightAtMouth(double x, double u, double alpha) const
+    {
+        if (paths_ == Paths::FirstOrder)
+            return Radius * (x - alpha);
+        const double rho = x * Radius;
+        const double cx = u + rho * std::cos(alpha), cy = -rho * std::sin(alpha);
+        const double reach = rho * rho - (Radius - cx) * (Radius - cx);
+        return reach < 0 ? -Radius : cy + std::sqrt(reach);
+    }
+
+    // Evenly in (0, 1), from the engine's raw 32 bits, the same with every
+    // standard library.
+    double uniform() { return (double(engine_()) + 0.5) / 4294967296.0; }
+
+    double s_;
+    Paths paths_;
+    std::mt19937 engine_;
+};
+
+// The windowed rate as the traced geometry gives it: momenta drawn evenly
+// across the window and beyond it, each counted electron weighted with
+// T·S at its energy, divided by the counted ones' number. That is
+// ∫A(x)·T·S dx / ∫A(x) dx for the acceptance A, the window normalised.
+double tracedWindowedRate(const model::LoadedNuclide &s, double Ek, double width, double thickness, Paths paths,
+                          int electrons)
+{
+    TracedSpectrometer spectrometer(width, paths, 2);
+    const double p = model::Momentum(Ek);
+    double weighted = 0;
+    int counted = 0;
+    for (int i = 0; i < electrons; ++i) {
+        const double x = spectrometer.momentumBetween(1 - 1.5 * width, 1 + 1.5 * width);
+        if (!spectrometer.counts(x))
+            continue;
+        ++counted;
+        const double E = model::KineticEnergy(x * p);
+        weighted += model::WindowTransmission(E, thickness) * model::SpectrumRateAt(s, E);
+    }
+    return weighted / counted;
+}
+
 // The slider position at which the tube's energy is nearest to the given
 // fraction of the nuclide's endpoint.
 int positionAt(const model::LoadedNuclide &s, double fraction)
@@ -73,6 +158,8 @@ int positionAt(const model::LoadedNuclide &s, double fraction)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Paths)
 
 class TestApparatus : public QObject {
     Q_OBJECT
@@ -135,6 +222,105 @@ private slots:
         const double ideal = model::CountRateAt(s, Ek);
         const double real = model::WindowedCountRate(s, Ek, ApparatusSettings::DefaultMomentumWidth, 0);
         QVERIFY2(std::fabs(real / ideal - 1) < 0.005, qPrintable(QStringLiteral("%1 against %2").arg(real).arg(ideal)));
+    }
+
+    // The window's shape is the geometry's: electrons traced from the slit
+    // to the mouth are counted in a triangle of momenta, the overlap of two
+    // rectangles of width s/r. The traced share of each momentum, divided
+    // by its integral over x, is W(x): with the paths to first order at
+    // every width, and with the exact circles where the window is narrow
+    // (they shift it by about w²/2 towards higher momenta, a second order
+    // the triangle leaves out). A flat window of the same full width at half
+    // maximum, 1/w out to |x − 1| = w/2, misses by a quarter of the peak at
+    // a quarter and at three quarters of w from the middle.
+    void windowShapeFollowsTheGeometry_data()
+    {
+        QTest::addColumn<double>("width");   // Δp/p
+        QTest::addColumn<Paths>("paths");
+        QTest::addColumn<double>("offset");  // (x − 1)/w
+        const std::pair<const char *, double> places[] = {
+            {"at the apex", 0.0},
+            {"a quarter below", -0.25},
+            {"a quarter above", 0.25},
+            {"at half maximum", 0.5},
+            {"three quarters below", -0.75},
+            {"three quarters above", 0.75},
+            {"near the foot", 0.9},
+            {"beyond the foot", -1.2},
+        };
+        const std::tuple<const char *, double, Paths> spectrometers[] = {
+            {"exact circles", lab::MinMomentumWidth, Paths::ExactCircles},
+            {"exact circles", 0.01, Paths::ExactCircles},
+            {"first order", ApparatusSettings::DefaultMomentumWidth, Paths::FirstOrder},
+            {"first order", lab::MaxMomentumWidth, Paths::FirstOrder},
+        };
+        for (const auto &[name, width, paths] : spectrometers)
+            for (const auto &[place, offset] : places)
+                QTest::addRow("%s, Δp/p %g, %s", name, width, place) << width << paths << offset;
+    }
+
+    void windowShapeFollowsTheGeometry()
+    {
+        QFETCH(double, width);
+        QFETCH(Paths, paths);
+        QFETCH(double, offset);
+        // ∫A dx from momenta drawn evenly over 1 ± 1.5·w, past the feet.
+        TracedSpectrometer spectrometer(width, paths, 1);
+        constexpr int Electrons = 300000;
+        int counted = 0;
+        for (int i = 0; i < Electrons; ++i)
+            counted += spectrometer.counts(spectrometer.momentumBetween(1 - 1.5 * width, 1 + 1.5 * width));
+        const double integral = 3 * width * counted / Electrons;
+        const double x = 1 + offset * width;
+        const double traced = spectrometer.acceptance(x, 150000) / integral;
+        const double window = model::MomentumWindow(x, width);
+        // The counting statistics allow about 0.005 of the peak height 1/w.
+        QVERIFY2(std::fabs(window - traced) < 0.03 / width,
+                 qPrintable(QStringLiteral("W = %1, traced %2 (peak 1/w = %3)").arg(window).arg(traced).arg(1 / width)));
+    }
+
+    // Where the spectrum bends within the window its shape matters: at and
+    // beyond the endpoint and on steep flanks the windowed rate is what the
+    // traced geometry counts. A flat window of the same width is off by 15 %
+    // and more on each row (beyond the endpoint by nearly everything).
+    void windowedRateFollowsTheGeometry_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        QTest::addColumn<double>("momentum");   // p / p(Emax)
+        QTest::addColumn<double>("width");      // Δp/p
+        QTest::addColumn<double>("thickness");  // mg/cm²
+        QTest::addColumn<Paths>("paths");
+        QTest::addColumn<double>("tolerance");  // relative
+        // To first order the tracing gives the triangle's rate to within its
+        // counting statistics, 0.3 %; the exact circles' shift of the window
+        // (about w²/2) lowers the rate at the endpoint by about 2·w.
+        const Paths exact = Paths::ExactCircles, firstOrder = Paths::FirstOrder;
+        QTest::addRow("P-32 2 %% below the endpoint") << "P-32" << 0.98 << 0.05 << 2.0 << firstOrder << 0.01;
+        QTest::addRow("P-32 at the endpoint") << "P-32" << 1.0 << 0.05 << 2.0 << firstOrder << 0.01;
+        QTest::addRow("P-32 3 %% beyond the endpoint") << "P-32" << 1.03 << 0.05 << 2.0 << firstOrder << 0.01;
+        QTest::addRow("Y-90 at the endpoint, wide window") << "Y-90" << 1.0 << 0.2 << 2.0 << firstOrder << 0.01;
+        QTest::addRow("Cs-137 beyond the endpoint, wide window") << "Cs-137" << 1.1 << 0.2 << 2.0 << firstOrder << 0.01;
+        QTest::addRow("C-14 where the end window opens") << "C-14" << 0.45 << 0.05 << 2.0 << firstOrder << 0.01;
+        QTest::addRow("C-14 at the foot of a thick end window") << "C-14" << 0.62 << 0.1 << 8.0 << firstOrder << 0.01;
+        QTest::addRow("P-32 at the endpoint, exact circles, Δp/p 1 %%") << "P-32" << 1.0 << 0.01 << 2.0 << exact << 0.05;
+        QTest::addRow("Kr-85 at the endpoint, exact circles, Δp/p 0.5 %%") << "Kr-85" << 1.0 << 0.005 << 2.0 << exact << 0.05;
+    }
+
+    void windowedRateFollowsTheGeometry()
+    {
+        QFETCH(QString, nuclide);
+        QFETCH(double, momentum);
+        QFETCH(double, width);
+        QFETCH(double, thickness);
+        QFETCH(Paths, paths);
+        QFETCH(double, tolerance);
+        const model::LoadedNuclide s = loaded(nuclide.toUtf8().constData());
+        const double Ek = model::KineticEnergy(momentum * model::Momentum(s.EMax));
+        const double rate = model::WindowedCountRate(s, Ek, width, thickness);
+        const double traced = tracedWindowedRate(s, Ek, width, thickness, paths, 1000000);
+        QVERIFY2(traced > 0, qPrintable(QString::number(traced)));
+        QVERIFY2(std::fabs(rate - traced) < tolerance * traced,
+                 qPrintable(QStringLiteral("%1 against %2").arg(rate, 0, 'g', 6).arg(traced, 0, 'g', 6)));
     }
 
     // The end window of 2 mg/cm²: nothing of H-3 (Emax 18.6 keV) gets
