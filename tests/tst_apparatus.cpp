@@ -471,6 +471,72 @@ private slots:
         QVERIFY2(chi2 > 26 - 3 * 7.2, qPrintable(QString::number(chi2)));
     }
 
+    // At 10 MBq the tube loses about 10 % at the spectrum's maximum. The
+    // series plot's model curve and expectedRateAt are what it counts,
+    // m = n/(1 + n·τ) of the true rate n = (A/A0)·0.1/s·∫W·T·S dx, not n:
+    // the background b enters before the dead time, and the net curve has
+    // the counted background m(b) taken off.
+    void modelCurveCountsWithTheDeadTime_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<bool>("net");
+        QTest::addRow("without background") << false << false;
+        QTest::addRow("with background") << true << false;
+        QTest::addRow("net of a measured background") << true << true;
+    }
+
+    void modelCurveCountsWithTheDeadTime()
+    {
+        QFETCH(bool, background);
+        QFETCH(bool, net);
+        Experiment e{model::PulseEngine(3)};
+        ApparatusSettings a = realApparatus();
+        a.activity = lab::MaxActivity;
+        QVERIFY(e.setApparatus(a));
+        const double b = background ? ApparatusSettings::RealBackgroundRate : 0;
+        QVERIFY(e.setBackground(background, ApparatusSettings::RealBackgroundRate));
+        if (net) {
+            QVERIFY(e.startBackgroundMeasurement(60));
+            runToEnd(e);
+        }
+        const lab::PlotData &plot = e.plot();
+        QCOMPARE(plot.net, net);
+        QVERIFY(!plot.curve.empty());
+        const auto counted = [&](double rate) { return rate / (1 + rate * a.deadTime); };
+        const model::LoadedNuclide &s = e.state().loaded;
+        // The largest deviations, relative to the rate or 1/s, and where.
+        double curveOff = 0, expectedOff = 0, largest = 0, curveAtLargest = 0;
+        QString curveWhere, expectedWhere;
+        for (std::size_t i = 0; i < plot.curve.size(); ++i) {
+            const int position = lab::FirstPosition + int(i);
+            const double Ek = model::DetectorEnergy(model::FluxDensity(s, position));
+            QCOMPARE(plot.curve[i].first, Ek);
+            const double n = a.activity / ApparatusSettings::DefaultActivity * model::RealRatePerModelRate
+                           * model::WindowedCountRate(s, Ek, a.momentumWidth, a.windowThickness);
+            const double curve = counted(n + b) - (net ? counted(b) : 0);
+            const double offCurve = std::fabs(plot.curve[i].second - curve) / std::max(1.0, curve);
+            if (offCurve > curveOff) {
+                curveOff = offCurve;
+                curveWhere = QStringLiteral("at %1 MeV: curve %2, m = %3").arg(Ek).arg(plot.curve[i].second).arg(curve);
+            }
+            const double offExpected = std::fabs(e.expectedRateAt(position) - counted(n)) / std::max(1.0, counted(n));
+            if (offExpected > expectedOff) {
+                expectedOff = offExpected;
+                expectedWhere = QStringLiteral("at %1 MeV: %2, m = %3").arg(Ek).arg(e.expectedRateAt(position)).arg(counted(n));
+            }
+            if (n > largest) {
+                largest = n;
+                curveAtLargest = plot.curve[i].second;
+            }
+        }
+        QVERIFY2(curveOff < 1e-9, qPrintable(curveWhere));
+        QVERIFY2(expectedOff < 1e-9, qPrintable(expectedWhere));
+        // At the maximum n·τ is about 0.1: the curve lies some 9 % below
+        // what the tube would count without its dead time.
+        QVERIFY2(largest * a.deadTime > 0.08, qPrintable(QString::number(largest)));
+        QVERIFY2(curveAtLargest < 0.93 * largest, qPrintable(QStringLiteral("%1 against n = %2").arg(curveAtLargest).arg(largest)));
+    }
+
     // H-3's electrons never pass the end window: the real tube counts the
     // background alone, across the whole spectrum.
     void tritiumShowsOnlyTheBackground()
