@@ -57,7 +57,10 @@ double SpectrumRateAt(const LoadedNuclide &s, double Ek);
 // normalised so that ∫W(x)dx = 1. Where the spectrum is straight across the
 // window the real rate is the ideal one at p; the window's effect is of
 // second order, (w²/12)·f''/f relative for a spectrum f(x) (the triangle's
-// variance is w²/6).
+// variance is w²/6). In second order the paths' curvature and the source's
+// width shift the window by about w²/2 towards higher x (traced along
+// exact circles: 0.46·w²), which lowers the rate at the endpoint by about
+// 2·w relative (P-32, Kr-85); the triangle leaves that out.
 // Default Δp/p = 5 %: s = 1.5 mm at r = 30 mm (lab/apparatus.h).
 double MomentumWindow(double x, double width);
 
