@@ -316,13 +316,33 @@ void Experiment::advanceScan()
     beginMeasurement();
 }
 
+bool validScan(const ScanSettings &settings)
+{
+    return settings.step >= 1 && settings.step <= LastPosition && settings.from >= FirstPosition
+        && settings.from <= LastPosition && settings.to >= FirstPosition && settings.to <= LastPosition
+        && settings.timeOption >= 0 && settings.timeOption < int(MeasuringTimes.size());
+}
+
+bool Experiment::planScan(const ScanSettings &settings)
+{
+    if (!validScan(settings))
+        return false;
+    if (settings != s_.scanPlan) {
+        s_.scanPlan = settings;
+        ++versions_.plan;
+    }
+    return true;
+}
+
 bool Experiment::startScan(const ScanSettings &settings)
 {
+    return planScan(settings) && startScan();
+}
+
+bool Experiment::startScan()
+{
     const SettleAfter settle(*this);
-    if (settings.step <= 0 || settings.from < FirstPosition || settings.from > LastPosition
-        || settings.to < FirstPosition || settings.to > LastPosition || settings.timeOption < 0
-        || settings.timeOption >= int(MeasuringTimes.size()))
-        return false;
+    const ScanSettings &settings = s_.scanPlan;
     ScanState scan;
     scan.active = true;
     scan.settings = settings;
@@ -387,15 +407,31 @@ bool Experiment::setApparatus(const ApparatusSettings &settings)
     return true;
 }
 
+bool Experiment::setBackgroundSeconds(int seconds)
+{
+    if (seconds < 1 || seconds > MaxBackgroundSeconds)
+        return false;
+    if (seconds != s_.backgroundSeconds) {
+        s_.backgroundSeconds = seconds;
+        ++versions_.plan;
+    }
+    return true;
+}
+
 bool Experiment::startBackgroundMeasurement(int seconds)
 {
+    return setBackgroundSeconds(seconds) && startBackgroundMeasurement();
+}
+
+bool Experiment::startBackgroundMeasurement()
+{
     const SettleAfter settle(*this);
-    if (!s_.options.background || seconds < 1 || seconds > MaxBackgroundSeconds)
+    if (!s_.options.background)
         return false;
     endScan();
     beginMeasurement();
     s_.measurement.backgroundOnly = true;
-    s_.measurement.MeasuringTicks = seconds * model::TicksPerSecond;
+    s_.measurement.MeasuringTicks = s_.backgroundSeconds * model::TicksPerSecond;
     return true;
 }
 

@@ -80,6 +80,7 @@ struct ScanSettings {
     int from = 100, to = 3200, step = 100;  // slider positions; from > to scans downwards
     int timeOption = 1;                     // measuring time of each point
     bool fast = false;                      // "Zeitraffer": ticks as fast as the machine allows
+    bool operator==(const ScanSettings &) const = default;
 };
 
 struct ScanState {
@@ -99,7 +100,16 @@ struct ExperimentState {
     Options options;
     ApparatusSettings apparatus;
     ScanState scan;
+    // What the lesson tools hold before they run: the scan as set up (range,
+    // step, time per point, tempo) and the length of a background
+    // measurement, seconds.
+    ScanSettings scanPlan{100, 3000, 100, 1, false};
+    int backgroundSeconds = 60;
 };
+
+// Whether a scan can run: positions within FirstPosition..LastPosition, a
+// step of at least 1, one of the measuring times.
+bool validScan(const ScanSettings &settings);
 
 // The counter and clock texts that are not numbers of the state.
 inline const std::string OutOfReach = "0     ";  // counter when the tube is not reached
@@ -163,6 +173,7 @@ struct Versions {
     unsigned field = 0;        // the slider's position, B, the tube reached or not
     unsigned measurement = 0;  // counter, clock, progress, rate, whether it runs
     unsigned scan = 0;         // the automatic series: running, points done
+    unsigned plan = 0;         // the scan as set up, the background measurement's length
     bool operator==(const Versions &) const = default;
 };
 
@@ -195,9 +206,14 @@ public:
     // Background pulses in every measurement, Poisson with mean rate·t; a
     // rate that is not a number in 0..100/s changes nothing and gives false.
     bool setBackground(bool on, double rate);
-    // A background-only measurement of the given seconds (1..3600), recorded
-    // as a background row. Only with the background on; else false.
+    // A background-only measurement of the seconds set (1..3600), recorded
+    // as a background row. Only with the background on; else false. With
+    // seconds given, they are set first.
+    bool startBackgroundMeasurement();
     bool startBackgroundMeasurement(int seconds);
+    // The length of the next background measurement; outside 1..3600 it
+    // changes nothing and gives false.
+    bool setBackgroundSeconds(int seconds);
 
     // The apparatus (apparatus.h). A value outside its range changes
     // nothing and gives false. A change ends a running measurement or scan
@@ -208,9 +224,14 @@ public:
     // (its rate stays). Settings equal to those in force change nothing.
     bool setApparatus(const ApparatusSettings &settings);
 
-    // Measures at each position from..to by step, each point through the
-    // same Start as by hand, and records a row per point. Start, Reset and a
-    // nuclide change end it. Invalid settings change nothing and give false.
+    // Sets up the next scan without starting it; invalid settings
+    // (validScan) change nothing and give false.
+    bool planScan(const ScanSettings &settings);
+    // Measures at each position of the scan set up, from..to by step, each
+    // point through the same Start as by hand, and records a row per point.
+    // Start, Reset and a nuclide change end it. With settings given, they
+    // are set up first; invalid ones change nothing and give false.
+    bool startScan();
     bool startScan(const ScanSettings &settings);
     void stopScanAfterPoint();
     // Ends the scan at once; the unfinished point is dropped.

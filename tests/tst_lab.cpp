@@ -486,6 +486,33 @@ private slots:
                                             {1, 100, 0, 1, false}, {1, 100, -5, 1, false}, {1, 100, 1, 4, false}})
             QVERIFY(!e.startScan(bad));
         QVERIFY(!e.snapshot(Comma).scanning);
+        // What was refused leaves the scan set up as it was.
+        QCOMPARE(e.state().scanPlan, (lab::ScanSettings{3000, 2500, 250, 1, true}));
+    }
+
+    // The lesson tools' values are the lab's: a scan set up and a
+    // background measurement's length stay until changed, and Start uses them.
+    void toolValuesAreTheLabs()
+    {
+        Experiment e;
+        const unsigned plan = e.versions().plan;
+        QVERIFY(e.planScan({700, 1950, 250, 0, true}));
+        QVERIFY(e.versions().plan != plan);
+        QVERIFY(e.setBackground(true, 0.5));
+        QVERIFY(e.setBackgroundSeconds(42));
+        QVERIFY(!e.setBackgroundSeconds(0));
+        QVERIFY(!e.setBackgroundSeconds(lab::MaxBackgroundSeconds + 1));
+        QVERIFY(!e.planScan({700, 1950, 0, 0, true}));
+        e.reset();
+        QCOMPARE(e.state().scanPlan, (lab::ScanSettings{700, 1950, 250, 0, true}));
+        QCOMPARE(e.state().backgroundSeconds, 42);
+        QVERIFY(e.startBackgroundMeasurement());
+        QCOMPARE(e.state().measurement.MeasuringTicks, 42 * model::TicksPerSecond);
+        QVERIFY(e.startScan());
+        QCOMPARE(e.state().scan.positions, (std::vector<int>{700, 950, 1200, 1450, 1700, 1950}));
+        runToEnd(e);
+        QCOMPARE(e.series().rows().size(), size_t(6));
+        QCOMPARE(e.state().scanPlan, (lab::ScanSettings{700, 1950, 250, 0, true}));
     }
 
     // The same seed gives the same rows at both speeds.

@@ -18,7 +18,7 @@ ObservedLab::ObservedLab(model::PulseEngine engine, QObject *parent)
 
 lab::Versions ObservedLab::unseen()
 {
-    return {UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX};
+    return {UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX};
 }
 
 void ObservedLab::announce()
@@ -82,6 +82,26 @@ bool ObservedLab::setBackground(bool on, double rate)
 bool ObservedLab::startBackgroundMeasurement(int seconds)
 {
     return run([&] { return lab_.startBackgroundMeasurement(seconds); });
+}
+
+bool ObservedLab::setBackgroundSeconds(int seconds)
+{
+    return run([&] { return lab_.setBackgroundSeconds(seconds); });
+}
+
+bool ObservedLab::startBackgroundMeasurement()
+{
+    return run([&] { return lab_.startBackgroundMeasurement(); });
+}
+
+bool ObservedLab::planScan(const lab::ScanSettings &settings)
+{
+    return run([&] { return lab_.planScan(settings); });
+}
+
+bool ObservedLab::startScan()
+{
+    return run([&] { return lab_.startScan(); });
 }
 
 bool ObservedLab::startScan(const lab::ScanSettings &settings)

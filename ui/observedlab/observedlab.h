@@ -39,7 +39,11 @@ public:
     void reset();
     bool chooseNuclide(const std::string &id);
     bool setBackground(bool on, double rate);
+    bool setBackgroundSeconds(int seconds);
+    bool startBackgroundMeasurement();
     bool startBackgroundMeasurement(int seconds);
+    bool planScan(const lab::ScanSettings &settings);
+    bool startScan();
     bool startScan(const lab::ScanSettings &settings);
     bool setApparatus(const lab::ApparatusSettings &settings);
     void stopScanAfterPoint();

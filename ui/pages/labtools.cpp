@@ -36,11 +36,10 @@ QLabel *text(QWidget *parent, const QString &t, bool bold = false)
     return l;
 }
 
-QSpinBox *spin(QWidget *parent, int lo, int hi, int value, const QString &name)
+QSpinBox *spin(QWidget *parent, int lo, int hi, const QString &name)
 {
     auto *b = new QSpinBox(parent);
     b->setRange(lo, hi);
-    b->setValue(value);
     b->setAccessibleName(name);
     return b;
 }
@@ -61,13 +60,13 @@ LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(la
     setAccessibleName(QCoreApplication::translate("LabTools", "Automatische Messreihe und Nullrate"));
     int x = place(text(this, QCoreApplication::translate("LabTools", "Automatische Messreihe:"), true), 0, 0);
     x = place(text(this, QCoreApplication::translate("LabTools", "Stellung von")), x, 0);
-    from_ = spin(this, lab::FirstPosition, lab::LastPosition, 100, QCoreApplication::translate("LabTools", "Messreihe ab Stellung"));
+    from_ = spin(this, lab::FirstPosition, lab::LastPosition, QCoreApplication::translate("LabTools", "Messreihe ab Stellung"));
     x = place(from_, x, 0, 64);
     x = place(text(this, QCoreApplication::translate("LabTools", "bis")), x, 0);
-    to_ = spin(this, lab::FirstPosition, lab::LastPosition, 3000, QCoreApplication::translate("LabTools", "Messreihe bis Stellung"));
+    to_ = spin(this, lab::FirstPosition, lab::LastPosition, QCoreApplication::translate("LabTools", "Messreihe bis Stellung"));
     x = place(to_, x, 0, 64);
     x = place(text(this, QCoreApplication::translate("LabTools", "Schritt")), x, 0);
-    step_ = spin(this, 1, lab::LastPosition, 100, QCoreApplication::translate("LabTools", "Schrittweite der Stellung"));
+    step_ = spin(this, 1, lab::LastPosition, QCoreApplication::translate("LabTools", "Schrittweite der Stellung"));
     place(step_, x, 0, 56);
 
     fieldRange_ = text(this, QString());
@@ -76,7 +75,6 @@ LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(la
     time_ = new QComboBox(this);
     for (const auto &t : lab::MeasuringTimes)
         time_->addItem(QCoreApplication::translate("LabTools", "%1 s je Punkt").arg(t.seconds));
-    time_->setCurrentIndex(1);
     time_->setAccessibleName(QCoreApplication::translate("LabTools", "Messzeit je Punkt"));
     x = place(time_, 0, 50);
     speed_ = new QComboBox(this);
@@ -106,7 +104,6 @@ LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(la
     rate_->setRange(0, lab::MaxBackgroundRate);
     rate_->setDecimals(2);
     rate_->setSingleStep(0.1);
-    rate_->setValue(0.5);
     rate_->setSuffix(QStringLiteral(" 1/s"));
     rate_->setAccessibleName(QCoreApplication::translate("LabTools", "Nullrate in 1/s"));
     x = place(rate_, x, 82, 86);
@@ -114,7 +111,7 @@ LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(la
                       QCoreApplication::translate("LabTools", "Ohne Präparat messen: nur die Nullrate, als eigene Zeile"));
     x = place(measure_, x + 8, 82);
     x = place(text(this, QCoreApplication::translate("LabTools", "für")), x, 82);
-    seconds_ = spin(this, 1, lab::MaxBackgroundSeconds, 60, QCoreApplication::translate("LabTools", "Dauer der Nullratenmessung in s"));
+    seconds_ = spin(this, 1, lab::MaxBackgroundSeconds, QCoreApplication::translate("LabTools", "Dauer der Nullratenmessung in s"));
     seconds_->setSuffix(QStringLiteral(" s"));
     place(seconds_, x, 82, 70);
     setFixedSize(540, 108);
@@ -127,20 +124,35 @@ LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(la
     for (const auto &[w, name] : named)
         w->setObjectName(QString::fromLatin1(name));
 
-    connect(start_, &QPushButton::clicked, this, [this] { lab_->startScan(settings()); });
+    // Each field is a command on the lab; what it shows comes back as state.
+    const auto planChanged = [this] {
+        lab::ScanSettings plan;
+        plan.from = from_->value();
+        plan.to = to_->value();
+        plan.step = step_->value();
+        plan.timeOption = time_->currentIndex();
+        plan.fast = speed_->currentIndex() == 1;
+        if (!lab_->planScan(plan))
+            refresh();
+    };
+    for (QSpinBox *b : {from_, to_, step_})
+        connect(b, &QSpinBox::valueChanged, this, planChanged);
+    for (QComboBox *b : {time_, speed_})
+        connect(b, &QComboBox::currentIndexChanged, this, planChanged);
+    connect(seconds_, &QSpinBox::valueChanged, lab_, [this](int seconds) { lab_->setBackgroundSeconds(seconds); });
+    connect(start_, &QPushButton::clicked, lab_, [this] { lab_->startScan(); });
     connect(stop_, &QPushButton::clicked, lab_, &ObservedLab::stopScanAfterPoint);
     connect(cancel_, &QPushButton::clicked, lab_, &ObservedLab::cancelScan);
     const auto backgroundChanged = [this] { lab_->setBackground(background_->isChecked(), rate_->value()); };
     connect(background_, &QCheckBox::toggled, this, backgroundChanged);
     connect(rate_, &QDoubleSpinBox::valueChanged, this, backgroundChanged);
-    connect(measure_, &QPushButton::clicked, this, [this] { lab_->startBackgroundMeasurement(seconds_->value()); });
-    for (QSpinBox *b : {from_, to_})
-        connect(b, &QSpinBox::valueChanged, this, &LabTools::showFieldRange);
+    connect(measure_, &QPushButton::clicked, lab_, [this] { lab_->startBackgroundMeasurement(); });
 
     chainTabOrder();
     refresh();
     connect(lab_, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
-        if (now.scan != before.scan || now.settings != before.settings || now.measurement != before.measurement)
+        if (now.scan != before.scan || now.settings != before.settings || now.measurement != before.measurement
+            || now.plan != before.plan)
             refresh();
     });
 }
@@ -157,23 +169,12 @@ QWidget *LabTools::lastFocusable() const
     return seconds_;
 }
 
-lab::ScanSettings LabTools::settings() const
-{
-    lab::ScanSettings s;
-    s.from = from_->value();
-    s.to = to_->value();
-    s.step = step_->value();
-    s.timeOption = time_->currentIndex();
-    s.fast = speed_->currentIndex() == 1;
-    return s;
-}
-
 void LabTools::showFieldRange()
 {
     const lab::Experiment &e = lab_->experiment();
     fieldRange_->setText(QCoreApplication::translate("LabTools", "Flussdichte B von %1 T bis %2 T")
-                             .arg(QLocale().toString(e.fluxDensityAt(from_->value()), 'f', 4),
-                                  QLocale().toString(e.fluxDensityAt(to_->value()), 'f', 4)));
+                             .arg(QLocale().toString(e.fluxDensityAt(e.state().scanPlan.from), 'f', 4),
+                                  QLocale().toString(e.fluxDensityAt(e.state().scanPlan.to), 'f', 4)));
 }
 
 void LabTools::refresh()
@@ -189,14 +190,21 @@ void LabTools::refresh()
         status_->setText(QCoreApplication::translate("LabTools", "%1 Punkte gemessen").arg(s.scan.done));
     else
         status_->clear();
-    if (background_->isChecked() != s.options.background) {
-        const QSignalBlocker quiet(background_);
-        background_->setChecked(s.options.background);
-    }
-    if (rate_->value() != s.options.backgroundRate) {
-        const QSignalBlocker quiet(rate_);
-        rate_->setValue(s.options.backgroundRate);
-    }
+    const auto show = [](auto *box, auto value, auto setter, auto getter) {
+        if ((box->*getter)() != value) {
+            const QSignalBlocker quiet(box);
+            (box->*setter)(value);
+        }
+    };
+    const lab::ScanSettings &plan = s.scanPlan;
+    show(from_, plan.from, &QSpinBox::setValue, &QSpinBox::value);
+    show(to_, plan.to, &QSpinBox::setValue, &QSpinBox::value);
+    show(step_, plan.step, &QSpinBox::setValue, &QSpinBox::value);
+    show(time_, plan.timeOption, &QComboBox::setCurrentIndex, &QComboBox::currentIndex);
+    show(speed_, plan.fast ? 1 : 0, &QComboBox::setCurrentIndex, &QComboBox::currentIndex);
+    show(seconds_, s.backgroundSeconds, &QSpinBox::setValue, &QSpinBox::value);
+    show(background_, s.options.background, &QCheckBox::setChecked, &QCheckBox::isChecked);
+    show(rate_, s.options.backgroundRate, &QDoubleSpinBox::setValue, &QDoubleSpinBox::value);
     measure_->setEnabled(s.options.background && !scanning);
     seconds_->setEnabled(s.options.background);
     showFieldRange();

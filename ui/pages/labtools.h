@@ -10,9 +10,6 @@ class QPushButton;
 class QSpinBox;
 
 class ObservedLab;
-namespace lab {
-struct ScanSettings;
-}
 
 namespace pages {
 
@@ -23,7 +20,6 @@ class LabTools : public QWidget {
 public:
     LabTools(ObservedLab *lab, QWidget *parent);
 
-    lab::ScanSettings settings() const;
     QSpinBox *fromBox() const { return from_; }
     QWidget *lastFocusable() const;
     // Sets the keyboard order of its controls, from fromBox() to
