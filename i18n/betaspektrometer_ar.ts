@@ -802,16 +802,16 @@
         <translation>إتريوم Y-90</translation>
     </message>
     <message>
-        <source>3 Tage 20,4 Stunden</source>
-        <translation>3 أيام و20.4 ساعة</translation>
-    </message>
-    <message>
         <source>Blei (Pb-210)</source>
         <translation>رصاص-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
         <translation>22 سنة</translation>
+    </message>
+    <message>
+        <source>2 Tage 16,1 Stunden</source>
+        <translation>يومان و16.1 ساعة</translation>
     </message>
 </context>
 <context>

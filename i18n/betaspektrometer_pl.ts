@@ -802,16 +802,16 @@
         <translation>Itr Y-90</translation>
     </message>
     <message>
-        <source>3 Tage 20,4 Stunden</source>
-        <translation>3 dni 20,4 godziny</translation>
-    </message>
-    <message>
         <source>Blei (Pb-210)</source>
         <translation>Ołów Pb-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
         <translation>22 lata</translation>
+    </message>
+    <message>
+        <source>2 Tage 16,1 Stunden</source>
+        <translation>2 dni 16,1 godziny</translation>
     </message>
 </context>
 <context>

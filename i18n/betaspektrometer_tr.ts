@@ -802,16 +802,16 @@
         <translation>İtriyum Y-90</translation>
     </message>
     <message>
-        <source>3 Tage 20,4 Stunden</source>
-        <translation>3 gün 20,4 saat</translation>
-    </message>
-    <message>
         <source>Blei (Pb-210)</source>
         <translation>Pb-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
         <translation>22 yıl</translation>
+    </message>
+    <message>
+        <source>2 Tage 16,1 Stunden</source>
+        <translation>2 gün 16,1 saat</translation>
     </message>
 </context>
 <context>
