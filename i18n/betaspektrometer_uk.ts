@@ -894,11 +894,11 @@
     </message>
     <message>
         <source>netto in 1/s</source>
-        <translation>нетто, 1/s</translation>
+        <translation>без фону, 1/s</translation>
     </message>
     <message>
         <source>Δnetto in 1/s</source>
-        <translation>Δнетто, 1/s</translation>
+        <translation>Δ(без фону), 1/s</translation>
     </message>
     <message>
         <source>Nullrate</source>
