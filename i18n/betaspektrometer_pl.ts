@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation>Koniec</translation>
+        <translation>Zakończ serię</translation>
     </message>
     <message>
         <source>Nach dem laufenden Punkt aufhören</source>
@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>Ende</source>
-        <translation>Koniec</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Daten</source>
