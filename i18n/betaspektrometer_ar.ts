@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>real: Zählrohrfenster %1 mg/cm², Δp/p %2 %, Totzeit %3 µs, Aktivität %4 kBq</source>
-        <translation>حقيقي: نافذة الأنبوب %1 mg/cm²، نافذة الزخم Δp/p %2 %، الزمن الميت %3 µs، النشاط %4 kBq</translation>
+        <translation>حقيقي: نافذة الأنبوب %1 mg/cm²، نافذة الزخم Δp/p %2 %‎، الزمن الميت %3 µs، النشاط %4 kBq</translation>
     </message>
     <message>
         <source>Messungen</source>
