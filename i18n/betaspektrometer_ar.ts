@@ -46,11 +46,11 @@
     </message>
     <message>
         <source>Im Kurie-Diagramm steht über der Energie E nicht die Zählrate N, sondern K = √(N / (p · (E + E₀) · F(E))); dabei ist p = √(E² + 2 · E · E₀) der Impuls in MeV, E₀ = 0,511 MeV die Ruheenergie des Elektrons und F(E) der Fermi-Faktor. Weil das Spektrum N(E) = k · F(E) · (E + E₀) · p · (Emax − E)² ist, bleibt nach dem Teilen und Wurzelziehen K = √k · (Emax − E): eine fallende Gerade. Sie schneidet die Energieachse genau bei der Maximalenergie Emax, die man so auch aus Messpunkten deutlich unterhalb des Endes bestimmen kann.</source>
-        <translation>لا يُرسم في مخطط كوري معدل العد N مقابل الطاقة E، بل K = √(N / (p · (E + E₀) · F(E)))؛ حيث p = √(E² + 2 · E · E₀) هو الزخم بوحدة MeV، و E₀ = 0.511 MeV طاقة السكون للإلكترون، و F(E) عامل فيرمي. ولأن الطيف هو N(E) = k · F(E) · (E + E₀) · p · (Emax − E)²، يبقى بعد القسمة وأخذ الجذر التربيعي K = √k · (Emax − E): أي مستقيم هابط. وهو يقطع محور الطاقة عند الطاقة العظمى Emax تمامًا، ولذلك يمكن تعيينها حتى من نقاط قياس تقع بوضوح دون نهاية الطيف.</translation>
+        <translation>لا يُرسم في مخطط كوري معدل العد N مقابل الطاقة E، بل K = √(N / (p · (E + E₀) · F(E)))‎؛ حيث p = √(E² + 2 · E · E₀)‎ هو الزخم بوحدة MeV، و E₀ = 0.511 MeV طاقة السكون للإلكترون، و F(E)‎ عامل فيرمي. ولأن الطيف هو N(E) = k · F(E) · (E + E₀) · p · (Emax − E)²، يبقى بعد القسمة وأخذ الجذر التربيعي K = √k · (Emax − E)‎: أي مستقيم هابط. وهو يقطع محور الطاقة عند الطاقة العظمى Emax تمامًا، ولذلك يمكن تعيينها حتى من نقاط قياس تقع بوضوح دون نهاية الطيف.</translation>
     </message>
     <message>
         <source>Das Zählrohr zeigt auch ohne Elektronen im Mittel %1 Impulse pro Sekunde an; nahe Emax, wo die wahre Zählrate gegen null geht, überwiegt dieser Sockel, und die Punkte biegen von der Geraden nach oben in einen flachen Ausläufer ab, statt die Achse zu schneiden. Umgekehrt kann der Zähler nie mehr als %2 Impulse pro Sekunde anzeigen: Wo das Spektrum höher wäre, bleiben die Punkte unter der Geraden. Darum wird der Sockel vor dem Wurzelziehen abgezogen, und die Anpassung lässt den Ausläufer und übersteuerte Punkte (ab %3 Impulsen pro Sekunde) aus.</source>
-        <translation>حتى من دون إلكترونات يُظهر أنبوب غايغر في المتوسط %1 نبضة في الثانية؛ وقرب Emax، حيث يقترب معدل العد الحقيقي من الصفر، يطغى هذا المستوى الثابت، فتنحني النقاط عن المستقيم إلى الأعلى في ذيل منبسط بدلًا من أن تقطع المحور. وبالعكس لا يستطيع العداد أن يُظهر أكثر من %2 نبضة في الثانية: فحيث يكون الطيف أعلى من ذلك تبقى النقاط تحت المستقيم. لذلك يُطرح هذا المستوى الثابت قبل أخذ الجذر التربيعي، وتستبعد الملاءمة الذيل والنقاط المشبعة (من %3 نبضة في الثانية فأكثر).</translation>
+        <translation>حتى من دون إلكترونات يُظهر أنبوب غايغر معدل عدّ متوسطه ‎%1 1/s؛ وقرب Emax، حيث يقترب معدل العد الحقيقي من الصفر، يطغى هذا المستوى الثابت، فتنحني النقاط عن المستقيم إلى الأعلى في ذيل منبسط بدلًا من أن تقطع المحور. وبالعكس لا يستطيع العداد أن يُظهر معدل عدّ يزيد على ‎%2 1/s: فحيث يكون الطيف أعلى من ذلك تبقى النقاط تحت المستقيم. لذلك يُطرح هذا المستوى الثابت قبل أخذ الجذر التربيعي، وتستبعد الملاءمة الذيل والنقاط المشبعة (من ‎%3 1/s فأكثر).</translation>
     </message>
     <message>
         <source>Messpunkte mit N = 0 gehen nicht in die Anpassung ein: Aus null Impulsen folgt weder ein Wert für K noch ein Fehlerbalken. Sie erscheinen als Pfeil nach unten bis zur oberen Grenze, mit der null Impulse noch verträglich sind (90 %).</source>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Der Zähler zeigt die Hälfte der Impulse an, die er ausgelöst hat; seine Anzeige N streut deshalb nur um etwa √(N/2) und bei hohen Zählraten noch weniger, nicht um √N. Die Fehlerbalken und die Gewichte der Anpassung folgen dieser Streuung.</source>
-        <translation>يعرض العداد نصف النبضات التي أطلقها؛ لذلك تتشتت قراءته N بمقدار √(N/2) تقريبًا فقط، وبأقل من ذلك عند معدلات العد العالية، لا بمقدار √N. وتتبع أشرطة الخطأ وأوزان الملاءمة هذا التشتت.</translation>
+        <translation>يعرض العداد نصف النبضات التي أطلقها؛ لذلك تتشتت قراءته N بمقدار ‎√(N/2)‎ تقريبًا فقط، وبأقل من ذلك عند معدلات العد العالية، لا بمقدار ‎√N. وتتبع أشرطة الخطأ وأوزان الملاءمة هذا التشتت.</translation>
     </message>
     <message>
         <source>Weniger als zwei verwendbare Messpunkte im Bereich.</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Eine gespeicherte Sitzung (.betaspek) öffnen.</source>
-        <translation>فتح جلسة محفوظة (.betaspek).</translation>
+        <translation>فتح جلسة محفوظة (‎.betaspek).</translation>
     </message>
     <message>
         <source>[Datei]</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>%1: %2 Mehr mit --help.</source>
-        <translation>%1: %2 للمزيد انظر --help.</translation>
+        <translation>%1: %2 للمزيد انظر ‎--help.</translation>
     </message>
     <message>
         <source>Nur eine Sitzungsdatei lässt sich öffnen, nicht %1.</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>real: Zählrohrfenster %1 mg/cm², Δp/p %2 %, Totzeit %3 µs, Aktivität %4 kBq</source>
-        <translation>حقيقي: نافذة الأنبوب %1 mg/cm²، Δp/p %2 %، الزمن الميت %3 µs، النشاط %4 kBq</translation>
+        <translation>حقيقي: نافذة الأنبوب %1 mg/cm²، نافذة الزخم Δp/p %2 %‎، الزمن الميت %3 µs، النشاط %4 kBq</translation>
     </message>
     <message>
         <source>Messungen</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>… und %1 weitere Messungen (vollständig in der CSV-Datei)</source>
-        <translation>… و%1 قياسات أخرى (ملف CSV يحويها كلها)</translation>
+        <translation>… وقياسات أخرى عددها %1 (ملف CSV يحويها كلها)</translation>
     </message>
 </context>
 <context>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>Info</source>
-        <translation>حول</translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Das Energiespektrum eines Betastrahlers</source>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>Dabei ist &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; = 0,511 MeV die Ruheenergie des Elektrons, &lt;i&gt;e&lt;/i&gt; die Elementarladung, &lt;i&gt;r&lt;/i&gt; = 3 cm der Bahnradius, &lt;i&gt;c&lt;/i&gt; die Lichtgeschwindigkeit und &lt;i&gt;B&lt;/i&gt; die magnetische Flussdichte. &lt;i&gt;Z&lt;/i&gt;′ ist die Kernladungszahl des Tochterkerns, &lt;i&gt;k&lt;/i&gt; berücksichtigt die Aktivität des Präparats, und &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;max&lt;/sub&gt; ist die Maximalenergie der Betastrahlung.</source>
-        <translation>وفي هذه العلاقات &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; = 0.511 MeV طاقة السكون للإلكترون، و &lt;i&gt;e&lt;/i&gt; الشحنة الأولية، و &lt;i&gt;r&lt;/i&gt; = 3 cm نصف قطر المسار، و &lt;i&gt;c&lt;/i&gt; سرعة الضوء، و &lt;i&gt;B&lt;/i&gt; كثافة الفيض المغناطيسي. و &lt;i&gt;Z&lt;/i&gt;′ هو العدد الذري للنواة الوليدة، و &lt;i&gt;k&lt;/i&gt; يأخذ نشاط المصدر في الحسبان، و &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;max&lt;/sub&gt; هي الطاقة العظمى لأشعة بيتا.</translation>
+        <translation>وفي هذه العلاقات &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;0&lt;/sub&gt; = 0.511 MeV طاقة السكون للإلكترون، و &lt;i&gt;e&lt;/i&gt; الشحنة الأولية، و &lt;i&gt;r&lt;/i&gt; = 3 cm نصف قطر المسار، و &lt;i&gt;c&lt;/i&gt; سرعة الضوء، و &lt;i&gt;B&lt;/i&gt; كثافة الفيض المغناطيسي. و &lt;i&gt;Z&lt;/i&gt;′‎ هو العدد الذري للنواة الوليدة، و &lt;i&gt;k&lt;/i&gt; يأخذ نشاط المصدر في الحسبان، و &lt;i&gt;E&lt;/i&gt;&lt;sub&gt;max&lt;/sub&gt; هي الطاقة العظمى لأشعة بيتا.</translation>
     </message>
     <message>
         <source>Die berechneten Zählraten werden zufällig gestreut, wie bei einer echten Messung. Eine Nullrate (Untergrund) wird nicht berücksichtigt.</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>%1 Punkte gemessen</source>
-        <translation>تم قياس %1 نقطة</translation>
+        <translation>عدد النقاط المقيسة: %1</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>1 Stunde 49,7 Min.</source>
-        <translation>1 ساعة و49.7 دقيقة</translation>
+        <translation>ساعة واحدة و49.7 دقيقة</translation>
     </message>
     <message>
         <source>Jod (I-131)</source>
@@ -802,16 +802,16 @@
         <translation>إتريوم Y-90</translation>
     </message>
     <message>
-        <source>3 Tage 20,4 Stunden</source>
-        <translation>3 أيام و20.4 ساعة</translation>
-    </message>
-    <message>
         <source>Blei (Pb-210)</source>
         <translation>رصاص-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
         <translation>22 سنة</translation>
+    </message>
+    <message>
+        <source>2 Tage 16,1 Stunden</source>
+        <translation>يومان و16.1 ساعة</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Info</source>
-        <translation>حول</translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Ende</source>
@@ -1282,7 +1282,7 @@
     </message>
     <message>
         <source>Unterlage</source>
-        <translation>خلفية</translation>
+        <translation>لوحة</translation>
     </message>
     <message>
         <source>Hinweis</source>
@@ -1413,7 +1413,7 @@ Die Messreihe und die Einstellungen bleiben, wie sie waren.</source>
     </message>
     <message>
         <source>Messung beendet: %1 Impulse in %2</source>
-        <translation>انتهى القياس: %1 نبضة في %2</translation>
+        <translation>انتهى القياس: عدد النبضات %1 في %2</translation>
     </message>
     <message>
         <source>Sprache</source>

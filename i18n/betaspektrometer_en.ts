@@ -802,16 +802,16 @@
         <translation>Yttrium Y-90</translation>
     </message>
     <message>
-        <source>3 Tage 20,4 Stunden</source>
-        <translation>3 days 20.4 hours</translation>
-    </message>
-    <message>
         <source>Blei (Pb-210)</source>
         <translation>Lead Pb-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
         <translation>22 years</translation>
+    </message>
+    <message>
+        <source>2 Tage 16,1 Stunden</source>
+        <translation>2 days 16.1 hours</translation>
     </message>
 </context>
 <context>

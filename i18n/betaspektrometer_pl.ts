@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Beenden</source>
-        <translation>Koniec</translation>
+        <translation>Zakończ serię</translation>
     </message>
     <message>
         <source>Nach dem laufenden Punkt aufhören</source>
@@ -802,16 +802,16 @@
         <translation>Itr Y-90</translation>
     </message>
     <message>
-        <source>3 Tage 20,4 Stunden</source>
-        <translation>3 dni 20,4 godziny</translation>
-    </message>
-    <message>
         <source>Blei (Pb-210)</source>
         <translation>Ołów Pb-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
         <translation>22 lata</translation>
+    </message>
+    <message>
+        <source>2 Tage 16,1 Stunden</source>
+        <translation>2 dni 16,1 godziny</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>Ende</source>
-        <translation>Koniec</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Daten</source>

@@ -802,16 +802,16 @@
         <translation>Иттрий Y-90</translation>
     </message>
     <message>
-        <source>3 Tage 20,4 Stunden</source>
-        <translation>3 дня 20,4 часа</translation>
-    </message>
-    <message>
         <source>Blei (Pb-210)</source>
         <translation>Свинец-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
         <translation>22 года</translation>
+    </message>
+    <message>
+        <source>2 Tage 16,1 Stunden</source>
+        <translation>2 дня 16,1 часа</translation>
     </message>
 </context>
 <context>
@@ -894,11 +894,11 @@
     </message>
     <message>
         <source>netto in 1/s</source>
-        <translation>нетто, 1/s</translation>
+        <translation>без фона, 1/s</translation>
     </message>
     <message>
         <source>Δnetto in 1/s</source>
-        <translation>Δнетто, 1/s</translation>
+        <translation>Δ(без фона), 1/s</translation>
     </message>
     <message>
         <source>Nullrate</source>

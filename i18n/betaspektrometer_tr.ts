@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Messpunkte mit N = 0 gehen nicht in die Anpassung ein: Aus null Impulsen folgt weder ein Wert für K noch ein Fehlerbalken. Sie erscheinen als Pfeil nach unten bis zur oberen Grenze, mit der null Impulse noch verträglich sind (90 %).</source>
-        <translation>N = 0 olan ölçüm noktaları uydurmaya katılmaz: Sıfır atımdan ne bir K değeri ne de bir hata çubuğu elde edilir. Bu noktalar, sıfır atımla hâlâ uyumlu olan üst sınırdan (90 %) aşağı doğru inen bir ok olarak gösterilir.</translation>
+        <translation>N = 0 olan ölçüm noktaları uydurmaya katılmaz: Sıfır atımdan ne bir K değeri ne de bir hata çubuğu elde edilir. Bu noktalar, sıfır atımla hâlâ uyumlu olan üst sınırdan (%90) aşağı doğru inen bir ok olarak gösterilir.</translation>
     </message>
     <message>
         <source>Der Zähler zeigt die Hälfte der Impulse an, die er ausgelöst hat; seine Anzeige N streut deshalb nur um etwa √(N/2) und bei hohen Zählraten noch weniger, nicht um √N. Die Fehlerbalken und die Gewichte der Anpassung folgen dieser Streuung.</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>real: Zählrohrfenster %1 mg/cm², Δp/p %2 %, Totzeit %3 µs, Aktivität %4 kBq</source>
-        <translation>gerçek: GM tüpü penceresi %1 mg/cm², Δp/p %2 %, ölü zaman %3 µs, aktivite %4 kBq</translation>
+        <translation>gerçek: GM tüpü penceresi %1 mg/cm², Δp/p %%2, ölü zaman %3 µs, aktivite %4 kBq</translation>
     </message>
     <message>
         <source>Messungen</source>
@@ -802,16 +802,16 @@
         <translation>İtriyum Y-90</translation>
     </message>
     <message>
-        <source>3 Tage 20,4 Stunden</source>
-        <translation>3 gün 20,4 saat</translation>
-    </message>
-    <message>
         <source>Blei (Pb-210)</source>
-        <translation>Pb-210</translation>
+        <translation>Kurşun-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
         <translation>22 yıl</translation>
+    </message>
+    <message>
+        <source>2 Tage 16,1 Stunden</source>
+        <translation>2 gün 16,1 saat</translation>
     </message>
 </context>
 <context>

@@ -802,16 +802,16 @@
         <translation>Ітрій Y-90</translation>
     </message>
     <message>
-        <source>3 Tage 20,4 Stunden</source>
-        <translation>3 дні 20,4 години</translation>
-    </message>
-    <message>
         <source>Blei (Pb-210)</source>
         <translation>Свинець-210</translation>
     </message>
     <message>
         <source>22 Jahre</source>
         <translation>22 роки</translation>
+    </message>
+    <message>
+        <source>2 Tage 16,1 Stunden</source>
+        <translation>2 дні 16,1 години</translation>
     </message>
 </context>
 <context>
@@ -894,11 +894,11 @@
     </message>
     <message>
         <source>netto in 1/s</source>
-        <translation>нетто, 1/s</translation>
+        <translation>без фону, 1/s</translation>
     </message>
     <message>
         <source>Δnetto in 1/s</source>
-        <translation>Δнетто, 1/s</translation>
+        <translation>Δ(без фону), 1/s</translation>
     </message>
     <message>
         <source>Nullrate</source>

@@ -24,8 +24,12 @@ const std::array<NuclideParameters, 10> Nuclides = {{
     {"Cs-137", BETA_TEXT("Nuclide", "Cäsium (Cs-137)"), 0.511, 56, 11.4, 10000, 1, 10, "Cs", 137, 55,
      BETA_TEXT("Nuclide", "30 Jahre 29 Tage"), "136,87691822 u", "136,87510716 u"},
     {"Y-90", BETA_TEXT("Nuclide", "Yttrium (Y-90)"), 2.28, 40, 0.247, 10000, 1, 10, "Y", 90, 39,
-     BETA_TEXT("Nuclide", "3 Tage 20,4 Stunden"), "89,88575723 u", "89,88276118 u"},
-    {"Pb-210", BETA_TEXT("Nuclide", "Blei (Pb-210)"), 0.017, 82, 7020, 100000, 10, 100, "Pb", 210, 82,
+     BETA_TEXT("Nuclide", "2 Tage 16,1 Stunden"), "89,88575723 u", "89,88276118 u"},
+    // The daughter is Bi-210 (Z′ = 83). At these energies x ≫ 1 and F grows
+    // as Z′, so k = 7020·82/83 = 6935.4217 (factor 0.987952) keeps the peak of
+    // the spectrum at 1.98673, where it was with Z′ = 82 and k = 7020
+    // (tst_model computes both).
+    {"Pb-210", BETA_TEXT("Nuclide", "Blei (Pb-210)"), 0.017, 83, 6935.4217, 100000, 10, 100, "Pb", 210, 82,
      BETA_TEXT("Nuclide", "22 Jahre"), "209,93920497 u", "209,93858822 u"},
 }};
 

@@ -40,6 +40,7 @@
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -216,6 +217,37 @@ QString translationOf(const QString &lang, const QString &german)
         if (e.german == german)
             return e.translated;
     return {};
+}
+
+// The Arabic translation of the one source that holds the piece.
+QString arabicOf(const QString &germanPiece)
+{
+    QString found;
+    for (const Entry &e : translationEntries(QStringLiteral("ar")))
+        if (e.german.contains(germanPiece))
+            found = found.isNull() ? e.translated : QStringLiteral("(more than one)");
+    return found;
+}
+
+// Where each letter of a text laid out right to left stands: the x of its
+// first glyph, or NaN for a letter without one (a direction mark).
+QList<double> visualPositions(const QString &text)
+{
+    QTextLayout layout(text, QFont(QStringLiteral("Liberation Sans"), 12));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    QList<double> xs;
+    for (int i = 0; i < text.size(); ++i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+        xs << (runs.isEmpty() || runs.front().positions().isEmpty() ? qQNaN() : runs.front().positions().front().x());
+    }
+    return xs;
 }
 
 // A source text as a pattern: placeholders stand for anything, the text
@@ -718,6 +750,62 @@ private slots:
         // Back to German: left to right again.
         QVERIFY(installLanguage(QStringLiteral("de")));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // Formulas, units, options and file endings inside Arabic sentences read
+    // left to right, each in one piece; several in one text follow each
+    // other from right to left, as the sentence does.
+    void arabicKeepsLatinPartsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addRow("the counter's scatter √(N/2), not √N") << "seine Anzeige N streut" << QStringList() << QStringList{"√(N/2)", "√N"};
+        QTest::addRow("the daughter's charge Z′") << "Kernladungszahl des Tochterkerns" << QStringList() << QStringList{"Z′"};
+        QTest::addRow("the Kurie formulas") << "Im Kurie-Diagramm steht" << QStringList()
+                                            << QStringList{"K = √(N / (p · (E + E₀) · F(E)))", "p = √(E² + 2 · E · E₀)", "F(E)",
+                                                           "K = √k · (Emax − E)"};
+        QTest::addRow("the option --help") << "Mehr mit --help." << QStringList{"betaspektrometer", "?"} << QStringList{"--help"};
+        QTest::addRow("the file ending .betaspek") << "(.betaspek)" << QStringList() << QStringList{".betaspek"};
+        QTest::addRow("the real apparatus, each value apart") << "real: Zählrohrfenster" << QStringList{"2.0", "5.0", "100", "370"}
+                                                              << QStringList{"mg/cm²", "Δp/p 5.0 %", "µs", "kBq"};
+        QTest::addRow("a rate with its unit") << "Das Zählrohr zeigt auch ohne Elektronen" << QStringList{"0.1", "80", "72"}
+                                              << QStringList{"0.1 1/s", "80 1/s", "72 1/s"};
+    }
+
+    void arabicKeepsLatinPartsLeftToRight()
+    {
+        QFETCH(QString, german);
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, parts);
+        QString text = arabicOf(german);
+        for (const QString &a : args)
+            text = text.arg(a);
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument doc;
+            doc.setHtml(text);
+            text = doc.toPlainText();
+        }
+        QVERIFY2(!text.isEmpty() && !text.startsWith(QLatin1Char('(')), qPrintable(text));
+        const QList<double> xs = visualPositions(text);
+        double leftOfTheOneBefore = qInf();
+        qsizetype from = 0;
+        for (const QString &part : parts) {
+            const qsizetype at = text.indexOf(part, from);
+            QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in ") + text));
+            from = at + part.size();
+            double left = qInf(), right = -qInf(), previous = -qInf();
+            for (qsizetype i = at; i < at + part.size(); ++i) {
+                if (qIsNaN(xs[i]))
+                    continue;
+                QVERIFY2(xs[i] > previous, qPrintable(QStringLiteral("\"%1\" of \"%2\" does not read left to right").arg(text[i], part)));
+                previous = xs[i];
+                left = std::min(left, xs[i]);
+                right = std::max(right, xs[i]);
+            }
+            QVERIFY2(right < leftOfTheOneBefore, qPrintable(QStringLiteral("\"%1\" is not left of the part before it").arg(part)));
+            leftOfTheOneBefore = left;
+        }
     }
 
     // The window menu's "Sprache" switches while the program runs: every

@@ -48,7 +48,7 @@ private slots:
         QTest::addRow("I-131") << "Jod (I-131)" << 0.6063 << 54.0 << 8.24 << 10000.0 << 1 << 10;
         QTest::addRow("Cs-137") << "Cäsium (Cs-137)" << 0.511 << 56.0 << 11.4 << 10000.0 << 1 << 10;
         QTest::addRow("Y-90") << "Yttrium (Y-90)" << 2.28 << 40.0 << 0.247 << 10000.0 << 1 << 10;
-        QTest::addRow("Pb-210") << "Blei (Pb-210)" << 0.017 << 82.0 << 7020.0 << 100000.0 << 10 << 100;
+        QTest::addRow("Pb-210") << "Blei (Pb-210)" << 0.017 << 83.0 << 6935.4217 << 100000.0 << 10 << 100;
     }
 
     void tableRows()
@@ -129,6 +129,42 @@ private slots:
             QVERIFY(std::fabs(SpectralIntensity(s, s.EMax / 400) - 0.570) < 0.0005);
             QVERIFY(std::fabs(peak - 1.997) < 0.0005);
         }
+    }
+
+    // Each row's Fermi factor takes the charge of the daughter nucleus:
+    // helium's for tritium, bismuth's for lead.
+    void daughterCharge_data()
+    {
+        QTest::addColumn<QString>("nuclide");
+        for (const auto &n : Nuclides)
+            QTest::addRow("%s", n.id) << QString::fromUtf8(n.id);
+    }
+
+    void daughterCharge()
+    {
+        const NuclideParameters *row = nuclideById(QTest::currentDataTag());
+        QVERIFY(row);
+        QCOMPARE(row->ZDaughter, double(row->atomicNumber + 1));
+    }
+
+    // Lead's rate constant was rescaled when its daughter's charge went from
+    // 82 to 83: the peak of its spectrum (as the Info page samples it) and
+    // the rate at each point stay what they were, to 1e-7.
+    void leadKeepsItsSpectrum()
+    {
+        const LoadedNuclide lead = stateFor("Pb-210");
+        LoadedNuclide before = lead;
+        before.ZDaughter = 82;
+        before.Activity = 7020;
+        const auto peak = [](const LoadedNuclide &s) {
+            double p = 0;
+            for (int n = 1; n <= 400; ++n)
+                p = std::max(p, SpectralIntensity(s, n * s.EMax / 400));
+            return p;
+        };
+        QVERIFY2(std::fabs(peak(lead) / peak(before) - 1) < 1e-7, qPrintable(QString::number(peak(lead), 'g', 10)));
+        for (const double e : {0.001, 0.005, 0.0085, 0.016})
+            QVERIFY2(std::fabs(SpectralIntensity(lead, e) / SpectralIntensity(before, e) - 1) < 1e-7, qPrintable(QString::number(e)));
     }
 
     void kinematics()

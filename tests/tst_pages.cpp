@@ -94,7 +94,7 @@ private slots:
         QTest::addRow("phosphorus, seven decimals") << "P-32" << "14 Tage 6 Stunden" << "31,9656786 u" << "31,96329447 u" << "C-14";
         QTest::addRow("argon 42 before krypton") << "Ar-42" << "32 Jahre 328 Tage" << "41,95317127 u" << "41,95197975 u" << "P-32";
         QTest::addRow("krypton") << "Kr-85" << "10 Jahre 264 Tage" << "84,89277842 u" << "84,89149264 u" << "Ar-42";
-        QTest::addRow("yttrium, decimal hours") << "Y-90" << "3 Tage 20,4 Stunden" << "89,88575723 u" << "89,88276118 u" << "Kr-85";
+        QTest::addRow("yttrium, decimal hours") << "Y-90" << "2 Tage 16,1 Stunden" << "89,88575723 u" << "89,88276118 u" << "Kr-85";
         QTest::addRow("argon 41 after yttrium") << "Ar-41" << "1 Stunde 49,7 Min." << "40,95462614 u" << "40,95140282 u" << "Y-90";
         QTest::addRow("iodine") << "I-131" << "8 Tage 36 Minuten" << "130,87705027 u" << "130,87545928 u" << "Ar-41";
         QTest::addRow("caesium") << "Cs-137" << "30 Jahre 29 Tage" << "136,87691822 u" << "136,87510716 u" << "I-131";
