@@ -9,13 +9,19 @@
 #include "observedlab.h"
 #include "unit1.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 struct TForm1Test {
     static TForm1Controls &controls(TForm1 &f) { return f; }
     static QTimer *timer(TForm1 &f) { return f.Timer1; }
-    // One tick of Timer1, as when it fires.
-    static void tick(TForm1 &f) { f.Timer1Timer(); }
+    // One tick of Timer1, as when it fires, and its second half, which the
+    // event loop would run next, after whatever was posted before it.
+    static void tick(TForm1 &f)
+    {
+        f.Timer1Timer();
+        QCoreApplication::sendPostedEvents();
+    }
     static FormScale *scaling(TForm1 &f) { return f.scaling_; }
     static CounterClicks *clicks(TForm1 &f) { return f.clicks_; }
     static QString tubeEnergyText(const TForm1 &f) { return f.tubeEnergyText(); }

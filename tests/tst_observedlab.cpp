@@ -38,13 +38,21 @@ QString text(const Moved &m)
     return s.join(QLatin1Char(' '));
 }
 
+// One tick, both halves: its second half is the next command the event
+// loop runs, after whatever was posted before it.
+void completeTick(ObservedLab &lab)
+{
+    lab.tick();
+    QCoreApplication::sendPostedEvents(&lab, QEvent::MetaCall);
+}
+
 // Runs a measurement to its end, tick by tick.
 void measure(ObservedLab &lab, int position)
 {
     lab.setField(position);
     lab.start();
     while (lab.tickTimer()->isActive())
-        lab.tick();
+        completeTick(lab);
 }
 
 } // namespace
@@ -72,7 +80,7 @@ private slots:
         QTest::addRow("slider") << none << Command([](ObservedLab &l) { l.setField(1000); })
                                 << "picture field";
         QTest::addRow("Start") << none << Command([](ObservedLab &l) { l.start(); }) << "measurement";
-        QTest::addRow("a tick") << running << Command([](ObservedLab &l) { l.tick(); }) << "measurement";
+        QTest::addRow("a tick") << running << Command([](ObservedLab &l) { completeTick(l); }) << "measurement";
         QTest::addRow("Reset while measuring") << running << Command([](ObservedLab &l) { l.reset(); }) << "measurement";
         QTest::addRow("measuring time") << none << Command([](ObservedLab &l) { l.chooseMeasuringTime(2); })
                                         << "settings measurement";
@@ -137,20 +145,45 @@ private slots:
         QCOMPARE(lab.experiment().series().rows().size(), std::size_t(4));
     }
 
-    // A command that runs inside a tick (the classic program lets pending
-    // events run there) announces itself; the tick announces what it moved
-    // after it.
+    // A command pending when a tick begins runs between its halves (as the
+    // classic program lets pending events run there) and announces itself;
+    // the tick announces what it moved after it, with the field it left.
     void aCommandInsideATickIsAnnouncedOnItsOwn()
     {
         ObservedLab lab{model::PulseEngine(2)};
         lab.setField(1000);
         lab.start();
         QSignalSpy spy(&lab, &ObservedLab::changed);
-        QTimer::singleShot(0, &lab, [&lab] { lab.setField(1200); });
+        QMetaObject::invokeMethod(&lab, [&lab] { lab.setField(1200); }, Qt::QueuedConnection);
         lab.tick();
+        QCOMPARE(spy.count(), 0);  // the first half announces nothing yet
+        QCOMPARE(lab.state().measurement.TickCount, 1);
+        QCoreApplication::sendPostedEvents(&lab, QEvent::MetaCall);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(lab.state().field.position, 1200);
         QVERIFY(spy.at(0).at(1).value<lab::Versions>() == spy.at(1).at(0).value<lab::Versions>());
+    }
+
+    // A tick that begins while the last one still waits for its second half
+    // completes that one first: no tick is lost or counted twice, and the
+    // event loop's late second halves do nothing.
+    void aTickNeverOverlapsTheLast()
+    {
+        ObservedLab lab{model::PulseEngine(3)};
+        lab.setField(1000);
+        lab.start();
+        for (int i = 0; i < 5; ++i)
+            lab.tick();
+        QCOMPARE(lab.state().measurement.TickCount, 5);
+        QCoreApplication::sendPostedEvents(&lab, QEvent::MetaCall);
+        QCOMPARE(lab.state().measurement.TickCount, 5);
+        ObservedLab same{model::PulseEngine(3)};
+        same.setField(1000);
+        same.start();
+        for (int i = 0; i < 5; ++i)
+            completeTick(same);
+        QCOMPARE(lab.state().measurement.PulseCount, same.state().measurement.PulseCount);
+        QCOMPARE(lab.experiment().snapshot(",").counter, same.experiment().snapshot(",").counter);
     }
 
     // Dragging an end of the fit range: a move that lands on the same point

@@ -1,6 +1,5 @@
 #include "observedlab.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -156,12 +155,19 @@ bool ObservedLab::restore(const lab::Session &session)
 
 void ObservedLab::tick()
 {
-    const lab::Experiment::TickToken token = lab_.tickBegin();
+    finishTick();
+    pendingTick_ = lab_.tickBegin();
     if (!lab_.state().measurement.running)
         ticks_->stop();  // this tick still completes
-    // Other commands may run here (Start, Reset, the slider); the rest of the
-    // tick works with what they left.
-    QCoreApplication::processEvents();
+    QMetaObject::invokeMethod(this, &ObservedLab::finishTick, Qt::QueuedConnection);
+}
+
+void ObservedLab::finishTick()
+{
+    if (!pendingTick_)
+        return;
+    const lab::Experiment::TickToken token = *pendingTick_;
+    pendingTick_.reset();
     lab_.tickEnd(token);
     announce();
 }

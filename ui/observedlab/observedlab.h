@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -63,9 +64,13 @@ public:
     void setColourProfile(ColourProfile profile);
     void setSound(bool on);
 
-    // One 100 ms tick of the running measurement: its first half, then
-    // whatever events are pending (Start, Reset, the slider may run there,
-    // as in the classic program), then its second half.
+    // One 100 ms tick of the running measurement in two halves: the first
+    // at once, the second as the next command of the event loop, so that
+    // whatever was pending before it (Start, Reset, the slider) runs in
+    // between, and the second half works with the state they left. A tick
+    // that begins while the last one waits for its second half completes
+    // that one first. The tick's own changes are announced after its
+    // second half.
     void tick();
     // The 100 ms timer of a measurement ("Timer1"); it runs exactly while a
     // measurement runs in real time.
@@ -98,6 +103,8 @@ private:
     // "Zeitraffer": ticks in batches as fast as the machine allows, the
     // views shown between batches.
     void runFastTicks();
+    // The second half of the tick begun last, if it has not run yet.
+    void finishTick();
     void present(const Presentation &now);
 
     lab::Experiment lab_;
@@ -105,4 +112,5 @@ private:
     Presentation presentation_;
     QTimer *ticks_;
     QTimer *fastTicks_;
+    std::optional<lab::Experiment::TickToken> pendingTick_;
 };
