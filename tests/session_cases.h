@@ -238,8 +238,8 @@ inline QList<File> badFiles()
         {"scan of 7 s per point", edited(R"("options": {},)", R"("options": {}, "scan": {"measuringTime": 7},)"),
          "Die Messzeit je Punkt der automatischen Messreihe in Sekunden („measuringTime“) muss 5, 10, 15 oder 20 "
          "sein; in der Datei steht 7."},
-        {"scan tempo as text", edited(R"("options": {},)", R"("options": {}, "scan": {"fast": "Zeitraffer"},)"),
-         "Der Schalter für den Zeitraffer („fast“) muss true oder false sein; in der Datei steht „Zeitraffer“."},
+        {"scan tempo as a number", edited(R"("options": {},)", R"("options": {}, "scan": {"fast": 1},)"),
+         "Der Schalter für den Zeitraffer („fast“) muss true oder false sein; in der Datei steht 1."},
         {"background measurement of no time", edited(R"("options": {},)", R"("options": {}, "backgroundSeconds": 0,)"),
          "Die Dauer einer Nullratenmessung in Sekunden („backgroundSeconds“) muss eine ganze Zahl von 1 bis 3600 "
          "sein; in der Datei steht 0."},
