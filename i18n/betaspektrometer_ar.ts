@@ -1741,5 +1741,49 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <source>Sie ließ sich nicht vollständig schreiben; vielleicht ist der Datenträger voll.</source>
         <translation>تعذّرت كتابة الملف كاملًا؛ ربما وسيط التخزين ممتلئ.</translation>
     </message>
+    <message>
+        <source>die Einstellung der automatischen Messreihe</source>
+        <translation>إعداد القياس التلقائي</translation>
+    </message>
+    <message>
+        <source>die erste Stellung der automatischen Messreihe</source>
+        <translation>الموضع الأول للقياس التلقائي</translation>
+    </message>
+    <message>
+        <source>die letzte Stellung der automatischen Messreihe</source>
+        <translation>الموضع الأخير للقياس التلقائي</translation>
+    </message>
+    <message>
+        <source>die Schrittweite der automatischen Messreihe</source>
+        <translation>خطوة القياس التلقائي</translation>
+    </message>
+    <message>
+        <source>die Messzeit je Punkt der automatischen Messreihe in Sekunden</source>
+        <translation>زمن القياس لكل نقطة في القياس التلقائي بالثواني</translation>
+    </message>
+    <message>
+        <source>der Schalter für den Zeitraffer</source>
+        <translation>مفتاح الوضع السريع</translation>
+    </message>
+    <message>
+        <source>der Anpassungsbereich der Auswertung</source>
+        <translation>مجال الملاءمة في التحليل</translation>
+    </message>
+    <message>
+        <source>die untere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>الحد الأدنى لمجال الملاءمة بوحدة MeV</translation>
+    </message>
+    <message>
+        <source>die obere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>الحد الأعلى لمجال الملاءمة بوحدة MeV</translation>
+    </message>
+    <message>
+        <source>darf nicht unter der unteren Grenze (%1) liegen</source>
+        <translation>يجب ألا تقل القيمة عن الحد الأدنى (%1)</translation>
+    </message>
+    <message>
+        <source>die Dauer einer Nullratenmessung in Sekunden</source>
+        <translation>مدة قياس الإشعاع الخلفي بالثواني</translation>
+    </message>
 </context>
 </TS>

@@ -1741,5 +1741,49 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
         <source>der Zähler</source>
         <translation>the counter</translation>
     </message>
+    <message>
+        <source>die Einstellung der automatischen Messreihe</source>
+        <translation>the setting of the automatic scan</translation>
+    </message>
+    <message>
+        <source>die erste Stellung der automatischen Messreihe</source>
+        <translation>the first position of the automatic scan</translation>
+    </message>
+    <message>
+        <source>die letzte Stellung der automatischen Messreihe</source>
+        <translation>the last position of the automatic scan</translation>
+    </message>
+    <message>
+        <source>die Schrittweite der automatischen Messreihe</source>
+        <translation>the step of the automatic scan</translation>
+    </message>
+    <message>
+        <source>die Messzeit je Punkt der automatischen Messreihe in Sekunden</source>
+        <translation>the measuring time per point of the automatic scan in seconds</translation>
+    </message>
+    <message>
+        <source>der Schalter für den Zeitraffer</source>
+        <translation>the switch for the fast scan</translation>
+    </message>
+    <message>
+        <source>der Anpassungsbereich der Auswertung</source>
+        <translation>the fit range of the analysis</translation>
+    </message>
+    <message>
+        <source>die untere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>the lower limit of the fit range in MeV</translation>
+    </message>
+    <message>
+        <source>die obere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>the upper limit of the fit range in MeV</translation>
+    </message>
+    <message>
+        <source>darf nicht unter der unteren Grenze (%1) liegen</source>
+        <translation>must not lie below the lower limit (%1)</translation>
+    </message>
+    <message>
+        <source>die Dauer einer Nullratenmessung in Sekunden</source>
+        <translation>the duration of a background measurement in seconds</translation>
+    </message>
 </context>
 </TS>

@@ -1741,5 +1741,49 @@ lub długie naciśnięcie na „Źródła” (myszą: kliknij tam prawym przycis
         <source>Sie ließ sich nicht vollständig schreiben; vielleicht ist der Datenträger voll.</source>
         <translation>Nie udało się go zapisać w całości; być może dysk jest pełny.</translation>
     </message>
+    <message>
+        <source>die Einstellung der automatischen Messreihe</source>
+        <translation>ustawienie serii automatycznej</translation>
+    </message>
+    <message>
+        <source>die erste Stellung der automatischen Messreihe</source>
+        <translation>pierwsze położenie serii automatycznej</translation>
+    </message>
+    <message>
+        <source>die letzte Stellung der automatischen Messreihe</source>
+        <translation>ostatnie położenie serii automatycznej</translation>
+    </message>
+    <message>
+        <source>die Schrittweite der automatischen Messreihe</source>
+        <translation>krok serii automatycznej</translation>
+    </message>
+    <message>
+        <source>die Messzeit je Punkt der automatischen Messreihe in Sekunden</source>
+        <translation>czas pomiaru na punkt serii automatycznej w sekundach</translation>
+    </message>
+    <message>
+        <source>der Schalter für den Zeitraffer</source>
+        <translation>przełącznik trybu szybkiego</translation>
+    </message>
+    <message>
+        <source>der Anpassungsbereich der Auswertung</source>
+        <translation>zakres dopasowania analizy</translation>
+    </message>
+    <message>
+        <source>die untere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>dolna granica zakresu dopasowania w MeV</translation>
+    </message>
+    <message>
+        <source>die obere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>górna granica zakresu dopasowania w MeV</translation>
+    </message>
+    <message>
+        <source>darf nicht unter der unteren Grenze (%1) liegen</source>
+        <translation>nie może być mniejsza niż dolna granica (%1)</translation>
+    </message>
+    <message>
+        <source>die Dauer einer Nullratenmessung in Sekunden</source>
+        <translation>czas pomiaru tła w sekundach</translation>
+    </message>
 </context>
 </TS>

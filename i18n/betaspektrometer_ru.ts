@@ -1741,5 +1741,49 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <source>Sie ließ sich nicht vollständig schreiben; vielleicht ist der Datenträger voll.</source>
         <translation>Его не удалось записать полностью; возможно, диск заполнен.</translation>
     </message>
+    <message>
+        <source>die Einstellung der automatischen Messreihe</source>
+        <translation>настройка автоматической серии измерений</translation>
+    </message>
+    <message>
+        <source>die erste Stellung der automatischen Messreihe</source>
+        <translation>первое положение автоматической серии измерений</translation>
+    </message>
+    <message>
+        <source>die letzte Stellung der automatischen Messreihe</source>
+        <translation>последнее положение автоматической серии измерений</translation>
+    </message>
+    <message>
+        <source>die Schrittweite der automatischen Messreihe</source>
+        <translation>шаг автоматической серии измерений</translation>
+    </message>
+    <message>
+        <source>die Messzeit je Punkt der automatischen Messreihe in Sekunden</source>
+        <translation>время измерения на точку автоматической серии в секундах</translation>
+    </message>
+    <message>
+        <source>der Schalter für den Zeitraffer</source>
+        <translation>переключатель быстрого режима</translation>
+    </message>
+    <message>
+        <source>der Anpassungsbereich der Auswertung</source>
+        <translation>диапазон аппроксимации при обработке</translation>
+    </message>
+    <message>
+        <source>die untere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>нижняя граница диапазона аппроксимации в MeV</translation>
+    </message>
+    <message>
+        <source>die obere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>верхняя граница диапазона аппроксимации в MeV</translation>
+    </message>
+    <message>
+        <source>darf nicht unter der unteren Grenze (%1) liegen</source>
+        <translation>ожидается значение не меньше нижней границы (%1)</translation>
+    </message>
+    <message>
+        <source>die Dauer einer Nullratenmessung in Sekunden</source>
+        <translation>длительность измерения фона в секундах</translation>
+    </message>
 </context>
 </TS>

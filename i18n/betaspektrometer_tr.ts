@@ -1741,5 +1741,49 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
         <source>Sie ließ sich nicht vollständig schreiben; vielleicht ist der Datenträger voll.</source>
         <translation>Dosya tamamen yazılamadı; belki disk dolu.</translation>
     </message>
+    <message>
+        <source>die Einstellung der automatischen Messreihe</source>
+        <translation>otomatik serinin ayarı</translation>
+    </message>
+    <message>
+        <source>die erste Stellung der automatischen Messreihe</source>
+        <translation>otomatik serinin ilk konumu</translation>
+    </message>
+    <message>
+        <source>die letzte Stellung der automatischen Messreihe</source>
+        <translation>otomatik serinin son konumu</translation>
+    </message>
+    <message>
+        <source>die Schrittweite der automatischen Messreihe</source>
+        <translation>otomatik serinin adımı</translation>
+    </message>
+    <message>
+        <source>die Messzeit je Punkt der automatischen Messreihe in Sekunden</source>
+        <translation>otomatik seride nokta başına saniye cinsinden ölçüm süresi</translation>
+    </message>
+    <message>
+        <source>der Schalter für den Zeitraffer</source>
+        <translation>hızlı mod anahtarı</translation>
+    </message>
+    <message>
+        <source>der Anpassungsbereich der Auswertung</source>
+        <translation>değerlendirmenin uydurma aralığı</translation>
+    </message>
+    <message>
+        <source>die untere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>MeV cinsinden uydurma aralığının alt sınırı</translation>
+    </message>
+    <message>
+        <source>die obere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>MeV cinsinden uydurma aralığının üst sınırı</translation>
+    </message>
+    <message>
+        <source>darf nicht unter der unteren Grenze (%1) liegen</source>
+        <translation>alt sınırdan (%1) küçük olmamalıdır</translation>
+    </message>
+    <message>
+        <source>die Dauer einer Nullratenmessung in Sekunden</source>
+        <translation>saniye cinsinden fon ölçümünün süresi</translation>
+    </message>
 </context>
 </TS>

@@ -1741,5 +1741,49 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <source>Sie ließ sich nicht vollständig schreiben; vielleicht ist der Datenträger voll.</source>
         <translation>Його не вдалося записати повністю; можливо, диск заповнено.</translation>
     </message>
+    <message>
+        <source>die Einstellung der automatischen Messreihe</source>
+        <translation>налаштування автоматичної серії</translation>
+    </message>
+    <message>
+        <source>die erste Stellung der automatischen Messreihe</source>
+        <translation>перше положення автоматичної серії</translation>
+    </message>
+    <message>
+        <source>die letzte Stellung der automatischen Messreihe</source>
+        <translation>останнє положення автоматичної серії</translation>
+    </message>
+    <message>
+        <source>die Schrittweite der automatischen Messreihe</source>
+        <translation>крок автоматичної серії</translation>
+    </message>
+    <message>
+        <source>die Messzeit je Punkt der automatischen Messreihe in Sekunden</source>
+        <translation>час вимірювання на точку автоматичної серії в секундах</translation>
+    </message>
+    <message>
+        <source>der Schalter für den Zeitraffer</source>
+        <translation>перемикач швидкого режиму</translation>
+    </message>
+    <message>
+        <source>der Anpassungsbereich der Auswertung</source>
+        <translation>діапазон апроксимації в обробці</translation>
+    </message>
+    <message>
+        <source>die untere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>нижня межа діапазону апроксимації в MeV</translation>
+    </message>
+    <message>
+        <source>die obere Grenze des Anpassungsbereichs in MeV</source>
+        <translation>верхня межа діапазону апроксимації в MeV</translation>
+    </message>
+    <message>
+        <source>darf nicht unter der unteren Grenze (%1) liegen</source>
+        <translation>не може бути меншою за нижню межу (%1)</translation>
+    </message>
+    <message>
+        <source>die Dauer einer Nullratenmessung in Sekunden</source>
+        <translation>тривалість вимірювання фону в секундах</translation>
+    </message>
 </context>
 </TS>

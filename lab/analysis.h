@@ -122,6 +122,7 @@ KurieCells kurieCells(const model::SeriesRow &row, char decimal = ',', const mod
 // An energy interval, MeV: a usable point with lo ≤ E ≤ hi enters the fit.
 struct FitRange {
     double lo = 0, hi = 0;
+    bool operator==(const FitRange &) const = default;
 };
 
 // Fits the usable points within the range.

@@ -323,6 +323,12 @@ bool validScan(const ScanSettings &settings)
         && settings.timeOption >= 0 && settings.timeOption < int(MeasuringTimes.size());
 }
 
+bool validFitRange(const FitRange &range)
+{
+    return std::isfinite(range.lo) && std::isfinite(range.hi) && range.lo >= 0 && range.lo <= range.hi
+        && range.hi <= MaxFitEnergy;
+}
+
 bool Experiment::planScan(const ScanSettings &settings)
 {
     if (!validScan(settings))

@@ -83,6 +83,11 @@ struct ScanSettings {
     bool operator==(const ScanSettings &) const = default;
 };
 
+// The scan the lesson tools offer before the user types another, and the
+// length of a background measurement they offer, seconds.
+inline constexpr ScanSettings DefaultScanPlan{100, 3000, 100, 1, false};
+constexpr int DefaultBackgroundSeconds = 60;
+
 struct ScanState {
     bool active = false;
     ScanSettings settings;
@@ -103,13 +108,21 @@ struct ExperimentState {
     // What the lesson tools hold before they run: the scan as set up (range,
     // step, time per point, tempo) and the length of a background
     // measurement, seconds.
-    ScanSettings scanPlan{100, 3000, 100, 1, false};
-    int backgroundSeconds = 60;
+    ScanSettings scanPlan = DefaultScanPlan;
+    int backgroundSeconds = DefaultBackgroundSeconds;
 };
 
 // Whether a scan can run: positions within FirstPosition..LastPosition, a
 // step of at least 1, one of the measuring times.
 bool validScan(const ScanSettings &settings);
+
+// The highest energy a fit range may name, MeV: above the tube's highest
+// energy at the strongest field of any nuclide (about 2.4 MeV at 0.32 T).
+constexpr double MaxFitEnergy = 3;
+
+// Whether a range can be the user's fit range: finite ends with
+// 0 ≤ lo ≤ hi ≤ MaxFitEnergy.
+bool validFitRange(const FitRange &range);
 
 // The counter and clock texts that are not numbers of the state.
 inline const std::string OutOfReach = "0     ";  // counter when the tube is not reached
@@ -249,11 +262,14 @@ public:
     void setFitRangeEnd(RangeEnd end, double energy);
     void stepFitRangeEnd(RangeEnd end, int steps);
     void resetFitRange();
-    // Replaces nuclide, field, measuring time, options, apparatus and series
-    // with a checked session in one step (session.cpp): a running
-    // measurement or scan stops, the fit range and the displays start
-    // afresh. A nuclide, measuring time, background rate or apparatus value
-    // the program does not have changes nothing: false.
+    // Replaces nuclide, field, measuring time, options, apparatus, the scan
+    // as set up, the background measurement's length, the series and the
+    // fit range with a checked session in one step (session.cpp): a running
+    // measurement or scan stops, the displays start afresh, and the fit
+    // range is the session's (after its rows are in) or, without one, the
+    // default range. A nuclide, measuring time, background rate, apparatus
+    // value, scan (validScan), background length or fit range
+    // (validFitRange) the program does not have changes nothing: false.
     bool restore(const Session &session);
 
     // One 100 ms tick of a running measurement, in two halves. The window
@@ -288,7 +304,8 @@ public:
     // The Kurie analysis of the chosen nuclide's rows over the fit range,
     // computed once per version of the series, settings and range.
     const Analysis &analysis() const;
-    // What restore() takes back: the settings in force and every row.
+    // What restore() takes back: the settings in force, the lesson tools'
+    // values, every row and the user's fit range.
     Session session() const;
     // B in tesla at a slider position for the chosen nuclide.
     double fluxDensityAt(int position) const { return model::FluxDensity(s_.loaded, position); }

@@ -40,6 +40,9 @@ Session Experiment::session() const
     s.options = s_.options;
     s.apparatus = s_.apparatus;
     s.rows = series_.rows();
+    s.scan = s_.scanPlan;
+    s.backgroundSeconds = s_.backgroundSeconds;
+    s.fitRange = fitRange_;
     return s;
 }
 
@@ -50,7 +53,9 @@ bool Experiment::restore(const Session &session)
     const int option = measuringTimeOption(session.measuringSeconds);
     const double rate = session.options.backgroundRate;
     if (!row || option < 0 || !(rate >= 0 && rate <= MaxBackgroundRate)
-        || firstBadValue(session.apparatus) != ApparatusValue::None)
+        || firstBadValue(session.apparatus) != ApparatusValue::None || !validScan(session.scan)
+        || session.backgroundSeconds < 1 || session.backgroundSeconds > MaxBackgroundSeconds
+        || (session.fitRange && !validFitRange(*session.fitRange)))
         return false;
     endScan();
     stopMeasurement();
@@ -58,10 +63,16 @@ bool Experiment::restore(const Session &session)
     s_.apparatus = session.apparatus;
     s_.nuclide = row;
     model::LoadNuclideParameters(s_.loaded, *row);
-    fitRange_.reset();
+    if (session.scan != s_.scanPlan || session.backgroundSeconds != s_.backgroundSeconds) {
+        s_.scanPlan = session.scan;
+        s_.backgroundSeconds = session.backgroundSeconds;
+        ++versions_.plan;
+    }
     series_.clear();
     for (const model::SeriesRow &r : session.rows)
         series_.add(r);
+    // The range belongs to these rows: it is set once they are in.
+    fitRange_ = session.fitRange;
     ++versions_.series;
     ++versions_.settings;
     ++versions_.fitRange;

@@ -1,14 +1,16 @@
 #pragma once
 
 // A session: what a lesson leaves behind and the next one picks up. The
-// chosen nuclide, the field, the measuring time, the options in force and
-// every row of the series (background rows too). Plain data; sessionio/
+// chosen nuclide, the field, the measuring time, the options in force, the
+// lesson tools' values, every row of the series (background rows too) and
+// the user's fit range. Plain data; sessionio/
 // reads and writes it as a file, Experiment::session() takes it and
 // Experiment::restore() puts it back.
 
 #include "experiment.h"
 #include "series.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,13 @@ struct Session {
     // Each row's B and Ek follow from its nuclide and position (sessionRow);
     // the rows are numbered 1, 2, ... in order.
     std::vector<model::SeriesRow> rows;
+    // The scan as set up (ExperimentState::scanPlan) and the length of a
+    // background measurement in seconds, 1..MaxBackgroundSeconds.
+    ScanSettings scan = DefaultScanPlan;
+    int backgroundSeconds = DefaultBackgroundSeconds;
+    // The Kurie fit range the user set (validFitRange), MeV; none for the
+    // default range of the points.
+    std::optional<FitRange> fitRange;
 
     bool operator==(const Session &) const = default;
 };

@@ -137,6 +137,97 @@ public:
         return true;
     }
 
+    // A whole number lo..hi; absent keeps out as it is.
+    bool optionalWhole(Place at, const QJsonObject &o, Key key, int lo, int hi, int &out)
+    {
+        if (o.value(QLatin1String(key.name)).isUndefined())
+            return true;
+        long long v = 0;
+        if (!whole(at, o, key, lo, hi, v))
+            return false;
+        out = int(v);
+        return true;
+    }
+
+    // One of the measuring times, in seconds; absent keeps out as it is,
+    // unless the key is required.
+    bool measuringTime(Place at, const QJsonObject &o, Key key, bool required, int &out)
+    {
+        const QJsonValue t = o.value(QLatin1String(key.name));
+        if (t.isUndefined()) {
+            QJsonValue missing;
+            return !required || present(at, o, key, missing);
+        }
+        const double d = t.toDouble(std::nan(""));
+        if (!t.isDouble() || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e6
+            || lab::measuringTimeOption(int(d)) < 0)
+            return wrong(at, key, QCoreApplication::translate("sessionio", "muss %1 sein").arg(measuringTimeList()), t);
+        out = int(d);
+        return true;
+    }
+
+    // An optional key that holds an object: absent gives none, anything
+    // else than an object is wrong.
+    bool optionalObject(const QJsonObject &o, Key key, std::optional<QJsonObject> &out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key.name));
+        if (v.isUndefined())
+            return true;
+        if (!v.isObject())
+            return wrong({}, key, QCoreApplication::translate("sessionio", "muss ein JSON-Objekt sein"), v);
+        out = v.toObject();
+        return true;
+    }
+
+    // The scan as set up; each key may be left out.
+    bool scan(const QJsonObject &o, lab::ScanSettings &plan)
+    {
+        const Place file;
+        std::optional<QJsonObject> v;
+        if (!optionalObject(o, {"scan", QT_TRANSLATE_NOOP("sessionio", "die Einstellung der automatischen Messreihe")}, v))
+            return false;
+        if (!v)
+            return true;
+        int seconds = lab::MeasuringTimes[std::size_t(plan.timeOption)].seconds;
+        if (!optionalWhole(file, *v, {"from", QT_TRANSLATE_NOOP("sessionio", "die erste Stellung der automatischen Messreihe")},
+                           lab::FirstPosition, lab::LastPosition, plan.from)
+            || !optionalWhole(file, *v, {"to", QT_TRANSLATE_NOOP("sessionio", "die letzte Stellung der automatischen Messreihe")},
+                              lab::FirstPosition, lab::LastPosition, plan.to)
+            || !optionalWhole(file, *v, {"step", QT_TRANSLATE_NOOP("sessionio", "die Schrittweite der automatischen Messreihe")}, 1,
+                              lab::LastPosition, plan.step)
+            || !measuringTime(file, *v,
+                              {"measuringTime", QT_TRANSLATE_NOOP("sessionio", "die Messzeit je Punkt der automatischen Messreihe in Sekunden")},
+                              false, seconds)
+            || !flag(file, *v, {"fast", QT_TRANSLATE_NOOP("sessionio", "der Schalter für den Zeitraffer")}, plan.fast))
+            return false;
+        plan.timeOption = lab::measuringTimeOption(seconds);
+        return true;
+    }
+
+    // The user's fit range: both ends, the lower one not above the upper.
+    bool fitRange(const QJsonObject &o, std::optional<lab::FitRange> &range)
+    {
+        const Place file;
+        std::optional<QJsonObject> v;
+        if (!optionalObject(o, {"fitRange", QT_TRANSLATE_NOOP("sessionio", "der Anpassungsbereich der Auswertung")}, v))
+            return false;
+        if (!v)
+            return true;
+        const Key fromKey{"from", QT_TRANSLATE_NOOP("sessionio", "die untere Grenze des Anpassungsbereichs in MeV")};
+        const Key toKey{"to", QT_TRANSLATE_NOOP("sessionio", "die obere Grenze des Anpassungsbereichs in MeV")};
+        QJsonValue ignored;
+        lab::FitRange r;
+        if (!present(file, *v, fromKey, ignored) || !optionalNumber(file, *v, fromKey, 0, lab::MaxFitEnergy, r.lo)
+            || !present(file, *v, toKey, ignored) || !optionalNumber(file, *v, toKey, 0, lab::MaxFitEnergy, r.hi))
+            return false;
+        if (r.hi < r.lo)
+            return wrong(file, toKey,
+                         QCoreApplication::translate("sessionio", "darf nicht unter der unteren Grenze (%1) liegen").arg(number(r.lo)),
+                         v->value(QLatin1String(toKey.name)));
+        range = r;
+        return true;
+    }
+
     // true or false; absent keeps out as it is.
     bool flag(Place at, const QJsonObject &o, Key key, bool &out)
     {
@@ -284,15 +375,9 @@ public:
                       position))
             return false;
         s.position = int(position);
-        const Key timeKey{"measuringTime", QT_TRANSLATE_NOOP("sessionio", "die gewählte Messzeit in Sekunden")};
-        QJsonValue t;
-        if (!present(file, o, timeKey, t))
+        if (!measuringTime(file, o, {"measuringTime", QT_TRANSLATE_NOOP("sessionio", "die gewählte Messzeit in Sekunden")}, true,
+                           s.measuringSeconds))
             return false;
-        const double d = t.toDouble(std::nan(""));
-        if (!t.isDouble() || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 1e6
-            || lab::measuringTimeOption(int(d)) < 0)
-            return wrong(file, timeKey, QCoreApplication::translate("sessionio", "muss %1 sein").arg(measuringTimeList()), t);
-        s.measuringSeconds = int(d);
 
         const QJsonValue options = o.value(QLatin1String("options"));
         if (!options.isUndefined() && !options.isObject())
@@ -312,7 +397,10 @@ public:
         if (!flag(file, opts, {"background", QT_TRANSLATE_NOOP("sessionio", "der Schalter für die Nullrate")}, s.options.background)
             || !flag(file, opts, {"hidden", QT_TRANSLATE_NOOP("sessionio", "der Schalter für die unbekannte Probe X")},
                      s.options.hidden)
-            || !apparatus(o, s.apparatus))
+            || !apparatus(o, s.apparatus) || !scan(o, s.scan)
+            || !optionalWhole(file, o, {"backgroundSeconds", QT_TRANSLATE_NOOP("sessionio", "die Dauer einer Nullratenmessung in Sekunden")}, 1,
+                              lab::MaxBackgroundSeconds, s.backgroundSeconds)
+            || !fitRange(o, s.fitRange))
             return false;
 
         const Key rowsKey{"rows", QT_TRANSLATE_NOOP("sessionio", "die Messreihe")};
@@ -417,7 +505,11 @@ QByteArray toJson(const lab::Session &s)
             row.insert(QStringLiteral("counter"), QString::fromLatin1(RealName));
         rows.append(row);
     }
-    const QJsonObject o{
+    // A plan the lab cannot have is written as 0 s, which no reader takes.
+    const int scanSeconds = s.scan.timeOption >= 0 && std::size_t(s.scan.timeOption) < lab::MeasuringTimes.size()
+        ? lab::MeasuringTimes[std::size_t(s.scan.timeOption)].seconds
+        : 0;
+    QJsonObject o{
         {QStringLiteral("format"), QString::fromLatin1(FormatName)},
         {QStringLiteral("version"), FormatVersion},
         {QStringLiteral("nuclide"), QString::fromStdString(s.nuclide)},
@@ -432,8 +524,18 @@ QByteArray toJson(const lab::Session &s)
                      {QStringLiteral("momentumWidth"), s.apparatus.momentumWidth},
                      {QStringLiteral("deadTime"), s.apparatus.deadTime},
                      {QStringLiteral("activity"), s.apparatus.activity}}},
+        {QStringLiteral("scan"),
+         QJsonObject{{QStringLiteral("from"), s.scan.from},
+                     {QStringLiteral("to"), s.scan.to},
+                     {QStringLiteral("step"), s.scan.step},
+                     {QStringLiteral("measuringTime"), scanSeconds},
+                     {QStringLiteral("fast"), s.scan.fast}}},
+        {QStringLiteral("backgroundSeconds"), s.backgroundSeconds},
         {QStringLiteral("rows"), rows},
     };
+    if (s.fitRange)
+        o.insert(QStringLiteral("fitRange"),
+                 QJsonObject{{QStringLiteral("from"), s.fitRange->lo}, {QStringLiteral("to"), s.fitRange->hi}});
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

@@ -6,7 +6,7 @@
 //
 //   {
 //     "format": "betaspektrometer-sitzung",   required, exactly this
-//     "version": 1,                            required, whole number >= 1
+//     "version": 2,                            required, whole number >= 1
 //     "nuclide": "P-32",                       chosen nuclide, id as in the table
 //     "position": 1000,                        slider, 1..3200
 //     "measuringTime": 10,                     seconds: 5, 10, 15 or 20
@@ -20,6 +20,13 @@
 //                    "activity": 370 },        the source, kBq, 1..10000;
 //                                              each may be left out (lab/apparatus.h);
 //                                              without it the apparatus is ideal
+//     "scan": { "from": 100, "to": 3000,       the automatic scan as set up: slider 1..3200,
+//               "step": 100,                   step 1..3200,
+//               "measuringTime": 10,           seconds per point: 5, 10, 15 or 20,
+//               "fast": false },               "Zeitraffer"; each may be left out
+//     "backgroundSeconds": 60,                 a background measurement's length, 1..3600 s
+//     "fitRange": { "from": 0.6, "to": 1.4 },  the user's Kurie fit range, MeV, 0 <= from <= to <= 3,
+//                                              both ends; left out for the default range
 //     "rows": [ { "nuclide": "P-32", "position": 1000, "seconds": 10,
 //                 "counts": 123, "tesla": 0.1, "energy": 0.523948 },
 //               { ..., "background": true },   a background-only row (Nullrate)
@@ -28,7 +35,10 @@
 //
 // Key order and white space are free; keys this version does not know are
 // skipped, so a file from a later version opens as far as this one
-// understands it. A row's B ("tesla") and Ek ("energy") are written for the
+// understands it, and a higher "version" is accepted. A version only adds
+// optional keys: version 2 added "scan", "backgroundSeconds" and
+// "fitRange", which a version 1 file lacks (it opens with their defaults)
+// and a version 1 program skips. A row's B ("tesla") and Ek ("energy") are written for the
 // reader of the file; the program computes them again from nuclide and
 // position, and a file whose values differ from those by more than the
 // table's rounding is refused, so an edited field cannot make a row lie.
@@ -43,7 +53,7 @@
 namespace sessionio {
 
 inline constexpr char FormatName[] = "betaspektrometer-sitzung";
-constexpr int FormatVersion = 1;
+constexpr int FormatVersion = 2;
 // The file name suffix, and the MIME type the desktop entry registers.
 inline constexpr char FileSuffix[] = "betaspek";
 inline constexpr char MimeType[] = "application/x-betaspektrometer-sitzung";

@@ -85,6 +85,25 @@ inline lab::Session realApparatusSession()
     return s;
 }
 
+// HandWritten with the lesson tools' values and a fit range, the scan given
+// in part.
+inline const QByteArray LessonTools = edited(
+    R"("options": {},)",
+    R"("options": {}, "scan": {"to": 2400, "step": 50, "fast": true}, "backgroundSeconds": 90,
+  "fitRange": {"from": 0.25, "to": 1.2},)");
+
+// What LessonTools holds.
+inline lab::Session lessonToolsSession()
+{
+    lab::Session s = handWrittenSession();
+    s.scan.to = 2400;
+    s.scan.step = 50;
+    s.scan.fast = true;
+    s.backgroundSeconds = 90;
+    s.fitRange = lab::FitRange{0.25, 1.2};
+    return s;
+}
+
 // Files that open, and what they hold as far as it differs from HandWritten.
 inline QList<File> goodFiles()
 {
@@ -202,6 +221,51 @@ inline QList<File> badFiles()
          "steht „0,1“."},
         {"a source without activity", edited(R"("options": {},)", R"("options": {}, "apparatus": {"activity": 0},)"),
          "Die Aktivität des Präparats in kBq („activity“) muss eine Zahl von 1 bis 10000 sein; in der Datei steht 0."},
+        {"scan as a number", edited(R"("options": {},)", R"("options": {}, "scan": 100,)"),
+         "Die Einstellung der automatischen Messreihe („scan“) muss ein JSON-Objekt sein; in der Datei steht 100."},
+        {"scan from position 0", edited(R"("options": {},)", R"("options": {}, "scan": {"from": 0},)"),
+         "Die erste Stellung der automatischen Messreihe („from“) muss eine ganze Zahl von 1 bis 3200 sein; in der "
+         "Datei steht 0."},
+        {"scan to beyond the slider", edited(R"("options": {},)", R"("options": {}, "scan": {"to": 3201},)"),
+         "Die letzte Stellung der automatischen Messreihe („to“) muss eine ganze Zahl von 1 bis 3200 sein; in der "
+         "Datei steht 3201."},
+        {"scan step 0", edited(R"("options": {},)", R"("options": {}, "scan": {"step": 0},)"),
+         "Die Schrittweite der automatischen Messreihe („step“) muss eine ganze Zahl von 1 bis 3200 sein; in der "
+         "Datei steht 0."},
+        {"scan step as text", edited(R"("options": {},)", R"("options": {}, "scan": {"step": "100"},)"),
+         "Die Schrittweite der automatischen Messreihe („step“) muss eine ganze Zahl von 1 bis 3200 sein; in der "
+         "Datei steht „100“."},
+        {"scan of 7 s per point", edited(R"("options": {},)", R"("options": {}, "scan": {"measuringTime": 7},)"),
+         "Die Messzeit je Punkt der automatischen Messreihe in Sekunden („measuringTime“) muss 5, 10, 15 oder 20 "
+         "sein; in der Datei steht 7."},
+        {"scan tempo as a number", edited(R"("options": {},)", R"("options": {}, "scan": {"fast": 1},)"),
+         "Der Schalter für den Zeitraffer („fast“) muss true oder false sein; in der Datei steht 1."},
+        {"background measurement of no time", edited(R"("options": {},)", R"("options": {}, "backgroundSeconds": 0,)"),
+         "Die Dauer einer Nullratenmessung in Sekunden („backgroundSeconds“) muss eine ganze Zahl von 1 bis 3600 "
+         "sein; in der Datei steht 0."},
+        {"background measurement over an hour", edited(R"("options": {},)", R"("options": {}, "backgroundSeconds": 3601,)"),
+         "Die Dauer einer Nullratenmessung in Sekunden („backgroundSeconds“) muss eine ganze Zahl von 1 bis 3600 "
+         "sein; in der Datei steht 3601."},
+        {"background measurement of part seconds", edited(R"("options": {},)", R"("options": {}, "backgroundSeconds": 60.5,)"),
+         "Die Dauer einer Nullratenmessung in Sekunden („backgroundSeconds“) muss eine ganze Zahl von 1 bis 3600 "
+         "sein; in der Datei steht 60,5."},
+        {"fit range as a list", edited(R"("options": {},)", R"("options": {}, "fitRange": [0.2, 1.2],)"),
+         "Der Anpassungsbereich der Auswertung („fitRange“) muss ein JSON-Objekt sein; in der Datei steht eine "
+         "Liste."},
+        {"fit range without its upper end", edited(R"("options": {},)", R"("options": {}, "fitRange": {"from": 0.2},)"),
+         "Die obere Grenze des Anpassungsbereichs in MeV („to“) fehlt."},
+        {"fit range below zero", edited(R"("options": {},)", R"("options": {}, "fitRange": {"from": -0.1, "to": 1.2},)"),
+         "Die untere Grenze des Anpassungsbereichs in MeV („from“) muss eine Zahl von 0 bis 3 sein; in der Datei "
+         "steht -0,1."},
+        {"fit range beyond the tube's energies", edited(R"("options": {},)", R"("options": {}, "fitRange": {"from": 0.2, "to": 30},)"),
+         "Die obere Grenze des Anpassungsbereichs in MeV („to“) muss eine Zahl von 0 bis 3 sein; in der Datei "
+         "steht 30."},
+        {"fit range end as text", edited(R"("options": {},)", R"("options": {}, "fitRange": {"from": "0,2", "to": 1.2},)"),
+         "Die untere Grenze des Anpassungsbereichs in MeV („from“) muss eine Zahl von 0 bis 3 sein; in der Datei "
+         "steht „0,2“."},
+        {"fit range upside down", edited(R"("options": {},)", R"("options": {}, "fitRange": {"from": 1.2, "to": 0.6},)"),
+         "Die obere Grenze des Anpassungsbereichs in MeV („to“) darf nicht unter der unteren Grenze (1,2) liegen; in "
+         "der Datei steht 0,6."},
         {"a row of a counter the program does not have", edited(R"("counts": 301})", R"("counts": 301, "counter": "Geiger"})"),
          "Messung 1: Der Zähler („counter“) muss „ideal“ oder „real“ sein; in der Datei steht „Geiger“."},
         {"background row marked with a number", edited(R"("counts": 301})", R"("counts": 301, "background": 1})"),

@@ -5,6 +5,7 @@
 #include "analysispage.h"
 #include "form_access.h"
 #include "kurieplot.h"
+#include "labtools.h"
 #include "seriesplot.h"
 #include "analysistext.h"
 #include "dataexport.h"
@@ -15,9 +16,12 @@
 #include "unit1.h"
 #include "page_controls.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -225,6 +229,66 @@ private slots:
         ui(after).RadioButton7->click();
         measure(after, 900);
         QCOMPARE(after.lab().experiment().series().rows().back().number, 4);
+    }
+
+    // What a user typed into the Messreihe's lesson tools and the fit range
+    // moved on the Auswertung come back in another window through
+    // "Speichern…" and "Öffnen…": its lab holds them, its fields show them
+    // and its Auswertung fits over the moved range.
+    void lessonToolsAndFitRangeSurviveSaveAndOpen()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QTemporaryDir dir;
+        TForm1 before;
+        before.lab().reseed(5);
+        for (int p = 400; p <= 2200; p += 150)
+            measure(before, p);
+        Answers answers;
+        answers.saveTo = dir.filePath("Stunde 4.betaspek");
+        answers.attach(before);
+        ui(before).seriesButton->click();
+        pages::LabTools *tools = before.seriesPage()->tools();
+        tools->fromBox()->setValue(2900);
+        control<QSpinBox>(tools, "scanToBox")->setValue(350);
+        control<QSpinBox>(tools, "scanStepBox")->setValue(25);
+        control<QComboBox>(tools, "scanTimeBox")->setCurrentIndex(3);
+        control<QComboBox>(tools, "scanSpeedBox")->setCurrentIndex(1);
+        control<QSpinBox>(tools, "backgroundSecondsBox")->setValue(45);
+        const lab::ScanSettings typed{2900, 350, 25, 3, true};
+        QVERIFY(before.lab().experiment().state().scanPlan == typed);
+
+        QTest::mouseClick(before.seriesPage()->analysisButton(), Qt::LeftButton);
+        pages::AnalysisPage *page = before.analysisPage();
+        const lab::FitRange standard = before.lab().experiment().analysis().range;
+        control<QPushButton>(page, "rangeButton1")->click();  // lower end up in energy
+        control<QPushButton>(page, "rangeButton2")->click();  // upper end down
+        const lab::FitRange moved = before.lab().experiment().analysis().range;
+        QVERIFY(moved.lo > standard.lo && moved.hi < standard.hi);
+        choose(page->fileButton(), "Speichern…");
+        QVERIFY(answers.messages.isEmpty());
+
+        TForm1 after;
+        answers.openFrom = answers.saveTo;
+        answers.attach(after);
+        ui(after).seriesButton->click();
+        choose(after.seriesPage()->fileButton(), "Öffnen…");
+        QVERIFY2(answers.messages.isEmpty(), qPrintable(answers.messages.join('\n')));
+        const lab::Experiment &opened = after.lab().experiment();
+        QVERIFY(opened.session() == before.lab().experiment().session());
+        QVERIFY(opened.state().scanPlan == typed);
+        QCOMPARE(opened.state().backgroundSeconds, 45);
+        QVERIFY(opened.analysis().range == moved);
+
+        pages::LabTools *shownTools = after.seriesPage()->tools();
+        QCOMPARE(shownTools->fromBox()->value(), 2900);
+        QCOMPARE(control<QSpinBox>(shownTools, "scanToBox")->value(), 350);
+        QCOMPARE(control<QSpinBox>(shownTools, "scanStepBox")->value(), 25);
+        QCOMPARE(control<QComboBox>(shownTools, "scanTimeBox")->currentIndex(), 3);
+        QCOMPARE(control<QComboBox>(shownTools, "scanSpeedBox")->currentIndex(), 1);
+        QCOMPARE(control<QSpinBox>(shownTools, "backgroundSecondsBox")->value(), 45);
+        QTest::mouseClick(after.seriesPage()->analysisButton(), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(after.analysisPage(), "fitResultLabel")->text(),
+                 control<QLabel>(page, "fitResultLabel")->text());
     }
 
     // Every bad file gives one message that names the file and leaves the

@@ -42,6 +42,8 @@ lab::Experiment measuredExperiment()
 
 } // namespace
 
+Q_DECLARE_METATYPE(lab::ScanSettings)
+
 class TestSessionFile : public QObject {
     Q_OBJECT
 
@@ -143,6 +145,99 @@ private slots:
         QVERIFY2(loaded.session, qPrintable(loaded.problem));
         QVERIFY(*loaded.session == saved);
         QVERIFY(loaded.session->apparatus == a);
+    }
+
+    // What the user set up for the lesson tools and the fit range they moved
+    // come back: the scan as typed, the background measurement's length and
+    // the range, which differs from the default range of the same rows.
+    void lessonToolsAndFitRangeRoundTrip()
+    {
+        lab::Experiment before = measuredExperiment();
+        before.chooseNuclide("P-32");
+        for (int p = 400; p <= 2400; p += 200) {
+            before.setField(p);
+            before.start();
+            while (before.state().measurement.running)
+                before.tick();
+        }
+        const lab::ScanSettings typed{2900, 350, 25, 3, true};
+        QVERIFY(before.planScan(typed));
+        QVERIFY(before.setBackgroundSeconds(45));
+        const lab::FitRange standard = before.analysis().range;
+        before.stepFitRangeEnd(lab::RangeEnd::Lower, 1);
+        before.stepFitRangeEnd(lab::RangeEnd::Upper, -2);
+        const lab::FitRange moved = before.analysis().range;
+        QVERIFY(moved.lo > standard.lo && moved.hi < standard.hi);
+
+        const lab::Session saved = before.session();
+        QVERIFY(saved.scan == typed);
+        QCOMPARE(saved.backgroundSeconds, 45);
+        QVERIFY(saved.fitRange == moved);
+        const sessionio::Loaded loaded = sessionio::fromJson(sessionio::toJson(saved));
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QVERIFY(*loaded.session == saved);
+
+        lab::Experiment after(model::PulseEngine(1));
+        QVERIFY(after.restore(*loaded.session));
+        QVERIFY(after.state().scanPlan == typed);
+        QCOMPARE(after.state().backgroundSeconds, 45);
+        QCOMPARE(after.analysis().range.lo, moved.lo);
+        QCOMPARE(after.analysis().range.hi, moved.hi);
+        QCOMPARE(after.analysis().fit.eMax, before.analysis().fit.eMax);
+        QVERIFY(after.session() == saved);
+        // Back to the default range, it is the one of the rows.
+        after.resetFitRange();
+        QCOMPARE(after.analysis().range.lo, standard.lo);
+        QCOMPARE(after.analysis().range.hi, standard.hi);
+    }
+
+    // A file from before the lesson tools' values opens with their defaults
+    // and the default fit range, also over an experiment where they were set.
+    void fileWithoutLessonToolsOpensWithDefaults()
+    {
+        const sessionio::Loaded loaded = sessionio::fromJson(cases::HandWritten);
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QVERIFY(loaded.session->scan == lab::DefaultScanPlan);
+        QCOMPARE(loaded.session->backgroundSeconds, lab::DefaultBackgroundSeconds);
+        QVERIFY(!loaded.session->fitRange);
+
+        lab::Experiment e = measuredExperiment();
+        e.chooseNuclide("P-32");
+        QVERIFY(e.planScan({500, 900, 10, 0, true}));
+        QVERIFY(e.setBackgroundSeconds(300));
+        e.setFitRangeEnd(lab::RangeEnd::Upper, 0.4);
+        QVERIFY(e.session().fitRange);
+        QVERIFY(e.restore(*loaded.session));
+        QVERIFY(e.state().scanPlan == lab::DefaultScanPlan);
+        QCOMPARE(e.state().backgroundSeconds, lab::DefaultBackgroundSeconds);
+        QVERIFY(!e.session().fitRange);
+        QVERIFY(e.session() == cases::handWrittenSession());
+    }
+
+    // Values left out of "scan" keep their defaults.
+    void lessonToolsOfAFile()
+    {
+        const sessionio::Loaded loaded = sessionio::fromJson(cases::LessonTools);
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QVERIFY(*loaded.session == cases::lessonToolsSession());
+        QCOMPARE(loaded.session->scan.from, lab::DefaultScanPlan.from);
+        QCOMPARE(loaded.session->scan.timeOption, lab::DefaultScanPlan.timeOption);
+        lab::Experiment e;
+        QVERIFY(e.restore(*loaded.session));
+        QVERIFY(e.session() == cases::lessonToolsSession());
+        QCOMPARE(e.analysis().range.lo, 0.25);
+        QCOMPARE(e.analysis().range.hi, 1.2);
+    }
+
+    // The file's limit of a fit range lies above every energy the tube can
+    // see, so every range the user can set is saved and opens again.
+    void everyEnergyOfTheTubeFitsTheFitRangeLimit()
+    {
+        for (const model::NuclideParameters &n : model::Nuclides) {
+            const model::SeriesRow top = lab::sessionRow(n.id, lab::LastPosition, 10, 0);
+            QVERIFY2(top.energy > 0 && top.energy <= lab::MaxFitEnergy, n.id);
+            QVERIFY(lab::validFitRange({0, top.energy}));
+        }
     }
 
     // B and Ek are the program's, not the file's: the file says 0.5239 MeV.
@@ -256,6 +351,49 @@ private slots:
         s.apparatus.activity = activity;
         QVERIFY(!e.restore(s));
         QVERIFY(e.session() == before);
+    }
+
+    // A restore with lesson tools' values or a fit range the program cannot
+    // have changes nothing and announces nothing.
+    void restoreRefusesLessonValuesItCannotHave_data()
+    {
+        QTest::addColumn<lab::ScanSettings>("scan");
+        QTest::addColumn<int>("backgroundSeconds");
+        QTest::addColumn<double>("fitFrom");  // MeV; NaN: no fit range
+        QTest::addColumn<double>("fitTo");
+        const lab::ScanSettings plan = lab::DefaultScanPlan;
+        const double none = std::nan("");
+        QTest::addRow("scan step 0") << lab::ScanSettings{100, 3000, 0, 1, false} << 60 << none << none;
+        QTest::addRow("scan beyond the slider") << lab::ScanSettings{100, 3201, 100, 1, false} << 60 << none << none;
+        QTest::addRow("scan with a fifth measuring time") << lab::ScanSettings{100, 3000, 100, 4, false} << 60 << none << none;
+        QTest::addRow("background measurement of 0 s") << plan << 0 << none << none;
+        QTest::addRow("background measurement of 3601 s") << plan << 3601 << none << none;
+        QTest::addRow("fit range upside down") << plan << 60 << 1.2 << 0.6;
+        QTest::addRow("fit range below zero") << plan << 60 << -0.1 << 0.6;
+        QTest::addRow("fit range beyond the limit") << plan << 60 << 0.2 << lab::MaxFitEnergy * 2;
+        QTest::addRow("fit range to infinity") << plan << 60 << 0.2 << double(INFINITY);
+    }
+
+    void restoreRefusesLessonValuesItCannotHave()
+    {
+        QFETCH(lab::ScanSettings, scan);
+        QFETCH(int, backgroundSeconds);
+        QFETCH(double, fitFrom);
+        QFETCH(double, fitTo);
+        lab::Experiment e = measuredExperiment();
+        QVERIFY(e.planScan({300, 600, 30, 2, true}));
+        e.chooseNuclide("Kr-85");
+        e.setFitRangeEnd(lab::RangeEnd::Upper, 0.3);
+        const lab::Session before = e.session();
+        const lab::Versions versions = e.versions();
+        lab::Session s = cases::handWrittenSession();
+        s.scan = scan;
+        s.backgroundSeconds = backgroundSeconds;
+        if (!std::isnan(fitFrom))
+            s.fitRange = lab::FitRange{fitFrom, fitTo};
+        QVERIFY(!e.restore(s));
+        QVERIFY(e.session() == before);
+        QVERIFY(e.versions() == versions);
     }
 
     // Restoring stops a running measurement: it records no row afterwards.
