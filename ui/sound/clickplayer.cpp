@@ -75,14 +75,15 @@ bool PluginClickPlayer::load()
     for (const QString &dir : std::as_const(directories_)) {
         // The library stays loaded while the program runs: its player may
         // outlive any loader.
-        QPluginLoader loader(QDir(dir).filePath(QStringLiteral(BETA_SOUND_PLUGIN)));
+        const QString path = QDir(dir).filePath(QStringLiteral(BETA_SOUND_PLUGIN));
+        QPluginLoader loader(path);
         QObject *plugin = loader.instance();
         if (auto *factory = qobject_cast<ClickPlayerFactory *>(plugin)) {
             player_ = factory->makePlayer();
             return true;
         }
-        problems.append(plugin ? loader.fileName() + QStringLiteral(": not the program's sound plugin")
-                               : loader.errorString());
+        problems.append(path + QStringLiteral(": ")
+                        + (plugin ? QStringLiteral("not the program's sound plugin") : loader.errorString()));
     }
     problem_ = problems.isEmpty() ? QStringLiteral("no folder to look in") : problems.join(QStringLiteral("; "));
     qWarning("Sound plugin " BETA_SOUND_PLUGIN " not loaded, the clicks stay silent: %s", qPrintable(problem_));
