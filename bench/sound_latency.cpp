@@ -5,7 +5,7 @@
 // until the device had played what it held before that sample. Not a
 // benchmark: it prints what this machine's sound device gives (exit code 77
 // when there is none). docs/developers.md reports the figures.
-#include "clickplayer.h"
+#include "audioclickplayer.h"
 #include "counterclicks.h"
 #include "observedlab.h"
 

@@ -45,6 +45,11 @@ add_custom_command(OUTPUT ${_beta_icon_pngs}
 add_custom_target(app_icons ALL DEPENDS ${_beta_icon_pngs})
 
 install(TARGETS betaspektrometer RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# The sound plugin where the installed program looks for it (its path from
+# the program's folder is built into the program).
+if(TARGET sound_plugin)
+  install(TARGETS sound_plugin LIBRARY DESTINATION "${BETA_SOUND_PLUGIN_INSTALL_DIR}")
+endif()
 install(FILES "data/${BETA_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "data/${BETA_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 # The session files' MIME type (*.betaspek); the desktop entry opens them.

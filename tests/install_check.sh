@@ -41,6 +41,10 @@ else
 fi
 
 check "program in bin" test -x "$root/usr/bin/betaspektrometer"
+# The sound plugin where the installed program finds it: it starts without
+# Qt Multimedia and loads the plugin with the sound on.
+check "the installed program loads its sound plugin" \
+  bash "$(dirname "$0")/sound_plugin.sh" "$root/usr/bin/betaspektrometer"
 
 desktop="$root/usr/share/applications/$id.desktop"
 if out="$(desktop-file-validate "$desktop" 2>&1)" && ! grep -qE '(error|warning):' <<<"$out"; then

@@ -2,14 +2,18 @@
 // recording sink in place of a sound device: with the sound on, a
 // measurement stepped tick by tick schedules as many clicks as the counter
 // rises; with the sound off, in a fast scan and at Start or Reset none; no
-// sound device gives one note. And the desktop's stream of samples puts
-// each click at its own sample.
+// sound device gives one note, and so does a missing sound plugin. And the
+// desktop's stream of samples puts each click at its own sample.
+#include "audioclickplayer.h"
 #include "clickplayer.h"
 #include "clickstream.h"
 #include "form_access.h"
 #include "unit1.h"
 
+#include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -205,6 +209,70 @@ private slots:
         QVERIFY(counter(*form) > 0);
         QVERIFY(r.ticks.empty());
         QCOMPARE(r.closed, 0);  // nothing was open to close
+    }
+
+    // The desktop's player is a plugin, looked for in each folder in turn;
+    // a folder without it, or with a file of its name that is no plugin,
+    // is passed over.
+    void pluginFoundInItsFolder_data()
+    {
+        QTest::addColumn<QStringList>("folders");  // "plugin": the build's; "empty"; "broken": a file of its name
+        QTest::addColumn<bool>("loads");
+        QTest::addRow("the build's folder") << QStringList{"plugin"} << true;
+        QTest::addRow("an empty folder first, then the build's") << QStringList{"empty", "plugin"} << true;
+        QTest::addRow("a broken file first, then the build's") << QStringList{"broken", "plugin"} << true;
+        QTest::addRow("no folder") << QStringList{} << false;
+        QTest::addRow("only an empty folder") << QStringList{"empty"} << false;
+        QTest::addRow("only a broken file") << QStringList{"broken"} << false;
+    }
+    void pluginFoundInItsFolder()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(bool, loads);
+        QTemporaryDir empty, broken;
+        QFile junk(broken.filePath(QStringLiteral(BETA_SOUND_PLUGIN ".so")));
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a library") > 0);
+        junk.close();
+        QStringList dirs;
+        for (const QString &f : folders)
+            dirs.append(f == "plugin" ? QStringLiteral(BETA_SOUND_PLUGIN_BUILD_DIR) : f == "empty" ? empty.path() : broken.path());
+        PluginClickPlayer player(dirs);
+        if (!loads)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sound plugin .* not loaded"));
+        QVERIFY2(player.load() == loads, qPrintable(player.loadProblem()));
+        QCOMPARE(player.loadProblem().isEmpty(), loads);
+        QTest::failOnWarning(QRegularExpression("^Sound plugin"));
+        QCOMPARE(player.load(), loads);  // tried once: no second warning
+        if (loads && player.open()) {
+            player.play({1000});
+            player.close();
+        }
+    }
+
+    // The program without its sound plugin is a program without a sound
+    // device: one note, once, and the measurement runs as ever.
+    void noPluginOneNote()
+    {
+        Recording unused;
+        auto form = listenedForm(unused);
+        QTemporaryDir nowhere;
+        TForm1Test::clicks(*form)->useSink(std::make_unique<PluginClickPlayer>(QStringList{nowhere.path()}));
+        QSignalSpy notes(TForm1Test::clicks(*form), &CounterClicks::unavailable);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sound plugin .* not loaded"));
+        form->lab().setSound(true);
+        QCOMPARE(notes.count(), 1);
+        auto *note = form->findChild<QMessageBox *>(QStringLiteral("note"));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), CounterClicks::unavailableText());
+        note->close();
+        QTest::failOnWarning(QRegularExpression("^Sound plugin"));
+        form->lab().setSound(false);
+        form->lab().setSound(true);
+        QCOMPARE(notes.count(), 1);
+        ui(*form).ScrollBar1->setValue(1000);
+        ui(*form).Button1->click();
+        ticks(*form, 10);
+        QVERIFY(counter(*form) > 0);
     }
 
     // The desktop's stream: each click begins at the sample of its time

@@ -7,45 +7,46 @@
 #include <memory>
 #include <vector>
 
+#ifndef Q_OS_WASM
+#include <QString>
+#include <QStringList>
+#endif
+
 // The sink that plays the clicks for real: on the desktop the default
-// sound device (AudioClickPlayer); in the browser the page's Web Audio
-// (web/page/sound.js), which is handed each tick's click times.
+// sound device, through the player plugin (PluginClickPlayer); in the
+// browser the page's Web Audio (web/page/sound.js), which is handed each
+// tick's click times.
 std::unique_ptr<ClickSink> makeClickPlayer();
 
 #ifndef Q_OS_WASM
-// The desktop's player: Qt Multimedia's QAudioSink fed from a thread of its
-// own with a stream of samples (clickstream.h) in which each click starts
-// at its own sample. The device holds BufferMilliseconds of samples ahead;
-// every PumpMilliseconds the thread tops it up. A tick's clicks are placed
-// from the next sample written on, so a tick's start leaves for the device
-// about PumpMilliseconds after its announcement at most and is heard about
-// BufferMilliseconds after that, plus the device's own delay
-// (bench/sound_latency.cpp measures it).
-class AudioClickPlayer : public ClickSink {
-public:
-    static constexpr int BufferMilliseconds = 20;
-    static constexpr int PumpMilliseconds = 5;
+// Where the program looks for its sound plugin, in order: where an
+// installation puts it (BETA_SOUND_PLUGIN_DIR, relative to the program's
+// folder), then the program's own folder (the build tree).
+QStringList soundPluginDirectories();
 
-    AudioClickPlayer();
-    ~AudioClickPlayer() override;
+// The desktop's player, loaded on first use: the first open() loads the
+// plugin (clickplayerplugin.h) from the first of the directories that has
+// it and opens its AudioClickPlayer. Without the plugin, open() gives false
+// as without a sound device (the program gives its one note) and warns once
+// on stderr why it did not load.
+class PluginClickPlayer : public ClickSink {
+public:
+    explicit PluginClickPlayer(QStringList directories = soundPluginDirectories());
+    ~PluginClickPlayer() override;
 
     bool open() override;
     void close() override;
     void play(const std::vector<int> &times) override;
 
-    // For each tick played since open (the last 1000), in milliseconds from
-    // its announcement: when its first sample was written to the device,
-    // and when the device has played what it held before that sample.
-    struct Delay {
-        double written, heard;
-    };
-    std::vector<Delay> delays() const;
-    // Ticks dropped since open because the device took their start too late
-    // (ClickStream::MaxLate).
-    int dropped() const;
+    // Loads the plugin, once; true when it gave a player. What went wrong
+    // otherwise: loadProblem().
+    bool load();
+    QString loadProblem() const { return problem_; }
 
 private:
-    struct Audio;
-    std::unique_ptr<Audio> audio_;
+    QStringList directories_;
+    bool tried_ = false;
+    std::unique_ptr<ClickSink> player_;
+    QString problem_;
 };
 #endif

@@ -88,21 +88,31 @@ void Image::setPicture(const QImage &img)
     update();
 }
 
-void Image::setPictureSource(std::function<QImage(QSize)> source)
+QImage Image::picture() const
+{
+    if (picture_.isNull() && source_ && sourceSize_.isValid())
+        return source_(sourceSize_);
+    return picture_;
+}
+
+void Image::setPictureSource(std::function<QImage(QSize)> source, QSize pictureSize)
 {
     source_ = std::move(source);
+    sourceSize_ = pictureSize;
+    if (pictureSize.isValid())
+        picture_ = QImage();
     drawn_ = QImage();
     update();
 }
 
 void Image::paintEvent(QPaintEvent *)
 {
-    if (picture_.isNull())
+    if (picture_.isNull() && !(source_ && sourceSize_.isValid()))
         return;
     QPainter p(this);
     const qreal dpr = devicePixelRatioF();
     const QSize device(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
-    if (dpr == 1 && device == picture_.size()) {
+    if (!picture_.isNull() && dpr == 1 && device == picture_.size()) {
         p.drawImage(0, 0, picture_);
         return;
     }

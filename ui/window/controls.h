@@ -59,9 +59,13 @@ class Image : public QWidget {
     Q_OBJECT
 public:
     explicit Image(QWidget *parent = nullptr);
-    const QImage &picture() const { return picture_; }
+    // The picture set, or else the source's at its own size (setPictureSource).
+    QImage picture() const;
     void setPicture(const QImage &img);
-    void setPictureSource(std::function<QImage(QSize)> source);
+    // Draws the picture at any other size it is shown. With a size, the
+    // source alone is the picture, drawn only when shown or asked for: a
+    // picture that some other widget covers costs no memory.
+    void setPictureSource(std::function<QImage(QSize)> source, QSize pictureSize = QSize());
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -69,7 +73,8 @@ protected:
 private:
     QImage picture_;
     std::function<QImage(QSize)> source_;
-    QImage drawn_;  // the source's picture at the last size asked
+    QSize sourceSize_;  // the picture's own size when the source alone is the picture
+    QImage drawn_;      // the source's picture at the last size asked
 };
 
 // A drawing surface whose owner paints it on request.

@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cmath>
 
-// The paths drawn at the paint box's own screen pixels, for one size.
+// The paths drawn at the paint box's own screen pixels, for one size. The
+// picture starts as the field's background and needs no copy of it: the
+// paths clear what they leave to white, which the background is where they
+// go (ScaledTrajectories::render).
 struct PathPicture::Scaled {
-    explicit Scaled(int size) : tracks(size), background(makeFieldBackground(size)), picture(background) {}
+    explicit Scaled(int size) : tracks(size), picture(makeFieldBackground(size)) {}
     picture::ScaledTrajectories tracks;
-    picture::Raster background;
     picture::Raster picture;
     picture::ScaledTrajectories::Extent drawn;  // what the paths cover now
     std::optional<unsigned> version;            // the experiment's picture version it shows

@@ -116,6 +116,14 @@ picture::Raster makeFieldBackground(int size)
     return r;
 }
 
+QImage makeFieldImage(int size)
+{
+    auto *pixels = new picture::Raster(makeFieldBackground(size));
+    return QImage(
+        reinterpret_cast<uchar *>(pixels->data()), pixels->width(), pixels->height(), pixels->bytesPerLine(),
+        QImage::Format_RGB32, [](void *raster) { delete static_cast<picture::Raster *>(raster); }, pixels);
+}
+
 QImage makeUnknownLabelPicture(QSize pixels, ColourProfile profile)
 {
     QImage img = labelCanvas(pixels, profile);

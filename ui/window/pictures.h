@@ -21,6 +21,8 @@ QImage makeLabelPicture(const model::NuclideParameters &n, QSize size = QSize(37
 // the circled cross drawn at that size, in the same place. In another
 // language the word is that language's, drawn at every size.
 picture::Raster makeFieldBackground(int size);
+// The same as an image that keeps the raster's pixels (no copy).
+QImage makeFieldImage(int size);
 
 // Whether the lettering's word is not lab's German one; then the window
 // draws it over lab's 500 picture (no path reaches left of the source).

@@ -151,15 +151,15 @@ void TForm1::showColours(const Presentation &, const Presentation &now)
     bar.setColor(QPalette::Window, colour(Role::ProgressTrack));
     bar.setColor(QPalette::Highlight, colour(Role::ProgressFill));
     ProgressBar1->setPalette(bar);
-    // The labels on the source holder.
+    // The labels on the source holder, each drawn when it is first shown:
+    // one nuclide's at a time.
     for (const NuclideControlRow &c : TForm1NuclideControls()) {
         const model::NuclideParameters &n = *model::nuclideById(c.nuclide);
         Image *img = this->*c.label;
-        img->setPicture(makeLabelPicture(n, QSize(37, 40), profile));
-        img->setPictureSource([&n, profile](QSize size) { return makeLabelPicture(n, size, profile); });
+        img->setPictureSource([&n, profile](QSize size) { return makeLabelPicture(n, size, profile); }, QSize(37, 40));
     }
-    unknownSampleLabel->setPicture(makeUnknownLabelPicture(QSize(37, 40), profile));
-    unknownSampleLabel->setPictureSource([profile](QSize size) { return makeUnknownLabelPicture(size, profile); });
+    unknownSampleLabel->setPictureSource([profile](QSize size) { return makeUnknownLabelPicture(size, profile); },
+                                         QSize(37, 40));
     for (QWidget *page : kit::pagesIn(this))
         kit::colourPage(page, profile);
     update();

@@ -79,16 +79,9 @@ void TForm1::showLabelText(Label *l, const QRect &design, const QString &text)
 // The field's picture carries the word "Magnetfeld" in the program's language.
 void TForm1::showFieldPicture()
 {
-    const picture::Raster field = makeFieldBackground(picture::PictureSize);
-    Image1->setPicture(QImage(reinterpret_cast<const uchar *>(field.constData()), field.width(), field.height(),
-                              field.bytesPerLine(), QImage::Format_RGB32)
-                           .copy());
-    Image1->setPictureSource([](QSize size) {
-        const picture::Raster r = makeFieldBackground(size.width());
-        return QImage(reinterpret_cast<const uchar *>(r.constData()), r.width(), r.height(), r.bytesPerLine(),
-                      QImage::Format_RGB32)
-            .copy();
-    });
+    // Drawn only when asked for: the path picture covers it.
+    Image1->setPictureSource([](QSize size) { return makeFieldImage(size.width()); },
+                             QSize(picture::PictureSize, picture::PictureSize));
 }
 
 void TForm1::setLanguage(const QString &lang)
