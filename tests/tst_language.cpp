@@ -606,21 +606,30 @@ private slots:
             QVERIFY2(!other.problem(e).isEmpty(), qPrintable(e));
     }
 
-    // Every caption of the pages fits its control, in both languages, and
-    // every control lies inside its page.
+    // Every caption of the pages fits its control, in every language, and
+    // every control lies inside its page: with the pages made in the
+    // language, and with pages made in another that switched to it where
+    // they stand.
     void pageCaptionsFit_data()
     {
         QTest::addColumn<QString>("lang");
-        for (const QString &lang : programLanguages())
-            QTest::addRow("%s", qPrintable(lang)) << lang;
+        QTest::addColumn<QString>("madeIn");
+        for (const QString &lang : programLanguages()) {
+            QTest::addRow("%s", qPrintable(lang)) << lang << lang;
+            const QString other = lang == QLatin1String("de") ? QStringLiteral("ar") : QStringLiteral("de");
+            QTest::addRow("%s, switched from %s", qPrintable(lang), qPrintable(other)) << lang << other;
+        }
     }
 
     void pageCaptionsFit()
     {
         QFETCH(QString, lang);
-        QVERIFY(installLanguage(lang));
+        QFETCH(QString, madeIn);
+        QVERIFY(installLanguage(madeIn));
         auto form = formWith(Content::Background);
         QVERIFY(form);
+        form->setLanguage(lang);
+        QCOMPARE(installedLanguage(), lang);
         for (QWidget *page : {static_cast<QWidget *>(form->infoPage()), static_cast<QWidget *>(form->dataPage()),
                               static_cast<QWidget *>(form->seriesPage()), static_cast<QWidget *>(form->analysisPage())}) {
             for (QWidget *w : page->findChildren<QWidget *>()) {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kit {
 
@@ -89,50 +90,85 @@ QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, i
     return label;
 }
 
+namespace {
+
+// A font as a form shown at scale s sets it: in whole pixels, rounded down.
+QFont fontAtScale(QFont f, double s)
+{
+    if (s != 1 && f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, int(std::floor(f.pixelSize() * s + 1e-9))));
+    return f;
+}
+
+// What a text needs, in design pixels, measured with `measure` on a label
+// apart (shown scaled, its own font is not the design font): at 1:1, and at
+// the scale it is shown at, where a font in whole pixels can need a little
+// more than its design size scaled.
+QSize designNeed(const QWidget *w, const std::function<QSize(const QFont &font, double scale)> &measure)
+{
+    const QFont font = FormScale::designFont(w);
+    QSize need = measure(font, 1);
+    if (const double s = FormScale::of(w); s != 1) {
+        const QSize scaled = measure(fontAtScale(font, s), s);
+        need = need.expandedTo(QSize(int(std::ceil(scaled.width() / s)), int(std::ceil(scaled.height() / s))));
+    }
+    return need;
+}
+
+} // namespace
+
 void placeLabel(QLabel *label, const QString &text, int x, int y, int width, bool wrap)
 {
     label->setTextFormat(text.contains(QLatin1Char('<')) ? Qt::RichText : Qt::PlainText);
     label->setText(text);
-    // Measured apart from the label: shown scaled, its own font is not the
-    // design font.
-    QLabel probe(text);
-    probe.setFont(FormScale::designFont(label));
-    probe.setWordWrap(wrap);
-    probe.setTextFormat(label->textFormat());
-    probe.setAlignment(label->alignment());
-    const int height = wrap ? probe.heightForWidth(width) : probe.sizeHint().height();
-    if (!wrap)
-        width = std::max(width, probe.sizeHint().width());
-    FormScale::setDesignGeometry(label, QRect(x, y, width, height));
+    const QSize need = designNeed(label, [&](const QFont &font, double s) {
+        QLabel probe(text);
+        probe.setFont(font);
+        probe.setWordWrap(wrap);
+        probe.setTextFormat(label->textFormat());
+        probe.setAlignment(label->alignment());
+        if (!wrap)
+            return probe.sizeHint();
+        const int scaledWidth = int(std::lround(width * s));
+        return QSize(scaledWidth, probe.heightForWidth(scaledWidth));
+    });
+    FormScale::setDesignGeometry(label, QRect(x, y, wrap ? width : std::max(width, need.width()), need.height()));
 }
 
 QSize designSizeHint(const QWidget *w)
 {
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return designNeed(w, [l](const QFont &font, double) {
+            QLabel probe(l->text());
+            probe.setTextFormat(l->textFormat());
+            probe.setWordWrap(l->wordWrap());
+            probe.setFont(font);
+            return probe.sizeHint();
+        });
+    // Controls at 1:1 only: their frames and least widths come from the
+    // style, which the form scales with them.
     const QFont font = FormScale::designFont(w);
-    const auto measure = [&font](QWidget &probe) {
-        probe.setFont(font);
-        return probe.sizeHint();
-    };
-    if (auto *l = qobject_cast<const QLabel *>(w)) {
-        QLabel probe(l->text());
-        probe.setTextFormat(l->textFormat());
-        probe.setWordWrap(l->wordWrap());
-        return measure(probe);
-    }
     if (auto *c = qobject_cast<const QCheckBox *>(w)) {
         QCheckBox probe(c->text());
-        return measure(probe);
+        probe.setFont(font);
+        return probe.sizeHint();
     }
     if (auto *b = qobject_cast<const QPushButton *>(w)) {
         QPushButton probe(b->text());
-        return measure(probe);
+        probe.setFont(font);
+        return probe.sizeHint();
     }
     if (auto *c = qobject_cast<const QComboBox *>(w)) {
         QComboBox probe;
         for (int i = 0; i < c->count(); ++i)
             probe.addItem(c->itemText(i));
         probe.setSizeAdjustPolicy(c->sizeAdjustPolicy());
-        return measure(probe);
+        probe.setFont(font);
+        // Its arrow and frame as the form shows them, too.
+        QSize need = probe.sizeHint();
+        if (const double s = FormScale::of(c); s != 1)
+            need.setWidth(std::max(need.width(), int(std::ceil(c->sizeHint().width() / s))));
+        return need;
     }
     return FormScale::designGeometry(w).size();
 }
