@@ -179,26 +179,26 @@ void AnalysisPage::changeEvent(QEvent *e)
 // their lengths, and what the lab holds said again.
 void AnalysisPage::retranslate()
 {
-    setAccessibleName(pageText("Auswertung"));
-    placeLabel(heading_, pageText("Auswertung: Kurie-Diagramm"), Left, 14, 0, false);
+    setAccessibleName(QCoreApplication::translate("AnalysisPage", "Auswertung"));
+    placeLabel(heading_, QCoreApplication::translate("AnalysisPage", "Auswertung: Kurie-Diagramm"), Left, 14, 0, false);
     int y = 56;
     placeLabel(info_, pageText(KurieInfoText), Left, y, Width, true);
     y += FormScale::designGeometry(info_).height() + 8;
-    formula_->setAccessibleDescription(pageText("Kurie-Variable: eine Gerade, die bei Emax die Energieachse schneidet"));
+    formula_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Kurie-Variable: eine Gerade, die bei Emax die Energieachse schneidet"));
     moveTo(formula_, Left + 20, y);
     y += FormScale::designGeometry(formula_).height() + 10;
 
     // The text is the value a screen reader must read; what it is goes in
     // the description (a name would replace the text).
-    result_->setAccessibleDescription(pageText("Ergebnis der Anpassung"));
+    result_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Ergebnis der Anpassung"));
     for (const auto &[l, gap] : std::initializer_list<std::pair<QLabel *, int>>{{result_, 4}, {table_, 2}, {quality_, 12}, {range_, 6}}) {
         moveTo(l, Left, y);
         y += FormScale::designGeometry(l).height() + gap;
     }
 
-    const QString moveNames[4] = {pageText("Untere Grenze zu kleineren Energien"), pageText("Untere Grenze zu größeren Energien"),
-                                  pageText("Obere Grenze zu kleineren Energien"), pageText("Obere Grenze zu größeren Energien")};
-    const QString captions[2] = {pageText("untere Grenze"), pageText("obere Grenze")};
+    const QString moveNames[4] = {QCoreApplication::translate("AnalysisPage", "Untere Grenze zu kleineren Energien"), QCoreApplication::translate("AnalysisPage", "Untere Grenze zu größeren Energien"),
+                                  QCoreApplication::translate("AnalysisPage", "Obere Grenze zu kleineren Energien"), QCoreApplication::translate("AnalysisPage", "Obere Grenze zu größeren Energien")};
+    const QString captions[2] = {QCoreApplication::translate("AnalysisPage", "untere Grenze"), QCoreApplication::translate("AnalysisPage", "obere Grenze")};
     int x = Left;
     for (int end = 0; end < 2; ++end) {
         placeLabel(ends_[end], captions[end], x, y + 5, 0, false);
@@ -211,9 +211,9 @@ void AnalysisPage::retranslate()
         }
         x += 14;
     }
-    reset_->setText(pageText("Standardbereich"));
+    reset_->setText(QCoreApplication::translate("AnalysisPage", "Standardbereich"));
     reset_->setAccessibleName(reset_->text());
-    reset_->setAccessibleDescription(pageText("Den Anpassungsbereich wieder automatisch wählen"));
+    reset_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Den Anpassungsbereich wieder automatisch wählen"));
     y += 26 + 6;
     const int resetWidth = std::max(150, designSizeHint(reset_).width());
     FormScale::setDesignGeometry(reset_, QRect(Left, y, resetWidth, 26));

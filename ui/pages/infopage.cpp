@@ -149,9 +149,9 @@ void InfoPage::changeEvent(QEvent *e)
 // for their lengths.
 void InfoPage::retranslate()
 {
-    setAccessibleName(infoText("Info"));
+    setAccessibleName(QCoreApplication::translate("InfoPage", "Info"));
     int y = 16;
-    placeLabel(heading_, infoText("Das Energiespektrum eines Betastrahlers"), Left, y, 0, false);
+    placeLabel(heading_, QCoreApplication::translate("InfoPage", "Das Energiespektrum eines Betastrahlers"), Left, y, 0, false);
     y += FormScale::designGeometry(heading_).height() + 12;
 
     const auto paragraph = [&y](QLabel *l, const QString &html, int gapAfter) {
@@ -164,21 +164,21 @@ void InfoPage::retranslate()
         y += FormScale::designGeometry(f).height() + gapAfter;
     };
 
-    paragraph(intro_, infoText("Das Programm simuliert ein magnetisches Spektrometer, mit dem das "
+    paragraph(intro_, QCoreApplication::translate("InfoPage", "Das Programm simuliert ein magnetisches Spektrometer, mit dem das "
                   "Energiespektrum eines Betastrahlers aufgenommen wird. Die Elektronen aus dem "
                   "Präparat durchlaufen in einem homogenen Magnetfeld einen Viertelkreis mit dem "
                   "Radius <i>r</i> = 3 cm und gelangen so in das Zählrohr. Nur Elektronen mit "
                   "passender Energie treffen das Zählrohr: Mit der Flussdichte <i>B</i> wählt "
                   "man also die Energie der gezählten Elektronen. Ihre kinetische Energie ist"),
               10);
-    formula(energy_, infoText("Kinetische Energie der Elektronen, die das Zählrohr erreichen"), 12);
-    paragraph(rateIntro_, infoText("Für die Zählrate <i>N</i> bei dieser Energie gilt"), 8);
-    formula(rate_, infoText("Zählrate in Abhängigkeit von der kinetischen Energie"), 10);
+    formula(energy_, QCoreApplication::translate("InfoPage", "Kinetische Energie der Elektronen, die das Zählrohr erreichen"), 12);
+    paragraph(rateIntro_, QCoreApplication::translate("InfoPage", "Für die Zählrate <i>N</i> bei dieser Energie gilt"), 8);
+    formula(rate_, QCoreApplication::translate("InfoPage", "Zählrate in Abhängigkeit von der kinetischen Energie"), 10);
 
     const QFont body = FormScale::designFont(with_);
-    placeLabel(with_, infoText("mit"), Left, y, 0, false);
-    fermi_->setAccessibleDescription(infoText("Fermi-Faktor F und seine Hilfsgröße x"));
-    speed_->setAccessibleDescription(infoText("Geschwindigkeit der Elektronen in Einheiten der Lichtgeschwindigkeit"));
+    placeLabel(with_, QCoreApplication::translate("InfoPage", "mit"), Left, y, 0, false);
+    fermi_->setAccessibleDescription(QCoreApplication::translate("InfoPage", "Fermi-Faktor F und seine Hilfsgröße x"));
+    speed_->setAccessibleDescription(QCoreApplication::translate("InfoPage", "Geschwindigkeit der Elektronen in Einheiten der Lichtgeschwindigkeit"));
     const QSize fermiSize = FormScale::designGeometry(fermi_).size(), speedSize = FormScale::designGeometry(speed_).size();
     const int baseline = std::max(fermi_->baseline(), speed_->baseline());
     const int indent = std::max(FormulaIndent, FormScale::designGeometry(with_).width() + 6);
@@ -189,18 +189,18 @@ void InfoPage::retranslate()
     moveTo(speed_, Left + indent + fermiSize.width() + gap, speedTop);
     y = std::max(fermiTop + fermiSize.height(), speedTop + speedSize.height()) + 10;
 
-    paragraph(symbols_, infoText("Dabei ist <i>E</i><sub>0</sub> = 0,511 MeV die Ruheenergie des Elektrons, "
+    paragraph(symbols_, QCoreApplication::translate("InfoPage", "Dabei ist <i>E</i><sub>0</sub> = 0,511 MeV die Ruheenergie des Elektrons, "
                   "<i>e</i> die Elementarladung, <i>r</i> = 3 cm der Bahnradius, <i>c</i> die "
                   "Lichtgeschwindigkeit und <i>B</i> die magnetische Flussdichte. <i>Z</i>′ ist "
                   "die Kernladungszahl des Tochterkerns, <i>k</i> berücksichtigt die Aktivität des "
                   "Präparats, und <i>E</i><sub>max</sub> ist die Maximalenergie der "
                   "Betastrahlung."),
               14);
-    paragraph(noise_, infoText("Die berechneten Zählraten werden zufällig gestreut, wie bei einer echten "
+    paragraph(noise_, QCoreApplication::translate("InfoPage", "Die berechneten Zählraten werden zufällig gestreut, wie bei einer echten "
                   "Messung. Eine Nullrate (Untergrund) wird nicht berücksichtigt."),
               12);
 
-    placeLabel(keysHeading_, infoText("Tastatur"), Left, y, 0, false);
+    placeLabel(keysHeading_, QCoreApplication::translate("InfoPage", "Tastatur"), Left, y, 0, false);
     placeLabel(keys_, keyListHtml(), Left, y + FormScale::designGeometry(keysHeading_).height() + 2, TextWidth, true);
     keys_->setAccessibleDescription(keysHeading_->text());
 }

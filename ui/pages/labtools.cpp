@@ -63,11 +63,6 @@ void name(QPushButton *b, const QString &caption, const QString &description)
     b->setAccessibleDescription(description);
 }
 
-QString toolsText(const char *text)
-{
-    return QCoreApplication::translate("LabTools", text);
-}
-
 } // namespace
 
 LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(lab)
@@ -162,43 +157,43 @@ void LabTools::changeEvent(QEvent *e)
 // one before it for their lengths; what the fields hold stays.
 void LabTools::retranslate()
 {
-    setAccessibleName(toolsText("Automatische Messreihe und Nullrate"));
-    title_->setText(toolsText("Automatische Messreihe:"));
-    fromLabel_->setText(toolsText("Stellung von"));
-    toLabel_->setText(toolsText("bis"));
-    stepLabel_->setText(toolsText("Schritt"));
-    from_->setAccessibleName(toolsText("Messreihe ab Stellung"));
-    to_->setAccessibleName(toolsText("Messreihe bis Stellung"));
-    step_->setAccessibleName(toolsText("Schrittweite der Stellung"));
+    setAccessibleName(QCoreApplication::translate("LabTools", "Automatische Messreihe und Nullrate"));
+    title_->setText(QCoreApplication::translate("LabTools", "Automatische Messreihe:"));
+    fromLabel_->setText(QCoreApplication::translate("LabTools", "Stellung von"));
+    toLabel_->setText(QCoreApplication::translate("LabTools", "bis"));
+    stepLabel_->setText(QCoreApplication::translate("LabTools", "Schritt"));
+    from_->setAccessibleName(QCoreApplication::translate("LabTools", "Messreihe ab Stellung"));
+    to_->setAccessibleName(QCoreApplication::translate("LabTools", "Messreihe bis Stellung"));
+    step_->setAccessibleName(QCoreApplication::translate("LabTools", "Schrittweite der Stellung"));
     int x = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{title_, fromLabel_, from_, toLabel_, to_, stepLabel_, step_})
         x = place(w, x, 0);
 
     for (int i = 0; i < time_->count(); ++i)
-        time_->setItemText(i, toolsText("%1 s je Punkt").arg(lab::MeasuringTimes[std::size_t(i)].seconds));
-    time_->setAccessibleName(toolsText("Messzeit je Punkt"));
-    speed_->setItemText(0, toolsText("Echtzeit"));
-    speed_->setItemText(1, toolsText("Zeitraffer"));
-    speed_->setAccessibleName(toolsText("Tempo der Messreihe"));
+        time_->setItemText(i, QCoreApplication::translate("LabTools", "%1 s je Punkt").arg(lab::MeasuringTimes[std::size_t(i)].seconds));
+    time_->setAccessibleName(QCoreApplication::translate("LabTools", "Messzeit je Punkt"));
+    speed_->setItemText(0, QCoreApplication::translate("LabTools", "Echtzeit"));
+    speed_->setItemText(1, QCoreApplication::translate("LabTools", "Zeitraffer"));
+    speed_->setAccessibleName(QCoreApplication::translate("LabTools", "Tempo der Messreihe"));
     // On Linux a combo box reports its current item as its name and finds
     // its label through a buddy, which these have not: the description
     // carries what they choose.
     for (QComboBox *box : {time_, speed_})
         box->setAccessibleDescription(box->accessibleName());
-    name(start_, toolsText("Starten"), toolsText("Automatische Messreihe starten"));
-    name(stop_, toolsText("Beenden"), toolsText("Nach dem laufenden Punkt aufhören"));
-    name(cancel_, toolsText("Abbrechen"), toolsText("Sofort aufhören; der angefangene Punkt wird verworfen"));
+    name(start_, QCoreApplication::translate("LabTools", "Starten"), QCoreApplication::translate("LabTools", "Automatische Messreihe starten"));
+    name(stop_, QCoreApplication::translate("LabTools", "Beenden"), QCoreApplication::translate("LabTools", "Nach dem laufenden Punkt aufhören"));
+    name(cancel_, QCoreApplication::translate("LabTools", "Abbrechen"), QCoreApplication::translate("LabTools", "Sofort aufhören; der angefangene Punkt wird verworfen"));
     x = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{time_, speed_, start_, stop_, cancel_})
         x = place(w, x, 50);
     FormScale::setDesignGeometry(status_, QRect(x, 50, 540 - x, 24));
 
-    background_->setText(toolsText("Nullrate"));
-    background_->setAccessibleName(toolsText("Nullrate einschalten"));
-    rate_->setAccessibleName(toolsText("Nullrate in 1/s"));
-    name(measure_, toolsText("Nullrate messen"), toolsText("Ohne Präparat messen: nur die Nullrate, als eigene Zeile"));
-    forLabel_->setText(toolsText("für"));
-    seconds_->setAccessibleName(toolsText("Dauer der Nullratenmessung in s"));
+    background_->setText(QCoreApplication::translate("LabTools", "Nullrate"));
+    background_->setAccessibleName(QCoreApplication::translate("LabTools", "Nullrate einschalten"));
+    rate_->setAccessibleName(QCoreApplication::translate("LabTools", "Nullrate in 1/s"));
+    name(measure_, QCoreApplication::translate("LabTools", "Nullrate messen"), QCoreApplication::translate("LabTools", "Ohne Präparat messen: nur die Nullrate, als eigene Zeile"));
+    forLabel_->setText(QCoreApplication::translate("LabTools", "für"));
+    seconds_->setAccessibleName(QCoreApplication::translate("LabTools", "Dauer der Nullratenmessung in s"));
     x = place(background_, 0, 82);
     x = place(rate_, x, 82);
     x = place(measure_, x + 8, 82);
