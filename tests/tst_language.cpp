@@ -12,18 +12,23 @@
 #include "datapage.h"
 #include "experiment.h"
 #include "infopage.h"
+#include "kurieplot.h"
 #include "labtools.h"
 #include "language.h"
 #include "languagereset.h"
 #include "seriespage.h"
 #include "session_cases.h"
 #include "sessionfile.h"
+#include "page_controls.h"
+#include "shown_form.h"
 #include "simulated_scan.h"
 #include "unit1.h"
 #include "formscale.h"
 #include "unit1_controls.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -36,6 +41,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -599,21 +606,30 @@ private slots:
             QVERIFY2(!other.problem(e).isEmpty(), qPrintable(e));
     }
 
-    // Every caption of the pages fits its control, in both languages, and
-    // every control lies inside its page.
+    // Every caption of the pages fits its control, in every language, and
+    // every control lies inside its page: with the pages made in the
+    // language, and with pages made in another that switched to it where
+    // they stand.
     void pageCaptionsFit_data()
     {
         QTest::addColumn<QString>("lang");
-        for (const QString &lang : programLanguages())
-            QTest::addRow("%s", qPrintable(lang)) << lang;
+        QTest::addColumn<QString>("madeIn");
+        for (const QString &lang : programLanguages()) {
+            QTest::addRow("%s", qPrintable(lang)) << lang << lang;
+            const QString other = lang == QLatin1String("de") ? QStringLiteral("ar") : QStringLiteral("de");
+            QTest::addRow("%s, switched from %s", qPrintable(lang), qPrintable(other)) << lang << other;
+        }
     }
 
     void pageCaptionsFit()
     {
         QFETCH(QString, lang);
-        QVERIFY(installLanguage(lang));
+        QFETCH(QString, madeIn);
+        QVERIFY(installLanguage(madeIn));
         auto form = formWith(Content::Background);
         QVERIFY(form);
+        form->setLanguage(lang);
+        QCOMPARE(installedLanguage(), lang);
         for (QWidget *page : {static_cast<QWidget *>(form->infoPage()), static_cast<QWidget *>(form->dataPage()),
                               static_cast<QWidget *>(form->seriesPage()), static_cast<QWidget *>(form->analysisPage())}) {
             for (QWidget *w : page->findChildren<QWidget *>()) {
@@ -808,6 +824,212 @@ private slots:
         }
     }
 
+    // A switch of language while a user is at work, driven with the user's
+    // keys and clicks: a scan set up on the Messreihe, the fit range moved on
+    // the Kurie plot, a value typed into the apparatus dialog and not yet
+    // applied, the keyboard in a field and the table scrolled. Every page
+    // says its texts again where it stands: in every language each value is
+    // found again in its widget, the focus, the scroll position and the open
+    // dialog with its typed value stay, and no text of the other language is
+    // left; closed and opened again, the pages show the same.
+    void aSwitchKeepsWhatTheUserDid()
+    {
+        QVERIFY(installLanguage(QStringLiteral("de")));
+        auto form = shownForm();
+        QVERIFY(form);
+        QTest::mouseClick(ui(*form).seriesButton, Qt::LeftButton);
+        QVERIFY(form->seriesPage()->isVisible());
+        pages::SeriesPage *series = form->seriesPage();
+        pages::LabTools *tools = series->tools();
+        auto *from = control<QSpinBox>(tools, "scanFromBox");
+        auto *to = control<QSpinBox>(tools, "scanToBox");
+        auto *step = control<QSpinBox>(tools, "scanStepBox");
+        auto *time = control<QComboBox>(tools, "scanTimeBox");
+        auto *speed = control<QComboBox>(tools, "scanSpeedBox");
+        auto *background = control<QCheckBox>(tools, "backgroundCheckBox");
+        auto *rate = control<QDoubleSpinBox>(tools, "backgroundRateBox");
+        auto *seconds = control<QSpinBox>(tools, "backgroundSecondsBox");
+        const auto type = [](QAbstractSpinBox *box, const QString &text) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, text);
+        };
+        const auto choose = [](QComboBox *box, int index) {
+            box->setFocus();
+            while (box->currentIndex() != index) {
+                const int before = box->currentIndex();
+                QTest::keyClick(box, index > before ? Qt::Key_Down : Qt::Key_Up);
+                if (box->currentIndex() == before)
+                    return false;
+            }
+            return true;
+        };
+
+        // Rows to scroll through and fit: a fast scan of 27 points.
+        type(from, QStringLiteral("600"));
+        type(to, QStringLiteral("1900"));
+        type(step, QStringLiteral("50"));
+        QVERIFY(choose(time, 0));
+        QVERIFY(choose(speed, 1));
+        QTest::mouseClick(control<QPushButton>(tools, "startScanButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->lab().state().scan.active, 60000);
+        QCOMPARE(int(form->lab().experiment().series().rows().size()), 27);
+
+        // The real apparatus, chosen in its dialog: it switches the
+        // background on with the counter's own rate, which the user then
+        // types over.
+        form->showApparatusDialog();
+        QPointer<QDialog> dialog = form->findChild<QDialog *>(QStringLiteral("apparatusDialog"));
+        QVERIFY(dialog && dialog->isVisible());
+        for (QRadioButton *b : dialog->findChildren<QRadioButton *>())
+            if (b->text().startsWith(QStringLiteral("reale")))
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        QVERIFY(form->lab().state().apparatus.real());
+        dialog->close();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        // The scan as set up now, and the background.
+        type(from, QStringLiteral("700"));
+        type(step, QStringLiteral("250"));
+        type(to, QStringLiteral("1950"));
+        QVERIFY(choose(time, 2));  // 15 s
+        QVERIFY(choose(speed, 1));  // Zeitraffer
+        QVERIFY(background->isChecked());  // the real apparatus' counter has a background
+        type(rate, QStringLiteral("2,5"));
+        type(seconds, QStringLiteral("45"));
+        const lab::ExperimentState &state = form->lab().state();
+        QCOMPARE(state.scanPlan.from, 700);
+        QCOMPARE(state.scanPlan.step, 250);
+        QCOMPARE(state.scanPlan.to, 1950);
+        QCOMPARE(state.scanPlan.timeOption, 2);
+        QVERIFY(state.scanPlan.fast);
+        QVERIFY(state.options.background);
+        QCOMPARE(state.options.backgroundRate, 2.5);
+        QCOMPARE(state.backgroundSeconds, 45);
+
+        // The fit range moved with the keys on the Kurie plot.
+        QTest::mouseClick(series->analysisButton(), Qt::LeftButton);
+        pages::AnalysisPage *analysis = form->analysisPage();
+        QVERIFY(analysis->isVisible());
+        const lab::FitRange automatic = form->lab().experiment().analysis().range;
+        for (const auto &[key, modifier] : std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifier>>{
+                 {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier},
+                                            {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier},
+                                            {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier},
+                                            {Qt::Key_Right, Qt::ShiftModifier}})
+            QTest::keyClick(analysis->plot(), key, modifier);
+        const lab::FitRange range = form->lab().experiment().analysis().range;
+        QVERIFY(range.lo > automatic.lo && range.hi < automatic.hi);
+        QTest::mouseClick(ui(*form).closeAnalysisButton, Qt::LeftButton);
+        QVERIFY(!analysis->isVisible());
+
+        // The keyboard in a field of the Messreihe, the table scrolled.
+        step->setFocus();
+        QAbstractItemView *table = series->table();
+        table->verticalScrollBar()->setValue(5);
+        QCOMPARE(table->verticalScrollBar()->value(), 5);
+        QWidget *focused = form->focusWidget();
+        QVERIFY(focused == step || step->isAncestorOf(focused));
+
+        // The dialog open again, a value typed into it and not applied.
+        form->showApparatusDialog();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QDoubleSpinBox *thickness = nullptr;
+        for (QDoubleSpinBox *b : dialog->findChildren<QDoubleSpinBox *>())
+            if (b->accessibleName().startsWith(QStringLiteral("Zählrohrfenster")))
+                thickness = b;
+        QVERIFY(thickness && thickness->isEnabled());
+        const double appliedThickness = state.apparatus.windowThickness;
+        type(thickness, QStringLiteral("3,5"));
+        QCOMPARE(thickness->text(), QStringLiteral("3,5"));
+        QCOMPARE(state.apparatus.windowThickness, appliedThickness);
+        QWidget *typedIn = dialog->focusWidget();
+        QCOMPARE(form->focusWidget(), focused);
+
+        const auto number = [](double v, int decimals) { return QLocale().toString(v, 'f', decimals); };
+        // The values where they were typed, in the language's numbers.
+        const auto valuesShown = [&]() -> QString {
+            QStringList wrong;
+            const auto expect = [&wrong](bool ok, const QString &what) {
+                if (!ok)
+                    wrong << what;
+            };
+            expect(from->value() == 700 && to->value() == 1950 && step->value() == 250, QStringLiteral("scan fields"));
+            expect(time->currentIndex() == 2 && time->currentText().contains(QStringLiteral("15")), time->currentText());
+            expect(speed->currentIndex() == 1, speed->currentText());
+            expect(background->isChecked(), QStringLiteral("background"));
+            expect(rate->value() == 2.5 && rate->text().contains(number(2.5, 2)), rate->text());
+            expect(seconds->value() == 45 && seconds->text().startsWith(QStringLiteral("45")), seconds->text());
+            QLabel *rangeLabel = nullptr;
+            for (QLabel *l : form->analysisPage()->findChildren<QLabel *>())
+                if (l->text().contains(number(range.lo, 3)) && l->text().contains(number(range.hi, 3)))
+                    rangeLabel = l;
+            expect(rangeLabel, QStringLiteral("fit range %1 to %2").arg(number(range.lo, 3), number(range.hi, 3)));
+            return wrong.join(QStringLiteral(", "));
+        };
+        QVERIFY2(valuesShown().isEmpty(), qPrintable(valuesShown()));
+
+        QSignalSpy shown(form.get(), &TForm1::languageShown);
+        for (const char *lang : {"tr", "ar", "uk", "ru", "pl", "en", "de"}) {
+            const QString language = QString::fromLatin1(lang);
+            form->setLanguage(language);
+            QCOMPARE(installedLanguage(), language);
+            QCOMPARE(shown.count(), 1);
+            shown.clear();
+            QCOMPARE(form->layoutDirection(), language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+            QCOMPARE(series->layoutDirection(), form->layoutDirection());
+            QCOMPARE(form->seriesPage(), series);
+            QCOMPARE(form->analysisPage(), analysis);
+            QCOMPARE(form->focusWidget(), focused);
+            QCOMPARE(table->verticalScrollBar()->value(), 5);
+            QVERIFY(dialog && dialog->isVisible());
+            QCOMPARE(dialog->focusWidget(), typedIn);
+            QCOMPARE(thickness->text(), number(3.5, 1));
+            QCOMPARE(state.apparatus.windowThickness, appliedThickness);
+            QVERIFY2(valuesShown().isEmpty(), qPrintable(valuesShown()));
+            QCOMPARE(form->lab().experiment().analysis().range.lo, range.lo);
+            QCOMPARE(form->lab().experiment().analysis().range.hi, range.hi);
+            const Leaks leaks(language);
+            QVERIFY(leaks.loaded());
+            const QString leaked = leaks.check(widgetTexts(form.get()) + drawnTexts(ui(*form).seriesPanel));
+            QVERIFY2(leaked.isEmpty(), qPrintable(leaked));
+            // The toolkit's own copy of the change, posted to each window,
+            // changes nothing more.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCOMPARE(shown.count(), 0);
+            QCOMPARE(thickness->text(), number(3.5, 1));
+        }
+
+        // Closed and opened again, each page shows the same, in the language
+        // shown now.
+        dialog->close();
+        form->setLanguage(QStringLiteral("uk"));
+        const Leaks leaks(QStringLiteral("uk"));
+        const std::pair<QPushButton *, QPushButton *> openAndClose[] = {
+            {ui(*form).Button2, ui(*form).Button5},
+            {ui(*form).Button4, ui(*form).Button6},
+            {ui(*form).seriesButton, ui(*form).closeSeriesButton},
+        };
+        QTest::mouseClick(ui(*form).closeSeriesButton, Qt::LeftButton);
+        for (const auto &[open, close] : openAndClose) {
+            QTest::mouseClick(open, Qt::LeftButton);
+            QVERIFY(form->shownPage());
+            QWidget *panel = close->parentWidget();
+            const QString leaked = leaks.check(widgetTexts(panel) + drawnTexts(panel));
+            QVERIFY2(leaked.isEmpty(), qPrintable(leaked));
+            if (close != ui(*form).closeSeriesButton)
+                QTest::mouseClick(close, Qt::LeftButton);
+        }
+        QTest::mouseClick(series->analysisButton(), Qt::LeftButton);
+        QCOMPARE(form->shownPage(), std::optional<PageId>(PageId::Analysis));
+        QVERIFY2(valuesShown().isEmpty(), qPrintable(valuesShown()));
+        QVERIFY(leaks.check(widgetTexts(ui(*form).analysisPanel)).isEmpty());
+        form->showApparatusDialog();
+        QCOMPARE(form->findChild<QDialog *>(QStringLiteral("apparatusDialog")), dialog.data());
+        QVERIFY(leaks.check(widgetTexts(dialog)).isEmpty());
+    }
+
     // The window menu's "Sprache" switches while the program runs: every
     // text follows, and the series, the field, the nuclide and a running
     // measurement stay as they were.
@@ -837,7 +1059,7 @@ private slots:
             QCOMPARE(form->lab().state().measurement.TickCount, ticks);
             QCOMPARE(form->shownPage(), std::optional<PageId>(PageId::Series));
             QVERIFY(form->seriesPage()->isVisible());
-            // The page built anew speaks the language, with every row.
+            // The page, where it stands, speaks the language, with every row.
             QCOMPARE(form->seriesPage()->table()->rowCount(), int(rowsBefore));
             const Leaks leaks(language);
             QVERIFY2(leaks.check(widgetTexts(form.get())).isEmpty(), qPrintable(leaks.check(widgetTexts(form.get()))));

@@ -8,6 +8,7 @@
 #include "pagekit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -31,6 +32,16 @@ KuriePlot::KuriePlot(const lab::Experiment *lab, ObservedLab *commands, QWidget 
     setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QCoreApplication::translate("AnalysisPage", "Kurie-Diagramm"));
+}
+
+void KuriePlot::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    setAccessibleName(QCoreApplication::translate("AnalysisPage", "Kurie-Diagramm"));
+    if (!accessibleDescription().isEmpty())
+        describe(lab_->analysis(), decimalCharacter(QLocale()));
 }
 
 void KuriePlot::describe(const lab::Analysis &a, char decimal)

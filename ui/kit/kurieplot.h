@@ -28,6 +28,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    // In another language: its name and description said again (what it
+    // paints follows at the next paint).
+    void changeEvent(QEvent *e) override;
 
 private:
     struct Frame;

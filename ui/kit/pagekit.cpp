@@ -1,18 +1,28 @@
 #include "pagekit.h"
 
+#include "formscale.h"
 #include "language.h"
 
 #include "nuclides.h"
 #include "spectrum.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kit {
 
@@ -72,16 +82,158 @@ void colourHeading(QLabel *heading)
 QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, int y, int width,
                  bool wrap)
 {
-    auto *label = new QLabel(text, page);
+    auto *label = new QLabel(page);
     label->setFont(font);
     label->setWordWrap(wrap);
-    label->setTextFormat(text.contains(QLatin1Char('<')) ? Qt::RichText : Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int height = wrap ? label->heightForWidth(width) : label->sizeHint().height();
-    if (!wrap)
-        width = std::max(width, label->sizeHint().width());
-    label->setGeometry(x, y, width, height);
+    placeLabel(label, text, x, y, width, wrap);
     return label;
+}
+
+namespace {
+
+// A font as a form shown at scale s sets it: in whole pixels, rounded down.
+QFont fontAtScale(QFont f, double s)
+{
+    if (s != 1 && f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, int(std::floor(f.pixelSize() * s + 1e-9))));
+    return f;
+}
+
+// What a text needs, in design pixels, measured with `measure` on a label
+// apart (shown scaled, its own font is not the design font): at 1:1, and at
+// the scale it is shown at, where a font in whole pixels can need a little
+// more than its design size scaled.
+QSize designNeed(const QWidget *w, const std::function<QSize(const QFont &font, double scale)> &measure)
+{
+    const QFont font = FormScale::designFont(w);
+    QSize need = measure(font, 1);
+    if (const double s = FormScale::of(w); s != 1) {
+        const QSize scaled = measure(fontAtScale(font, s), s);
+        need = need.expandedTo(QSize(int(std::ceil(scaled.width() / s)), int(std::ceil(scaled.height() / s))));
+    }
+    return need;
+}
+
+} // namespace
+
+void placeLabel(QLabel *label, const QString &text, int x, int y, int width, bool wrap)
+{
+    label->setTextFormat(text.contains(QLatin1Char('<')) ? Qt::RichText : Qt::PlainText);
+    label->setText(text);
+    const QSize need = designNeed(label, [&](const QFont &font, double s) {
+        QLabel probe(text);
+        probe.setFont(font);
+        probe.setWordWrap(wrap);
+        probe.setTextFormat(label->textFormat());
+        probe.setAlignment(label->alignment());
+        if (!wrap)
+            return probe.sizeHint();
+        const int scaledWidth = int(std::lround(width * s));
+        return QSize(scaledWidth, probe.heightForWidth(scaledWidth));
+    });
+    FormScale::setDesignGeometry(label, QRect(x, y, wrap ? width : std::max(width, need.width()), need.height()));
+}
+
+QSize designSizeHint(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return designNeed(w, [l](const QFont &font, double) {
+            QLabel probe(l->text());
+            probe.setTextFormat(l->textFormat());
+            probe.setWordWrap(l->wordWrap());
+            probe.setFont(font);
+            return probe.sizeHint();
+        });
+    // Controls at 1:1 only: their frames and least widths come from the
+    // style, which the form scales with them.
+    const QFont font = FormScale::designFont(w);
+    if (auto *c = qobject_cast<const QCheckBox *>(w)) {
+        QCheckBox probe(c->text());
+        probe.setFont(font);
+        return probe.sizeHint();
+    }
+    if (auto *b = qobject_cast<const QPushButton *>(w)) {
+        QPushButton probe(b->text());
+        probe.setFont(font);
+        return probe.sizeHint();
+    }
+    if (auto *c = qobject_cast<const QComboBox *>(w)) {
+        QComboBox probe;
+        for (int i = 0; i < c->count(); ++i)
+            probe.addItem(c->itemText(i));
+        probe.setSizeAdjustPolicy(c->sizeAdjustPolicy());
+        probe.setFont(font);
+        // Its arrow and frame as the form shows them, too.
+        QSize need = probe.sizeHint();
+        if (const double s = FormScale::of(c); s != 1)
+            need.setWidth(std::max(need.width(), int(std::ceil(c->sizeHint().width() / s))));
+        return need;
+    }
+    return FormScale::designGeometry(w).size();
+}
+
+void moveTo(QWidget *w, int x, int y)
+{
+    FormScale::setDesignGeometry(w, QRect(QPoint(x, y), FormScale::designGeometry(w).size()));
+}
+
+namespace {
+
+// What a spin box shows for its value, without a value being typed.
+QString shownValue(const QAbstractSpinBox *box)
+{
+    if (auto *d = qobject_cast<const QDoubleSpinBox *>(box))
+        return d->prefix() + d->textFromValue(d->value()) + d->suffix();
+    if (auto *i = qobject_cast<const QSpinBox *>(box)) {
+        QLocale l = i->locale();
+        l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+        return i->prefix() + l.toString(i->value()) + i->suffix();
+    }
+    return box->text();
+}
+
+} // namespace
+
+void followDefaultLocale(QWidget *root)
+{
+    // A value typed and not finished: the text, the locale it was typed in.
+    struct Typed {
+        QPointer<QAbstractSpinBox> box;
+        QString text;
+        QLocale locale;
+    };
+    QList<Typed> typed;
+    QList<QWidget *> windows{root};
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->isWindow())
+            windows << w;
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(w); box && box->text() != shownValue(box))
+            typed << Typed{box, box->text(), box->locale()};
+    }
+    // Each window hands the default locale down to its widgets, which show
+    // their numbers again.
+    for (QWidget *w : windows)
+        if (!w->testAttribute(Qt::WA_SetLocale))
+            w->unsetLocale();
+    for (const Typed &t : typed) {
+        if (!t.box)
+            continue;
+        QString text = t.text;
+        if (auto *d = qobject_cast<QDoubleSpinBox *>(t.box.data())) {
+            bool ok = false;
+            QString number = text;
+            if (number.startsWith(d->prefix()) && number.endsWith(d->suffix()))
+                number = number.mid(d->prefix().size(), number.size() - d->prefix().size() - d->suffix().size());
+            const double v = t.locale.toDouble(number.trimmed(), &ok);
+            QLocale now = d->locale();
+            now.setNumberOptions(now.numberOptions() | QLocale::OmitGroupSeparator);
+            if (ok)
+                text = d->prefix() + now.toString(v, 'f', d->decimals()) + d->suffix();
+        }
+        if (auto *edit = t.box->findChild<QLineEdit *>(); edit && edit->text() != text)
+            edit->setText(text);
+    }
 }
 
 void setTextColour(QWidget *w, const QColor &c)

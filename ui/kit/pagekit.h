@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -48,6 +49,19 @@ void colourHeading(QLabel *heading);
 
 // A label at x,y; wrapped to the width, or as wide as its text.
 QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, int y, int width, bool wrap);
+// Gives a label made by addLabel a new text (in another language) and
+// places it at x,y in design pixels, as addLabel would have: measured with
+// its design font whatever the scale it is shown at.
+void placeLabel(QLabel *label, const QString &text, int x, int y, int width, bool wrap);
+// A label's, button's, check box's or combo box's preferred size in design
+// pixels, for its text now; other widgets keep their design size.
+QSize designSizeHint(const QWidget *w);
+// Moves a widget to x,y in design pixels, keeping its design size.
+void moveTo(QWidget *w, int x, int y);
+// The fields under root (and in its dialogs) show their numbers in the
+// default locale, which follows the language. A value being typed and not
+// yet finished stays in its field, written in the new locale's numbers.
+void followDefaultLocale(QWidget *root);
 
 void setTextColour(QWidget *w, const QColor &c);
 

@@ -6,6 +6,7 @@
 #include "pagekit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,8 +18,20 @@ SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(pa
 {
     // A plot's axes run left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
+    retranslate();
+}
+
+void SeriesPlot::retranslate()
+{
     setAccessibleName(QCoreApplication::translate("SeriesPage", "Diagramm der Messreihe"));
     describe();
+}
+
+void SeriesPlot::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void SeriesPlot::describe()

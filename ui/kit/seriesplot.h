@@ -22,8 +22,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // In another language: its name and description said again (what it
+    // paints follows at the next paint).
+    void changeEvent(QEvent *e) override;
 
 private:
+    void retranslate();
+
     const lab::Experiment *lab_;
 };
 

@@ -11,6 +11,7 @@
 #include "pagekit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -88,63 +89,51 @@ QString noFitReason(lab::FitStatus status)
 
 } // namespace
 
+namespace {
+constexpr int Left = 26, Width = 420;
+
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("AnalysisPage", text);
+}
+} // namespace
+
 AnalysisPage::AnalysisPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     makePage(this, 962, 689);
-    setAccessibleName(QCoreApplication::translate("AnalysisPage", "Auswertung"));
-    constexpr int Left = 26, Width = 420;
 
-    QLabel *heading = addLabel(this, QCoreApplication::translate("AnalysisPage", "Auswertung: Kurie-Diagramm"), pageFont(26, true), Left, 14, 0,
-                               false);
-    colourHeading(heading);
-    int y = 56;
-    QLabel *info = addLabel(this, QCoreApplication::translate("AnalysisPage", KurieInfoText), pageFont(14), Left, y, Width, true);
-    y += info->height() + 8;
+    // Made in reading order; retranslate() gives them their texts and places.
+    heading_ = addLabel(this, QString(), pageFont(26, true), Left, 14, 0, false);
+    colourHeading(heading_);
+    info_ = addLabel(this, QString(), pageFont(14), Left, 0, Width, true);
     const Node E = var(QStringLiteral("E"));
-    auto *formula = new FormulaView(
+    formula_ = new FormulaView(
         row({var(QStringLiteral("K")), op(QStringLiteral("=")),
              root(frac(var(QStringLiteral("N")),
                        row({var(QStringLiteral("p")), dot(), num(QStringLiteral("(")), E, op(QStringLiteral("+")),
                             kit::E("0"), num(QStringLiteral(")")), dot(), var(QStringLiteral("F"))}))),
              op(QStringLiteral("=")), root(var(QStringLiteral("k"))), dot(), num(QStringLiteral("(")),
              kit::E("max"), op(QStringLiteral("−")), E, num(QStringLiteral(")"))}),
-        18, QStringLiteral("K = √(N / (p·(E + E0)·F)) = √k·(Emax − E)"),
-        QCoreApplication::translate("AnalysisPage", "Kurie-Variable: eine Gerade, die bei Emax die Energieachse schneidet"), this);
-    formula->move(Left + 20, y);
-    y += formula->height() + 10;
+        18, QStringLiteral("K = √(N / (p·(E + E0)·F)) = √k·(Emax − E)"), QString(), this);
 
-    result_ = addLabel(this, QString(), pageFont(22, true), Left, y, Width, false);
-    result_->setFixedWidth(Width);
-    result_->setObjectName(QStringLiteral("fitResultLabel"));
-    // The text is the value a screen reader must read; what it is goes in
-    // the description (a name would replace the text).
-    result_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Ergebnis der Anpassung"));
-    y += result_->height() + 4;
-    table_ = addLabel(this, QString(), pageFont(15), Left, y, Width, false);
-    table_->setFixedWidth(Width);
-    table_->setObjectName(QStringLiteral("tableValueLabel"));
-    y += table_->height() + 2;
-    quality_ = addLabel(this, QString(), pageFont(15), Left, y, Width, false);
-    quality_->setFixedWidth(Width);
-    quality_->setObjectName(QStringLiteral("fitQualityLabel"));
-    y += quality_->height() + 12;
-
-    range_ = addLabel(this, QString(), pageFont(15), Left, y, Width, false);
-    range_->setFixedWidth(Width);
-    y += range_->height() + 6;
-    const QString moveNames[4] = {
-        QCoreApplication::translate("AnalysisPage", "Untere Grenze zu kleineren Energien"), QCoreApplication::translate("AnalysisPage", "Untere Grenze zu größeren Energien"),
-        QCoreApplication::translate("AnalysisPage", "Obere Grenze zu kleineren Energien"), QCoreApplication::translate("AnalysisPage", "Obere Grenze zu größeren Energien")};
-    const QString captions[2] = {QCoreApplication::translate("AnalysisPage", "untere Grenze"), QCoreApplication::translate("AnalysisPage", "obere Grenze")};
-    int x = Left;
+    // The lines that show the fit: their texts come from the lab (refresh()).
+    const auto line = [this](int px, bool bold, const char *objectName) {
+        QLabel *l = addLabel(this, QString(), pageFont(px, bold), Left, 0, Width, false);
+        l->setFixedWidth(Width);
+        if (objectName)
+            l->setObjectName(QString::fromLatin1(objectName));
+        return l;
+    };
+    result_ = line(22, true, "fitResultLabel");
+    table_ = line(15, false, "tableValueLabel");
+    quality_ = line(15, false, "fitQualityLabel");
+    range_ = line(15, false, nullptr);
     for (int end = 0; end < 2; ++end) {
-        QLabel *l = addLabel(this, captions[end], pageFont(14), x, y + 5, 0, false);
-        x += l->width() + 4;
+        ends_[end] = addLabel(this, QString(), pageFont(14), Left, 0, 0, false);
         for (int dir = 0; dir < 2; ++dir) {
             auto *b = new QPushButton(dir == 0 ? QStringLiteral("◀") : QStringLiteral("▶"), this);
             b->setFont(pageFont(13, true));
-            b->setGeometry(x, y, 30, 26);
-            b->setAccessibleName(moveNames[2 * end + dir]);
+            b->setGeometry(0, 0, 30, 26);
             b->setAutoDefault(false);
             move_[2 * end + dir] = b;
             // rangeButton0 to 3: the lower end left and right, then the upper end.
@@ -154,47 +143,98 @@ AnalysisPage::AnalysisPage(ObservedLab *lab, QWidget *parent) : QWidget(parent),
             connect(b, &QPushButton::clicked, this, [this, which, steps] {
                 lab_->stepFitRangeEnd(which, steps);
             });
-            x += 32;
         }
-        x += 14;
     }
-    reset_ = new QPushButton(QCoreApplication::translate("AnalysisPage", "Standardbereich"), this);
+    reset_ = new QPushButton(this);
     reset_->setFont(pageFont(13, true));
     reset_->setObjectName(QStringLiteral("defaultRangeButton"));
-    y += 26 + 6;
-    reset_->setGeometry(Left, y, std::max(150, reset_->sizeHint().width()), 26);
-    reset_->setAccessibleName(reset_->text());
-    reset_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Den Anpassungsbereich wieder automatisch wählen"));
     reset_->setAutoDefault(false);
     connect(reset_, &QPushButton::clicked, this, [this] {
         lab_->resetFitRange();
     });
     file_ = files::addFileMenu(this, &fileActions);
-    file_->setGeometry(reset_->geometry().right() + 1 + 24, y, 110, 26);
-    y += 26 + 14;
-
-    // The counter's numbers as the analysis takes them.
-    const QLocale l;
-    addLabel(this,
-             QCoreApplication::translate("AnalysisPage", OffsetSaturationText)
-                 .arg(l.toString(lab::counterOffsetRate()), l.toString(lab::counterCeilingRate()),
-                      l.toString(lab::saturationRate())),
-             pageFont(13), Left, y, Width, true);
+    counter_ = addLabel(this, QString(), pageFont(13), Left, 0, Width, true);
 
     plot_ = new KuriePlot(&lab->experiment(), lab, this);
     plot_->setGeometry(470, 40, 480, 450);
-    y = 500;
-    for (const char *note : {ZeroCountsText, UncertaintyText}) {
-        QLabel *l = addLabel(this, QCoreApplication::translate("AnalysisPage", note), pageFont(13), 480, y, 460, true);
-        y += l->height() + 8;
-    }
+    for (QLabel *&note : notes_)
+        note = addLabel(this, QString(), pageFont(13), 480, 0, 460, true);
 
     chainTabOrder();
-    refresh();
+    retranslate();
     connect(lab, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
         if (now.series != before.series || now.settings != before.settings || now.fitRange != before.fitRange)
             refresh();
     });
+}
+
+void AnalysisPage::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The texts in the language installed now, the column laid out again for
+// their lengths, and what the lab holds said again.
+void AnalysisPage::retranslate()
+{
+    setAccessibleName(QCoreApplication::translate("AnalysisPage", "Auswertung"));
+    placeLabel(heading_, QCoreApplication::translate("AnalysisPage", "Auswertung: Kurie-Diagramm"), Left, 14, 0, false);
+    int y = 56;
+    placeLabel(info_, pageText(KurieInfoText), Left, y, Width, true);
+    y += FormScale::designGeometry(info_).height() + 8;
+    formula_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Kurie-Variable: eine Gerade, die bei Emax die Energieachse schneidet"));
+    moveTo(formula_, Left + 20, y);
+    y += FormScale::designGeometry(formula_).height() + 10;
+
+    // The text is the value a screen reader must read; what it is goes in
+    // the description (a name would replace the text).
+    result_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Ergebnis der Anpassung"));
+    for (const auto &[l, gap] : std::initializer_list<std::pair<QLabel *, int>>{{result_, 4}, {table_, 2}, {quality_, 12}, {range_, 6}}) {
+        moveTo(l, Left, y);
+        y += FormScale::designGeometry(l).height() + gap;
+    }
+
+    const QString moveNames[4] = {QCoreApplication::translate("AnalysisPage", "Untere Grenze zu kleineren Energien"), QCoreApplication::translate("AnalysisPage", "Untere Grenze zu größeren Energien"),
+                                  QCoreApplication::translate("AnalysisPage", "Obere Grenze zu kleineren Energien"), QCoreApplication::translate("AnalysisPage", "Obere Grenze zu größeren Energien")};
+    const QString captions[2] = {QCoreApplication::translate("AnalysisPage", "untere Grenze"), QCoreApplication::translate("AnalysisPage", "obere Grenze")};
+    int x = Left;
+    for (int end = 0; end < 2; ++end) {
+        placeLabel(ends_[end], captions[end], x, y + 5, 0, false);
+        x += FormScale::designGeometry(ends_[end]).width() + 4;
+        for (int dir = 0; dir < 2; ++dir) {
+            QPushButton *b = move_[2 * end + dir];
+            b->setAccessibleName(moveNames[2 * end + dir]);
+            moveTo(b, x, y);
+            x += 32;
+        }
+        x += 14;
+    }
+    reset_->setText(QCoreApplication::translate("AnalysisPage", "Standardbereich"));
+    reset_->setAccessibleName(reset_->text());
+    reset_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Den Anpassungsbereich wieder automatisch wählen"));
+    y += 26 + 6;
+    const int resetWidth = std::max(150, designSizeHint(reset_).width());
+    FormScale::setDesignGeometry(reset_, QRect(Left, y, resetWidth, 26));
+    FormScale::setDesignGeometry(file_, QRect(Left + resetWidth + 24, y, 110, 26));
+    y += 26 + 14;
+
+    // The counter's numbers as the analysis takes them.
+    const QLocale l;
+    placeLabel(counter_,
+               pageText(OffsetSaturationText)
+                   .arg(l.toString(lab::counterOffsetRate()), l.toString(lab::counterCeilingRate()),
+                        l.toString(lab::saturationRate())),
+               Left, y, Width, true);
+
+    y = 500;
+    const char *const notes[] = {ZeroCountsText, UncertaintyText};
+    for (int i = 0; i < 2; ++i) {
+        placeLabel(notes_[i], pageText(notes[i]), 480, y, 460, true);
+        y += FormScale::designGeometry(notes_[i]).height() + 8;
+    }
+    refresh();
 }
 
 QString AnalysisPage::resultText(const lab::Analysis &a)

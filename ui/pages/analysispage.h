@@ -16,6 +16,7 @@ struct Analysis;
 
 class ObservedLab;
 namespace kit {
+class FormulaView;
 class KuriePlot;
 }
 
@@ -45,11 +46,18 @@ public:
     void chainTabOrder();
     QWidget *firstFocusable() const;
 
+protected:
+    // In another language: every text said again where it stands.
+    void changeEvent(QEvent *e) override;
+
 private:
+    void retranslate();
     void refresh();
 
     ObservedLab *lab_;
     kit::KuriePlot *plot_;
+    QLabel *heading_, *info_, *counter_, *notes_[2], *ends_[2];
+    kit::FormulaView *formula_;
     QLabel *result_, *table_, *quality_, *range_;
     QPushButton *move_[4];
     QPushButton *reset_;

@@ -8,6 +8,7 @@
 #include "nuclides.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -25,6 +26,8 @@ namespace {
 // The order of the table's rows.
 const char *const DataOrder[] = {"H-3", "C-14", "P-32", "Ar-42", "Kr-85", "Y-90", "Ar-41", "I-131", "Cs-137", "Pb-210"};
 
+} // namespace
+
 // Element symbol with mass number above and atomic number below, both
 // right-aligned against the symbol.
 class NuclideSymbol : public QWidget {
@@ -33,10 +36,16 @@ public:
         : QWidget(parent), nuclide_(&n), symbol_(QString::fromUtf8(n.symbol))
     {
         setAccessibleName(QString::fromUtf8(n.id));
+        describe();
+        resize(sizeHint());
+    }
+
+    void describe()
+    {
+        const model::NuclideParameters &n = *nuclide_;
         setAccessibleDescription(QCoreApplication::translate("DataPage", "%1, Massenzahl %2, Ordnungszahl %3")
                                      .arg(nuclideCaption(n), QString::number(n.massNumber),
                                           QString::number(n.atomicNumber)));
-        resize(sizeHint());
     }
 
     QSize sizeHint() const override
@@ -77,6 +86,8 @@ private:
     QString symbol_;
 };
 
+namespace {
+
 // Table geometry of the data page.
 constexpr int TableLeft = 40;
 constexpr int TableTop = 78;
@@ -84,6 +95,7 @@ constexpr int HeaderHeight = 50;
 constexpr int RowHeight = 36;
 constexpr int ColumnWidths[] = {120, 200, 200, 200};
 constexpr int RowCount = int(std::size(DataOrder));
+static_assert(RowCount == DataPage::Rows);
 
 int columnLeft(int column)
 {
@@ -100,27 +112,58 @@ int rowTop(int row) { return TableTop + HeaderHeight + row * RowHeight; }
 DataPage::DataPage(QWidget *parent) : QWidget(parent)
 {
     makePage(this, 800, 600);
-    setAccessibleName(QCoreApplication::translate("DataPage", "Daten"));
 
-    QLabel *heading = addLabel(this, QCoreApplication::translate("DataPage", "Einige Daten der verwendeten Betastrahler:"),
-                               pageFont(22, true), TableLeft, 24, 0, false);
-    colourHeading(heading);
+    heading_ = addLabel(this, QString(), pageFont(22, true), TableLeft, 24, 0, false);
+    colourHeading(heading_);
 
     const QFont headerFont = pageFont(15, true), cellFont = pageFont(16);
+    for (QLabel *&l : headers_) {
+        l = new QLabel(this);
+        l->setFont(headerFont);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    for (int r = 0; r < RowCount; ++r) {
+        const model::NuclideParameters &d = *model::nuclideById(DataOrder[r]);
+        symbols_[r] = new NuclideSymbol(d, this);
+        for (QLabel *&l : cells_[r]) {
+            l = new QLabel(this);
+            l->setFont(cellFont);
+        }
+    }
+    electron_ = addLabel(this, QString(), cellFont, TableLeft, 0, 0, false);
+    unit_ = addLabel(this, QString(), cellFont, TableLeft, 0, 0, false);
+    retranslate();
+}
+
+void DataPage::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The texts and numbers in the language installed now, placed for their
+// lengths: the half-lives in their words, the masses with the language's
+// decimal sign.
+void DataPage::retranslate()
+{
+    setAccessibleName(QCoreApplication::translate("DataPage", "Daten"));
+    placeLabel(heading_, QCoreApplication::translate("DataPage", "Einige Daten der verwendeten Betastrahler:"), TableLeft,
+               24, 0, false);
+
     const QString headers[] = {QCoreApplication::translate("DataPage", "Präparat"), QCoreApplication::translate("DataPage", "Halbwertszeit"),
                                QCoreApplication::translate("DataPage", "Kernmasse des Präparats"),
                                QCoreApplication::translate("DataPage", "Kernmasse des Tochteratoms")};
     for (int c = 0; c < 4; ++c) {
         const int w = ColumnWidths[c] - 16;
-        auto *l = new QLabel(headers[c], this);
-        l->setFont(headerFont);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
-        const int h = l->heightForWidth(w);
-        l->setGeometry(columnLeft(c) + 8, TableTop + (HeaderHeight - h) / 2, w, h);
+        placeLabel(headers_[c], headers[c], columnLeft(c) + 8, 0, w, true);
+        const int h = FormScale::designGeometry(headers_[c]).height();
+        moveTo(headers_[c], columnLeft(c) + 8, TableTop + (HeaderHeight - h) / 2);
     }
 
     // Masses line up on the decimal sign, the block centred in its column.
+    const QFont cellFont = FormScale::designFont(electron_);
     const QFontMetrics fm(cellFont);
     const auto integerWidth = [&](const char *mass) {
         const QString s = massText(mass);
@@ -140,32 +183,31 @@ DataPage::DataPage(QWidget *parent) : QWidget(parent)
     for (int r = 0; r < RowCount; ++r) {
         const model::NuclideParameters &d = *model::nuclideById(DataOrder[r]);
         const int top = rowTop(r);
-        const auto place = [&](QLabel *l, int x) {
-            l->setFont(cellFont);
-            const QSize s = l->sizeHint();
-            l->setGeometry(x, top + (RowHeight - s.height()) / 2, s.width(), s.height());
+        const auto place = [&](QLabel *l, const QString &text, int x) {
+            placeLabel(l, text, x, top, 0, false);
+            const int h = FormScale::designGeometry(l).height();
+            moveTo(l, x, top + (RowHeight - h) / 2);
         };
 
-        auto *symbol = new NuclideSymbol(d, this);
+        symbols_[r]->describe();
         const int textBaseline = top + (RowHeight - fm.height()) / 2 + fm.ascent();
-        symbol->move(columnLeft(0) + 34, textBaseline - int(std::lround(symbol->baseline())));
-        place(new QLabel(halfLifeText(d), this), columnLeft(1) + 14);
+        moveTo(symbols_[r], columnLeft(0) + 34, textBaseline - int(std::lround(symbols_[r]->baseline())));
+        place(cells_[r][0], halfLifeText(d), columnLeft(1) + 14);
         const char *masses[] = {d.parentMass, d.daughterMass};
         for (int k = 0; k < 2; ++k) {
             const int c = 2 + k;
             const int comma = columnLeft(c) + (ColumnWidths[c] - intMax[k] - fullMax[k]) / 2 + intMax[k];
-            place(new QLabel(massText(masses[k]), this), comma - integerWidth(masses[k]));
+            place(cells_[r][1 + k], massText(masses[k]), comma - integerWidth(masses[k]));
         }
     }
 
     int y = rowTop(RowCount) + 28;
-    QLabel *electron = addLabel(
-        this, QCoreApplication::translate("DataPage", "Masse des Elektrons: <i>m</i><sub>e</sub> = 0,000548579909 u"),
-        cellFont, TableLeft, y, 0, false);
-    y += electron->height() + 10;
-    addLabel(this,
-             QCoreApplication::translate("DataPage", "1 u = 1,660539040·10<sup>−27</sup> kg = 931,4940954 MeV/<i>c</i><sup>2</sup>"),
-             cellFont, TableLeft, y, 0, false);
+    placeLabel(electron_, QCoreApplication::translate("DataPage", "Masse des Elektrons: <i>m</i><sub>e</sub> = 0,000548579909 u"),
+               TableLeft, y, 0, false);
+    y += FormScale::designGeometry(electron_).height() + 10;
+    placeLabel(unit_,
+               QCoreApplication::translate("DataPage", "1 u = 1,660539040·10<sup>−27</sup> kg = 931,4940954 MeV/<i>c</i><sup>2</sup>"),
+               TableLeft, y, 0, false);
 }
 
 void DataPage::paintEvent(QPaintEvent *)

@@ -9,6 +9,11 @@ namespace lab {
 struct ExperimentState;
 } // namespace lab
 
+class QLabel;
+namespace kit {
+class FormulaView;
+} // namespace kit
+
 namespace pages {
 
 class SpectrumPlot;
@@ -36,8 +41,16 @@ public:
     // After a change of the nuclide: the plot and its description follow.
     void refresh();
 
+protected:
+    // In another language: every text said again where it stands.
+    void changeEvent(QEvent *e) override;
+
 private:
+    void retranslate();
+
     const lab::ExperimentState *state_;
+    QLabel *heading_, *intro_, *rateIntro_, *with_, *symbols_, *noise_, *keysHeading_, *keys_;
+    kit::FormulaView *energy_, *rate_, *fermi_, *speed_;
     SpectrumPlot *plot_ = nullptr;
 };
 

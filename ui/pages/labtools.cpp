@@ -1,6 +1,7 @@
 #include "labtools.h"
 
 #include "experiment.h"
+#include "formscale.h"
 #include "observedlab.h"
 #include "pagekit.h"
 
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -19,101 +21,88 @@ using namespace kit;
 
 namespace {
 
-// Places w at x,y with its preferred size (at least width w) and gives the x after it.
+// Places w at x,y in design pixels with its preferred size (at least width
+// w) and gives the x after it.
 int place(QWidget *w, int x, int y, int width = 0)
 {
-    if (!qobject_cast<QLabel *>(w))  // labels bring their own font
-        w->setFont(pageFont(13));
-    const QSize s = w->sizeHint();
-    w->setGeometry(x, y, std::max(width, s.width()), 24);
-    return x + w->width() + 6;
+    const int wide = std::max(width, designSizeHint(w).width());
+    FormScale::setDesignGeometry(w, QRect(x, y, wide, 24));
+    return x + wide + 6;
 }
 
-QLabel *text(QWidget *parent, const QString &t, bool bold = false)
+QLabel *text(QWidget *parent, bool bold = false)
 {
-    auto *l = new QLabel(t, parent);
+    auto *l = new QLabel(parent);
     l->setFont(pageFont(13, bold));
     return l;
 }
 
-QSpinBox *spin(QWidget *parent, int lo, int hi, const QString &name)
+// A spin box as wide as its numbers need, at least `width`.
+QSpinBox *spin(QWidget *parent, int lo, int hi, int width, const QString &suffix = {})
 {
     auto *b = new QSpinBox(parent);
+    b->setFont(pageFont(13));
     b->setRange(lo, hi);
-    b->setAccessibleName(name);
+    b->setSuffix(suffix);
+    b->setGeometry(0, 0, std::max(width, b->sizeHint().width()), 24);
     return b;
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, const QString &description)
+QPushButton *button(QWidget *parent)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setAccessibleName(caption);
-    b->setAccessibleDescription(description);
+    auto *b = new QPushButton(parent);
+    b->setFont(pageFont(13));
     b->setAutoDefault(false);
     return b;
+}
+
+void name(QPushButton *b, const QString &caption, const QString &description)
+{
+    b->setText(caption);
+    b->setAccessibleName(caption);
+    b->setAccessibleDescription(description);
 }
 
 } // namespace
 
 LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
-    setAccessibleName(QCoreApplication::translate("LabTools", "Automatische Messreihe und Nullrate"));
-    int x = place(text(this, QCoreApplication::translate("LabTools", "Automatische Messreihe:"), true), 0, 0);
-    x = place(text(this, QCoreApplication::translate("LabTools", "Stellung von")), x, 0);
-    from_ = spin(this, lab::FirstPosition, lab::LastPosition, QCoreApplication::translate("LabTools", "Messreihe ab Stellung"));
-    x = place(from_, x, 0, 64);
-    x = place(text(this, QCoreApplication::translate("LabTools", "bis")), x, 0);
-    to_ = spin(this, lab::FirstPosition, lab::LastPosition, QCoreApplication::translate("LabTools", "Messreihe bis Stellung"));
-    x = place(to_, x, 0, 64);
-    x = place(text(this, QCoreApplication::translate("LabTools", "Schritt")), x, 0);
-    step_ = spin(this, 1, lab::LastPosition, QCoreApplication::translate("LabTools", "Schrittweite der Stellung"));
-    place(step_, x, 0, 56);
+    title_ = text(this, true);
+    fromLabel_ = text(this);
+    from_ = spin(this, lab::FirstPosition, lab::LastPosition, 64);
+    toLabel_ = text(this);
+    to_ = spin(this, lab::FirstPosition, lab::LastPosition, 64);
+    stepLabel_ = text(this);
+    step_ = spin(this, 1, lab::LastPosition, 56);
 
-    fieldRange_ = text(this, QString());
+    fieldRange_ = text(this);
     fieldRange_->setGeometry(0, 28, 540, 18);
 
     time_ = new QComboBox(this);
-    for (const auto &t : lab::MeasuringTimes)
-        time_->addItem(QCoreApplication::translate("LabTools", "%1 s je Punkt").arg(t.seconds));
-    time_->setAccessibleName(QCoreApplication::translate("LabTools", "Messzeit je Punkt"));
-    x = place(time_, 0, 50);
+    time_->setFont(pageFont(13));
+    for (std::size_t i = 0; i < std::size(lab::MeasuringTimes); ++i)
+        time_->addItem(QString());
     speed_ = new QComboBox(this);
-    speed_->addItems({QCoreApplication::translate("LabTools", "Echtzeit"), QCoreApplication::translate("LabTools", "Zeitraffer")});
-    speed_->setAccessibleName(QCoreApplication::translate("LabTools", "Tempo der Messreihe"));
-    // On Linux a combo box reports its current item as its name and finds
-    // its label through a buddy, which these have not: the description
-    // carries what they choose.
-    for (QComboBox *box : {time_, speed_})
-        box->setAccessibleDescription(box->accessibleName());
-    x = place(speed_, x, 50);
-    start_ = button(this, QCoreApplication::translate("LabTools", "Starten"), QCoreApplication::translate("LabTools", "Automatische Messreihe starten"));
-    x = place(start_, x, 50);
-    stop_ = button(this, QCoreApplication::translate("LabTools", "Beenden"), QCoreApplication::translate("LabTools", "Nach dem laufenden Punkt aufhören"));
-    x = place(stop_, x, 50);
-    cancel_ = button(this, QCoreApplication::translate("LabTools", "Abbrechen"),
-                     QCoreApplication::translate("LabTools", "Sofort aufhören; der angefangene Punkt wird verworfen"));
-    x = place(cancel_, x, 50);
-    status_ = text(this, QString());
+    speed_->setFont(pageFont(13));
+    speed_->addItems({QString(), QString()});
+    start_ = button(this);
+    stop_ = button(this);
+    cancel_ = button(this);
+    status_ = text(this);
     status_->setObjectName(QStringLiteral("scanStatusLabel"));
-    status_->setGeometry(x, 50, 540 - x, 24);
 
-    background_ = new QCheckBox(QCoreApplication::translate("LabTools", "Nullrate"), this);
-    background_->setAccessibleName(QCoreApplication::translate("LabTools", "Nullrate einschalten"));
-    x = place(background_, 0, 82);
+    background_ = new QCheckBox(this);
+    background_->setFont(pageFont(13));
     rate_ = new QDoubleSpinBox(this);
+    rate_->setFont(pageFont(13));
     rate_->setRange(0, lab::MaxBackgroundRate);
     rate_->setDecimals(2);
     rate_->setSingleStep(0.1);
     rate_->setSuffix(QStringLiteral(" 1/s"));
-    rate_->setAccessibleName(QCoreApplication::translate("LabTools", "Nullrate in 1/s"));
-    x = place(rate_, x, 82, 86);
-    measure_ = button(this, QCoreApplication::translate("LabTools", "Nullrate messen"),
-                      QCoreApplication::translate("LabTools", "Ohne Präparat messen: nur die Nullrate, als eigene Zeile"));
-    x = place(measure_, x + 8, 82);
-    x = place(text(this, QCoreApplication::translate("LabTools", "für")), x, 82);
-    seconds_ = spin(this, 1, lab::MaxBackgroundSeconds, QCoreApplication::translate("LabTools", "Dauer der Nullratenmessung in s"));
-    seconds_->setSuffix(QStringLiteral(" s"));
-    place(seconds_, x, 82, 70);
+    rate_->setGeometry(0, 0, std::max(86, rate_->sizeHint().width()), 24);
+    measure_ = button(this);
+    forLabel_ = text(this);
+    seconds_ = spin(this, 1, lab::MaxBackgroundSeconds, 70, QStringLiteral(" s"));
     setFixedSize(540, 108);
     // Names by role, for finding the controls from outside.
     const std::pair<QWidget *, const char *> named[] = {
@@ -149,12 +138,68 @@ LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(la
     connect(measure_, &QPushButton::clicked, lab_, [this] { lab_->startBackgroundMeasurement(); });
 
     chainTabOrder();
-    refresh();
+    retranslate();
     connect(lab_, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
         if (now.scan != before.scan || now.settings != before.settings || now.measurement != before.measurement
             || now.plan != before.plan)
             refresh();
     });
+}
+
+void LabTools::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The captions in the language installed now, each control placed after the
+// one before it for their lengths; what the fields hold stays.
+void LabTools::retranslate()
+{
+    setAccessibleName(QCoreApplication::translate("LabTools", "Automatische Messreihe und Nullrate"));
+    title_->setText(QCoreApplication::translate("LabTools", "Automatische Messreihe:"));
+    fromLabel_->setText(QCoreApplication::translate("LabTools", "Stellung von"));
+    toLabel_->setText(QCoreApplication::translate("LabTools", "bis"));
+    stepLabel_->setText(QCoreApplication::translate("LabTools", "Schritt"));
+    from_->setAccessibleName(QCoreApplication::translate("LabTools", "Messreihe ab Stellung"));
+    to_->setAccessibleName(QCoreApplication::translate("LabTools", "Messreihe bis Stellung"));
+    step_->setAccessibleName(QCoreApplication::translate("LabTools", "Schrittweite der Stellung"));
+    int x = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{title_, fromLabel_, from_, toLabel_, to_, stepLabel_, step_})
+        x = place(w, x, 0);
+
+    for (int i = 0; i < time_->count(); ++i)
+        time_->setItemText(i, QCoreApplication::translate("LabTools", "%1 s je Punkt").arg(lab::MeasuringTimes[std::size_t(i)].seconds));
+    time_->setAccessibleName(QCoreApplication::translate("LabTools", "Messzeit je Punkt"));
+    speed_->setItemText(0, QCoreApplication::translate("LabTools", "Echtzeit"));
+    speed_->setItemText(1, QCoreApplication::translate("LabTools", "Zeitraffer"));
+    speed_->setAccessibleName(QCoreApplication::translate("LabTools", "Tempo der Messreihe"));
+    // On Linux a combo box reports its current item as its name and finds
+    // its label through a buddy, which these have not: the description
+    // carries what they choose.
+    for (QComboBox *box : {time_, speed_})
+        box->setAccessibleDescription(box->accessibleName());
+    name(start_, QCoreApplication::translate("LabTools", "Starten"), QCoreApplication::translate("LabTools", "Automatische Messreihe starten"));
+    name(stop_, QCoreApplication::translate("LabTools", "Beenden"), QCoreApplication::translate("LabTools", "Nach dem laufenden Punkt aufhören"));
+    name(cancel_, QCoreApplication::translate("LabTools", "Abbrechen"), QCoreApplication::translate("LabTools", "Sofort aufhören; der angefangene Punkt wird verworfen"));
+    x = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{time_, speed_, start_, stop_, cancel_})
+        x = place(w, x, 50);
+    FormScale::setDesignGeometry(status_, QRect(x, 50, 540 - x, 24));
+
+    background_->setText(QCoreApplication::translate("LabTools", "Nullrate"));
+    background_->setAccessibleName(QCoreApplication::translate("LabTools", "Nullrate einschalten"));
+    rate_->setAccessibleName(QCoreApplication::translate("LabTools", "Nullrate in 1/s"));
+    name(measure_, QCoreApplication::translate("LabTools", "Nullrate messen"), QCoreApplication::translate("LabTools", "Ohne Präparat messen: nur die Nullrate, als eigene Zeile"));
+    forLabel_->setText(QCoreApplication::translate("LabTools", "für"));
+    seconds_->setAccessibleName(QCoreApplication::translate("LabTools", "Dauer der Nullratenmessung in s"));
+    x = place(background_, 0, 82);
+    x = place(rate_, x, 82);
+    x = place(measure_, x + 8, 82);
+    x = place(forLabel_, x, 82);
+    place(seconds_, x, 82);
+    refresh();
 }
 
 void LabTools::chainTabOrder()

@@ -27,7 +27,12 @@ public:
     // since that breaks the chain behind it.
     void chainTabOrder();
 
+protected:
+    // In another language: every caption said again where it stands.
+    void changeEvent(QEvent *e) override;
+
 private:
+    void retranslate();
     // Shows the experiment's state: scan progress, what can be pressed now.
     void refresh();
     void showFieldRange();
@@ -37,6 +42,7 @@ private:
     QComboBox *time_, *speed_;
     QPushButton *start_, *stop_, *cancel_, *measure_;
     QLabel *status_, *fieldRange_;
+    QLabel *title_, *fromLabel_, *toLabel_, *stepLabel_, *forLabel_;
     QCheckBox *background_;
     QDoubleSpinBox *rate_;
 };

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -65,13 +66,9 @@ protected:
 SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     makePage(this, 962, 689);
-    setAccessibleName(QCoreApplication::translate("SeriesPage", "Messreihe"));
-    QLabel *heading = addLabel(this, QCoreApplication::translate("SeriesPage", "Messreihe"), pageFont(26, true), 26, 14, 300, false);
-    colourHeading(heading);
-    addLabel(this,
-             QCoreApplication::translate("SeriesPage", "Jede Messung, die bis zum Ende der Messzeit läuft, kommt als neue Zeile "
-                           "hinzu. Die Messreihe gilt nur, solange das Programm läuft."),
-             pageFont(14), 26, 52, 540, true);
+    heading_ = addLabel(this, QString(), pageFont(26, true), 26, 14, 300, false);
+    colourHeading(heading_);
+    intro_ = addLabel(this, QString(), pageFont(14), 26, 52, 540, true);
 
     const QStringList headings = seriesHeadings(lab->experiment().seriesTable());
     table_ = new FocusFramedTable(0, int(headings.size()), this);
@@ -85,26 +82,17 @@ SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab
     table_->horizontalHeader()->setFont(pageFont(13, true));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setAccessibleName(QCoreApplication::translate("SeriesPage", "Tabelle der Messreihe"));
 
-    copy_ = new QPushButton(QCoreApplication::translate("SeriesPage", "Kopieren"), this);
+    copy_ = new QPushButton(this);
     copy_->setGeometry(26, 584, 110, 28);
-    copy_->setFont(pageFont(15, true));
-    copy_->setAccessibleName(copy_->text());
-    copy_->setAccessibleDescription(QCoreApplication::translate("SeriesPage", "Messreihe als Tabelle in die Zwischenablage kopieren"));
-    clear_ = new QPushButton(QCoreApplication::translate("SeriesPage", "Löschen"), this);
+    clear_ = new QPushButton(this);
     clear_->setGeometry(146, 584, 110, 28);
-    clear_->setFont(pageFont(15, true));
-    clear_->setAccessibleName(clear_->text());
-    clear_->setAccessibleDescription(QCoreApplication::translate("SeriesPage", "Alle Messungen der Messreihe löschen"));
-    analysis_ = new QPushButton(QCoreApplication::translate("SeriesPage", "Auswertung"), this);
+    analysis_ = new QPushButton(this);
     analysis_->setGeometry(266, 584, 130, 28);
-    analysis_->setFont(pageFont(15, true));
-    analysis_->setAccessibleName(analysis_->text());
-    analysis_->setAccessibleDescription(
-        QCoreApplication::translate("SeriesPage", "Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
-    for (QPushButton *b : {copy_, clear_, analysis_})
+    for (QPushButton *b : {copy_, clear_, analysis_}) {
+        b->setFont(pageFont(15, true));
         b->setAutoDefault(false);
+    }
     file_ = files::addFileMenu(this, &fileActions);
     file_->setGeometry(406, 584, 110, 28);
 
@@ -126,11 +114,60 @@ SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab
     setTabOrder(copy_, clear_);
     setTabOrder(clear_, analysis_);
     setTabOrder(analysis_, file_);
+    retranslate();
     refresh();
     connect(lab, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
         if (now.series != before.series || now.settings != before.settings)
             refresh();
     });
+}
+
+void SeriesPage::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        retranslate();
+        retranslateTable();
+    }
+}
+
+// The page's own captions in the language installed now.
+void SeriesPage::retranslate()
+{
+    setAccessibleName(QCoreApplication::translate("SeriesPage", "Messreihe"));
+    placeLabel(heading_, QCoreApplication::translate("SeriesPage", "Messreihe"), 26, 14, 300, false);
+    placeLabel(intro_,
+               QCoreApplication::translate("SeriesPage", "Jede Messung, die bis zum Ende der Messzeit läuft, kommt als neue Zeile "
+                                                         "hinzu. Die Messreihe gilt nur, solange das Programm läuft."),
+               26, 52, 540, true);
+    table_->setAccessibleName(QCoreApplication::translate("SeriesPage", "Tabelle der Messreihe"));
+    const auto name = [](QPushButton *b, const QString &caption, const QString &description) {
+        b->setText(caption);
+        b->setAccessibleName(caption);
+        b->setAccessibleDescription(description);
+    };
+    name(copy_, QCoreApplication::translate("SeriesPage", "Kopieren"),
+         QCoreApplication::translate("SeriesPage", "Messreihe als Tabelle in die Zwischenablage kopieren"));
+    name(clear_, QCoreApplication::translate("SeriesPage", "Löschen"),
+         QCoreApplication::translate("SeriesPage", "Alle Messungen der Messreihe löschen"));
+    name(analysis_, QCoreApplication::translate("SeriesPage", "Auswertung"),
+         QCoreApplication::translate("SeriesPage", "Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
+}
+
+// The table's headings and cells in the language and numbers installed now,
+// where they stand: the rows, the current cell and the scroll position stay.
+void SeriesPage::retranslateTable()
+{
+    const QLocale locale;
+    const lab::SeriesTable t = lab_->experiment().seriesTable();
+    table_->setHorizontalHeaderLabels(seriesHeadings(t));
+    for (int r = 0; r < int(t.rows.size()) && r < table_->rowCount(); ++r) {
+        const QStringList texts = seriesCells(t, t.rows[std::size_t(r)], locale);
+        for (int c = 0; c < texts.size() && c < table_->columnCount(); ++c)
+            if (QTableWidgetItem *item = table_->item(r, c))
+                item->setText(texts[c]);
+    }
+    QMetaObject::invokeMethod(table_->horizontalHeader(), "resizeSections", Qt::DirectConnection);
 }
 
 void SeriesPage::refresh()

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -46,12 +47,19 @@ public:
     kit::SeriesPlot *plot() const { return plot_; }
     LabTools *tools() const { return tools_; }
 
+protected:
+    // In another language: every caption said again where it stands.
+    void changeEvent(QEvent *e) override;
+
 private:
+    void retranslate();
+    void retranslateTable();
     void refresh();
     void copyToClipboard();
     void clearSeries();
 
     ObservedLab *lab_;
+    QLabel *heading_, *intro_;
     QTableWidget *table_;
     QPushButton *copy_;
     QPushButton *clear_;

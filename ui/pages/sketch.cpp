@@ -4,6 +4,7 @@
 #include "pagekit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,6 +18,18 @@ ApparatusSketch::ApparatusSketch(QWidget *parent) : QWidget(parent)
 {
     // The apparatus is never mirrored.
     setLayoutDirection(Qt::LeftToRight);
+    retranslate();
+}
+
+void ApparatusSketch::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void ApparatusSketch::retranslate()
+{
     setAccessibleName(QCoreApplication::translate("ApparatusSketch", "Skizze des Spektrometers"));
     setAccessibleDescription(QCoreApplication::translate(
         "ApparatusSketch",

@@ -11,6 +11,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // In another language: its name and description said again.
+    void changeEvent(QEvent *e) override;
+
+private:
+    void retranslate();
 };
 
 } // namespace pages

@@ -7,6 +7,7 @@
 #include "pagekit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,8 +24,20 @@ SpectrumPlot::SpectrumPlot(const lab::ExperimentState *state, QWidget *parent)
 {
     // A plot's axes run left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
+    retranslate();
+}
+
+void SpectrumPlot::retranslate()
+{
     setAccessibleName(QCoreApplication::translate("SpectrumPlot", "Energiespektrum des gewählten Präparats"));
     describe();
+}
+
+void SpectrumPlot::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void SpectrumPlot::describe()

@@ -19,8 +19,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // In another language: its name and description said again.
+    void changeEvent(QEvent *e) override;
 
 private:
+    void retranslate();
+
     const lab::ExperimentState *state_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -28,12 +29,10 @@ QDoubleSpinBox *field(double min, double max, double scale, int decimals, double
 
 ApparatusDialog::ApparatusDialog(ObservedLab *lab, QWidget *parent) : QDialog(parent), lab_(lab)
 {
-    using S = lab::ApparatusSettings;
     setObjectName(QStringLiteral("apparatusDialog"));
-    setWindowTitle(tr("Apparatur"));
     auto *layout = new QVBoxLayout(this);
-    ideal_ = new QRadioButton(tr("ideale Apparatur: jedes Elektron der eingestellten Energie wird gezählt"), this);
-    real_ = new QRadioButton(tr("reale Apparatur: wie ein Schulgerät mit Zählrohr"), this);
+    ideal_ = new QRadioButton(this);
+    real_ = new QRadioButton(this);
     layout->addWidget(ideal_);
     layout->addWidget(real_);
 
@@ -42,25 +41,22 @@ ApparatusDialog::ApparatusDialog(ObservedLab *lab, QWidget *parent) : QDialog(pa
     width_ = field(lab::MinMomentumWidth, lab::MaxMomentumWidth, 100, 1, 0.5, this);
     deadTime_ = field(0, lab::MaxDeadTime, 1e6, 0, 10, this);
     activity_ = field(lab::MinActivity, lab::MaxActivity, 1, 0, 10, this);
-    const QLocale locale;
-    const auto row = [&](const QString &label, QDoubleSpinBox *box, double standard, int decimals) {
-        box->setSuffix(QString());
+    for (int i = 0; i < 4; ++i) {
+        QDoubleSpinBox *box = fields()[i];
         auto *line = new QWidget(this);
         auto *h = new QHBoxLayout(line);
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(box);
-        h->addWidget(new QLabel(tr("Standard: %1").arg(locale.toString(standard, 'f', decimals)), line));
-        form->addRow(label, line);
-        box->setAccessibleName(label);
-    };
-    row(tr("Zählrohrfenster (Glimmer) in mg/cm²"), window_, S::DefaultWindowThickness, 1);
-    row(tr("Impulsfenster Δp/p in %"), width_, S::DefaultMomentumWidth * 100, 1);
-    row(tr("Totzeit des Zählrohrs in µs"), deadTime_, S::DefaultDeadTime * 1e6, 0);
-    row(tr("Aktivität des Präparats in kBq"), activity_, S::DefaultActivity, 0);
+        standards_[i] = new QLabel(line);
+        h->addWidget(standards_[i]);
+        labels_[i] = new QLabel(this);
+        form->addRow(labels_[i], line);
+    }
     layout->addLayout(form);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *defaults = buttons->addButton(tr("Standardwerte"), QDialogButtonBox::ResetRole);
+    QPushButton *defaults = buttons->addButton(QString(), QDialogButtonBox::ResetRole);
+    defaults_ = defaults;
     defaults->setObjectName(QStringLiteral("apparatusDefaults"));
     buttons->addButton(QDialogButtonBox::Close);
     // Return in a field finishes its value; it presses no button.
@@ -83,11 +79,51 @@ ApparatusDialog::ApparatusDialog(ObservedLab *lab, QWidget *parent) : QDialog(pa
     for (QDoubleSpinBox *b : {window_, width_, deadTime_, activity_})
         connect(b, &QDoubleSpinBox::valueChanged, this, &ApparatusDialog::apply);
 
+    retranslate();
     showSettings(lab_->state().apparatus);
     connect(lab_, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
         if (now.settings != before.settings)
             showSettings(lab_->state().apparatus);
     });
+}
+
+void ApparatusDialog::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+std::array<QDoubleSpinBox *, 4> ApparatusDialog::fields() const
+{
+    return {window_, width_, deadTime_, activity_};
+}
+
+// Its texts in the language installed now; the values in the fields, also
+// one being typed, stay.
+void ApparatusDialog::retranslate()
+{
+    using S = lab::ApparatusSettings;
+    setWindowTitle(tr("Apparatur"));
+    ideal_->setText(tr("ideale Apparatur: jedes Elektron der eingestellten Energie wird gezählt"));
+    real_->setText(tr("reale Apparatur: wie ein Schulgerät mit Zählrohr"));
+    const struct {
+        QString label;
+        double standard;
+        int decimals;
+    } rows[] = {
+        {tr("Zählrohrfenster (Glimmer) in mg/cm²"), S::DefaultWindowThickness, 1},
+        {tr("Impulsfenster Δp/p in %"), S::DefaultMomentumWidth * 100, 1},
+        {tr("Totzeit des Zählrohrs in µs"), S::DefaultDeadTime * 1e6, 0},
+        {tr("Aktivität des Präparats in kBq"), S::DefaultActivity, 0},
+    };
+    const QLocale locale;
+    for (int i = 0; i < 4; ++i) {
+        labels_[i]->setText(rows[i].label);
+        fields()[i]->setAccessibleName(rows[i].label);
+        standards_[i]->setText(tr("Standard: %1").arg(locale.toString(rows[i].standard, 'f', rows[i].decimals)));
+    }
+    defaults_->setText(tr("Standardwerte"));
 }
 
 void ApparatusDialog::showSettings(const lab::ApparatusSettings &s)

@@ -4,8 +4,12 @@
 
 #include <QDialog>
 
+#include <array>
+
 class ObservedLab;
 class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
 class QRadioButton;
 
 // The teacher's settings of the apparatus: ideal or real, and for the real
@@ -19,7 +23,13 @@ class ApparatusDialog : public QDialog {
 public:
     ApparatusDialog(ObservedLab *lab, QWidget *parent);
 
+protected:
+    // In another language: its texts said again where they stand.
+    void changeEvent(QEvent *e) override;
+
 private:
+    void retranslate();
+    std::array<QDoubleSpinBox *, 4> fields() const;
     void showSettings(const lab::ApparatusSettings &s);
     void apply();
 
@@ -30,4 +40,7 @@ private:
     QDoubleSpinBox *width_;
     QDoubleSpinBox *deadTime_;
     QDoubleSpinBox *activity_;
+    QLabel *labels_[4];     // what each field holds
+    QLabel *standards_[4];  // each field's default
+    QPushButton *defaults_;
 };

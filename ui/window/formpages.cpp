@@ -10,7 +10,6 @@
 #include "seriespage.h"
 #include "unit1.h"
 
-#include <QApplication>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -66,7 +65,7 @@ pages::SeriesPage *FormPages::series()
     QWidget::setTabOrder(page->analysisButton(), page->fileButton());
     QWidget::setTabOrder(page->fileButton(), f.closeSeriesButton);
 
-    page->fileActions = f.fileActions(page->plot(), TForm1::tr("Messreihe", "file name of the saved plot"));
+    page->fileActions = f.fileActions(page->plot(), [] { return TForm1::tr("Messreihe", "file name of the saved plot"); });
     page->openAnalysis = [&f] { f.showAnalysis(); };
     return page;
 }
@@ -81,32 +80,6 @@ pages::AnalysisPage *FormPages::analysis()
     QWidget::setTabOrder(f.closeSeriesButton, page->firstFocusable());
     page->chainTabOrder();
     QWidget::setTabOrder(page->lastFocusable(), f.closeAnalysisButton);
-    page->fileActions = f.fileActions(page->plot(), TForm1::tr("Kurie-Diagramm", "file name of the saved plot"));
+    page->fileActions = f.fileActions(page->plot(), [] { return TForm1::tr("Kurie-Diagramm", "file name of the saved plot"); });
     return page;
-}
-
-void FormPages::rebuild()
-{
-    QWidget *focused = QApplication::focusWidget();
-    const bool focusOnPage = focused && ((info_ && info_->isAncestorOf(focused)) || (data_ && data_->isAncestorOf(focused))
-                                         || (series_ && series_->isAncestorOf(focused))
-                                         || (analysis_ && analysis_->isAncestorOf(focused)));
-    delete info_;
-    delete data_;
-    delete series_;
-    delete analysis_;
-    info_ = nullptr;
-    data_ = nullptr;
-    series_ = nullptr;
-    analysis_ = nullptr;
-    if (form_.Panel5->isVisible())
-        info();
-    if (form_.Panel6->isVisible())
-        data();
-    if (form_.seriesPanel->isVisible())
-        series();
-    if (form_.analysisPanel->isVisible())
-        analysis()->firstFocusable()->setFocus();
-    else if (focusOnPage && series_ && form_.seriesPanel->isVisible())
-        series_->table()->setFocus();
 }

@@ -11,7 +11,9 @@ class AnalysisPage;
 
 // The window's four pages: each is built when first shown (start-up stays
 // quick and small), placed on its panel, put into the window's tab order and
-// subscribed to the window's lab. Pages not yet built are null.
+// subscribed to the window's lab. Pages not yet built are null. Once built,
+// a page stays for the window's life: in another language it says its
+// texts again where it stands.
 class FormPages {
 public:
     explicit FormPages(TForm1 &form) : form_(form) {}
@@ -21,14 +23,7 @@ public:
     pages::SeriesPage *series();
     pages::AnalysisPage *analysis();
 
-    pages::InfoPage *builtInfo() const { return info_; }
-    pages::DataPage *builtData() const { return data_; }
     pages::SeriesPage *builtSeries() const { return series_; }
-    pages::AnalysisPage *builtAnalysis() const { return analysis_; }
-
-    // Builds the pages anew (in another language): the pages shown now at
-    // once, the others when next asked for. What they show comes from the lab.
-    void rebuild();
 
 private:
     TForm1 &form_;

@@ -94,7 +94,12 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The dialog goes while the lab is there: a value still being typed in
+    // it is finished, and sent, as it closes.
+    delete apparatusDialog_;
+}
 
 QColor TForm1::tubeColour(bool hit)
 {
@@ -402,6 +407,8 @@ bool TForm1::event(QEvent *e)
         fitted_ = true;
         fitIntoScreen();
     }
+    if (e->type() == QEvent::LanguageChange)
+        return languageEvent(e);
     const bool result = QWidget::event(e);
     // Only the first activation draws; coming back from another program just
     // repaints from TrackBitmap.

@@ -110,7 +110,8 @@ public:
     // window menu.
     void showApparatusDialog();
     // The window menu's "Sprache": the program speaks another of its
-    // languages at once, keeping every measurement and setting. In the
+    // languages at once, keeping every measurement and setting, and every
+    // page and dialog where it stands, with what is typed in it. In the
     // browser a language not fetched yet comes a moment later.
     void setLanguage(const QString &lang);
 
@@ -184,6 +185,7 @@ private:
     void showLabelText(Label *l, const QRect &design, const QString &text);
     void showFieldPicture();
     void showLanguage();
+    bool languageEvent(QEvent *e);
     void fetchLanguage(const QString &lang);
     void fitIntoScreen();
     void createShortcuts();
@@ -194,7 +196,8 @@ private:
     void selectNuclide(RadioButton *TForm1Controls::*button);
     // Files (unit1_files.cpp).
     void setUpFiles();
-    files::FileActions fileActions(QWidget *plot, const QString &plotName);
+    // The plot's file name is asked for when saving, in the language then.
+    files::FileActions fileActions(QWidget *plot, std::function<QString()> plotName);
     void saveBytes(const QString &caption, const QString &suggested, const QStringList &filters,
                    const std::function<QByteArray(const QString &path)> &bytes);
     void describeForScreenReaders(const lab::Snapshot &v);

@@ -80,13 +80,13 @@ void TForm1::setUpFiles()
 #endif
 }
 
-files::FileActions TForm1::fileActions(QWidget *plot, const QString &plotName)
+files::FileActions TForm1::fileActions(QWidget *plot, std::function<QString()> plotName)
 {
     files::FileActions a;
     a.open = [this] { OpenClick(); };
     a.save = [this] { SaveClick(); };
     a.saveCsv = [this] { SaveCsvClick(); };
-    a.savePlot = [this, plot, plotName] { SavePlotClick(plot, plotName); };
+    a.savePlot = [this, plot, plotName = std::move(plotName)] { SavePlotClick(plot, plotName()); };
     a.print = [this] { PrintClick(); };
     return a;
 }

@@ -1,20 +1,21 @@
 // The window's words in the program's language: the captions of the
 // control table, the field's word, and a switch of language while the
-// program runs, which shows them all again and keeps the lab as it is.
+// program runs, which every widget follows where it stands, keeping the lab
+// as it is.
 
 #include "unit1.h"
 
-#include "apparatusdialog.h"
-#include "formpages.h"
 #include "formscale.h"
 #include "infopage.h"
 #include "language.h"
 #include "nuclides.h"
 #include "observedlab.h"
+#include "pagekit.h"
 #include "pictures.h"
 #include "trajectories.h"
 #include "unit1_controls.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
@@ -96,33 +97,41 @@ void TForm1::setLanguage(const QString &lang)
     showLanguage();
 }
 
-// A language installed elsewhere (the toolkit tells every window a moment
-// later): the window follows.
+// The toolkit posts the change of language to every window; the window
+// takes it at once, so that it shows the new language in one step.
+void TForm1::showLanguage()
+{
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(this, &change);
+}
+
+// A change of language, sent at once by setLanguage() or posted by the
+// toolkit after a language was installed elsewhere: every widget, page and
+// open dialog says its texts again where it stands (QWidget hands the event
+// to the children after the window's own changeEvent), and the fields show
+// their numbers in the language's locale. Nothing is built anew, so focus,
+// scroll positions, open dialogs and what is being typed stay; the lab, its
+// measurements and every setting stay as they are.
+bool TForm1::languageEvent(QEvent *e)
+{
+    if (!lab_ || shownLanguage_ == installedLanguage())
+        return true;  // shown already: the toolkit's copy of one taken at once
+    shownLanguage_ = installedLanguage();
+    kit::followDefaultLocale(this);
+    const bool result = QWidget::event(e);
+    showLab(ObservedLab::unseen(), lab_->versions());
+    emit languageShown();
+    return result;
+}
+
+// The window's own words: the captions of its table and the field's picture.
 void TForm1::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::LanguageChange && lab_ && shownLanguage_ != installedLanguage())
-        showLanguage();
-}
-
-// Everything the window says, said again in the language installed now; the
-// lab, its measurements and every setting stay as they are.
-void TForm1::showLanguage()
-{
-    shownLanguage_ = installedLanguage();
-    showCaptions();
-    showFieldPicture();
-    pages_->rebuild();
-    if (apparatusDialog_) {
-        const bool shown = apparatusDialog_->isVisible();
-        delete apparatusDialog_;
-        apparatusDialog_ = nullptr;
-        if (shown)
-            showApparatusDialog();
+    if (e->type() == QEvent::LanguageChange) {
+        showCaptions();
+        showFieldPicture();
     }
-    showLab(ObservedLab::unseen(), lab_->versions());
-    update();
-    emit languageShown();
 }
 
 #ifdef Q_OS_WASM

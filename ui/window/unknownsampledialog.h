@@ -2,6 +2,8 @@
 
 #include <QInputDialog>
 
+class QPushButton;
+
 #include <optional>
 #include <string>
 
@@ -22,10 +24,18 @@ signals:
     // The nuclide's id, or an empty id for a random one.
     void chosen(const std::optional<std::string> &id);
 
+protected:
+    // In another language: its texts said again; the choice stays.
+    void changeEvent(QEvent *e) override;
+
 private:
     std::optional<std::string> choice() const;
+    void retranslate();
+    void showExplanation();
 
     QString pageAddress_;
-    QString explanation_;
+    QStringList choicesShown_;  // the choices in the language shown
+    QString shownLink_;         // the task link shown below the question
+    QPushButton *copy_ = nullptr;
     std::optional<std::string> linked_;  // the random nuclide a link was made for
 };
