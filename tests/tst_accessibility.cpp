@@ -17,6 +17,8 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -464,6 +466,74 @@ private slots:
         const QStringList data = texts(AccessibleLayer::state(*form));
         const auto tritium = data.indexOf(QStringLiteral("H-3 (Tritium (H-3), Massenzahl 3, Ordnungszahl 1)"));
         QVERIFY2(tritium > 0 && data.value(tritium + 1) == QStringLiteral("12 Jahre 120 Tage"), qPrintable(data.join(" | ")));
+    }
+    // The apparatus settings in the layer are the window menu's dialog's:
+    // the same fields with the same names, ranges and defaults, the same
+    // command; a value out of range is refused and the lab keeps its own.
+    void browserLayerSetsTheApparatus()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        using AccessibleLayer::run;
+        form->showApparatusDialog();
+        auto *dialog = form->findChild<QDialog *>(QStringLiteral("apparatusDialog"));
+        QVERIFY(dialog);
+        const QList<QDoubleSpinBox *> boxes = dialog->findChildren<QDoubleSpinBox *>();
+        const auto layerFields = [&] {
+            return AccessibleLayer::state(*form)[QStringLiteral("apparatus")][QStringLiteral("fields")].toArray();
+        };
+        QCOMPARE(layerFields().size(), boxes.size());
+        for (const QJsonValue f : layerFields()) {
+            const QString label = f[QStringLiteral("label")].toString();
+            const auto box = std::find_if(boxes.begin(), boxes.end(),
+                                          [&](QDoubleSpinBox *b) { return b->accessibleName() == label; });
+            QVERIFY2(box != boxes.end(), qPrintable(label));
+            QCOMPARE(f[QStringLiteral("min")].toDouble(), (*box)->minimum());
+            QCOMPARE(f[QStringLiteral("max")].toDouble(), (*box)->maximum());
+            QCOMPARE(f[QStringLiteral("value")].toDouble(), (*box)->value());
+            QVERIFY(!f[QStringLiteral("enabled")].toBool());
+        }
+        QVERIFY(!run(*form, QStringLiteral("activity"), QStringLiteral("5000")));  // the ideal apparatus has none
+
+        QVERIFY(run(*form, QStringLiteral("apparatus"), QStringLiteral("real")));
+        QVERIFY(form->lab().state().apparatus.real());
+        QVERIFY(form->lab().state().options.background);
+        QVERIFY(layerFields()[3][QStringLiteral("enabled")].toBool());
+        QVERIFY(run(*form, QStringLiteral("activity"), QStringLiteral("5000")));
+        QVERIFY(run(*form, QStringLiteral("momentumWidth"), QStringLiteral("2.5")));
+        QVERIFY(run(*form, QStringLiteral("deadTime"), QStringLiteral("0")));
+        const lab::ApparatusSettings &a = form->lab().state().apparatus;
+        QCOMPARE(a.activity, 5000.0);
+        QCOMPARE(a.momentumWidth, 0.025);
+        QCOMPARE(a.deadTime, 0.0);
+        const auto box = [&](const char *start) {
+            for (QDoubleSpinBox *b : boxes)
+                if (b->accessibleName().startsWith(QString::fromUtf8(start)))
+                    return b;
+            return static_cast<QDoubleSpinBox *>(nullptr);
+        };
+        QCOMPARE(box("Aktivität")->value(), 5000.0);  // the dialog shows what the layer set
+        QCOMPARE(box("Impulsfenster")->value(), 2.5);
+
+        const lab::ApparatusSettings before = a;
+        for (const auto &[command, argument] : QList<QPair<QString, QString>>{
+                 {QStringLiteral("activity"), QStringLiteral("0.5")}, {QStringLiteral("activity"), QStringLiteral("10001")},
+                 {QStringLiteral("momentumWidth"), QStringLiteral("0.4")}, {QStringLiteral("windowThickness"), QStringLiteral("-1")},
+                 {QStringLiteral("deadTime"), QStringLiteral("1001")}, {QStringLiteral("deadTime"), QStringLiteral("")},
+                 {QStringLiteral("activity"), QStringLiteral("viel")}, {QStringLiteral("apparatus"), QStringLiteral("schief")}})
+            QVERIFY2(!run(*form, command, argument), qPrintable(command + QLatin1Char(' ') + argument));
+        QCOMPARE(form->lab().state().apparatus, before);
+        QCOMPARE(box("Aktivität")->value(), 5000.0);
+
+        // Over a page as over the form, as the window menu offers it.
+        QVERIFY(run(*form, QStringLiteral("open"), QStringLiteral("messreihe")));
+        QVERIFY(run(*form, QStringLiteral("apparatus"), QStringLiteral("defaults")));
+        QCOMPARE(form->lab().state().apparatus.activity, lab::ApparatusSettings::DefaultActivity);
+        QVERIFY(form->lab().state().apparatus.real());  // the kind stays
+        QCOMPARE(layerFields()[3][QStringLiteral("standard")].toString(), QStringLiteral("Standard: 370"));
+        QVERIFY(run(*form, QStringLiteral("apparatus"), QStringLiteral("ideal")));
+        QVERIFY(!form->lab().state().apparatus.real());
+        QVERIFY(!box("Aktivität")->isEnabled());  // the dialog follows
     }
 };
 

@@ -1,6 +1,7 @@
 #include "accessiblelayer.h"
 
 #include "analysispage.h"
+#include "apparatusfields.h"
 #include "datapage.h"
 #include "infopage.h"
 #include "language.h"
@@ -88,6 +89,32 @@ QJsonArray pageTexts(QWidget *page)
     return texts;
 }
 
+// The apparatus settings as the window's dialog offers them: ideal or
+// real, and the real apparatus's four numbers in the dialog's units, with
+// their ranges and defaults; the numbers take input with the real one only.
+QJsonObject apparatusState(const lab::ApparatusSettings &s)
+{
+    QJsonArray kinds;
+    for (const lab::ApparatusKind k : {lab::ApparatusKind::Ideal, lab::ApparatusKind::Real})
+        kinds.append(QJsonObject{{QStringLiteral("kind"), QLatin1String(k == lab::ApparatusKind::Real ? "real" : "ideal")},
+                                 {QStringLiteral("caption"), ApparatusFields::kindText(k)},
+                                 {QStringLiteral("checked"), s.kind == k}});
+    QJsonArray fields;
+    for (const ApparatusFields::Field &f : ApparatusFields::fields())
+        fields.append(QJsonObject{{QStringLiteral("id"), QLatin1String(f.id)},
+                                  {QStringLiteral("label"), ApparatusFields::label(f)},
+                                  {QStringLiteral("value"), ApparatusFields::shown(f, s)},
+                                  {QStringLiteral("min"), f.min * f.scale},
+                                  {QStringLiteral("max"), f.max * f.scale},
+                                  {QStringLiteral("decimals"), f.decimals},
+                                  {QStringLiteral("standard"), ApparatusFields::standardText(f)},
+                                  {QStringLiteral("enabled"), s.real()}});
+    return QJsonObject{{QStringLiteral("caption"), ApparatusFields::title()},
+                       {QStringLiteral("kinds"), kinds},
+                       {QStringLiteral("fields"), fields},
+                       {QStringLiteral("defaults"), ApparatusFields::defaultsText()}};
+}
+
 } // namespace
 
 QJsonObject AccessibleLayer::state(TForm1 &f)
@@ -153,6 +180,7 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("running"), s.measurement.running},
         {QStringLiteral("ended"), f.measurementEnded()},
         {QStringLiteral("page"), page},
+        {QStringLiteral("apparatus"), apparatusState(s.apparatus)},
     };
     if (page == QLatin1String("messreihe") || page == QLatin1String("auswertung")) {
         QJsonArray rows;
@@ -228,6 +256,28 @@ bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argu
         f.setLanguage(argument);
         return true;
     }
+    // The apparatus settings, as the window menu's dialog changes them,
+    // whether a page is open or not. A value outside its field's range is
+    // refused, as the lab refuses it.
+    if (command == QLatin1String("apparatus")) {
+        lab::ApparatusSettings settings = s.apparatus;
+        if (argument == QLatin1String("defaults"))
+            settings.restoreDefaults();
+        else if (argument == QLatin1String("real") || argument == QLatin1String("ideal"))
+            settings.kind = argument == QLatin1String("real") ? lab::ApparatusKind::Real : lab::ApparatusKind::Ideal;
+        else
+            return false;
+        return settings == s.apparatus || lab.setApparatus(settings);
+    }
+    for (const ApparatusFields::Field &field : ApparatusFields::fields())
+        if (command == QLatin1String(field.id)) {
+            bool ok = false;
+            const double value = argument.toDouble(&ok);
+            // The dialog's numbers take input with the real apparatus only.
+            const std::optional<lab::ApparatusSettings> settings =
+                ok && s.apparatus.real() ? ApparatusFields::withShown(field, s.apparatus, value) : std::nullopt;
+            return settings && (*settings == s.apparatus || lab.setApparatus(*settings));
+        }
     if (command == QLatin1String("close")) {
         if (form)
             return false;

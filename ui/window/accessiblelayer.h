@@ -19,16 +19,20 @@ namespace AccessibleLayer {
 
 // What the layer shows, in the program's language: captions, the field's
 // value text, the nuclides and measuring times with the chosen one, the
-// counter and the time, whether a measurement runs, the open page, and on
+// counter and the time, whether a measurement runs, the apparatus settings
+// as the window menu's dialog shows them, the open page, and on
 // Messreihe its table, on Auswertung the fit result, on Info and Daten the
 // page's texts in reading order.
 QJsonObject state(TForm1 &form);
 
 // Runs one command as the window's control would: "nuclide" (an id),
 // "position" (1..3200), "time" (5, 10, 15, 20), "start", "reset", "open"
-// (messreihe, auswertung, info, daten), "close". A command the window
-// would not take now (a disabled control, an unknown name or value) does
-// nothing and returns false.
+// (messreihe, auswertung, info, daten), "close"; as the apparatus dialog
+// does: "apparatus" (ideal, real, defaults), and for the real apparatus
+// "windowThickness", "momentumWidth", "deadTime", "activity" (a number in
+// the dialog's unit, within its range). A command the window would not
+// take now (a disabled control, an unknown name, a value out of range)
+// does nothing and returns false.
 bool run(TForm1 &form, const QString &command, const QString &argument = {});
 
 // Sends the state (as compact JSON) now and whenever the lab announces a

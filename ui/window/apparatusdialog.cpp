@@ -1,5 +1,6 @@
 #include "apparatusdialog.h"
 
+#include "apparatusfields.h"
 #include "observedlab.h"
 
 #include <QDialogButtonBox>
@@ -14,13 +15,13 @@
 
 namespace {
 
-// A field in the unit the dialog shows: value = lab value * scale.
-QDoubleSpinBox *field(double min, double max, double scale, int decimals, double step, QWidget *parent)
+// A field in the unit the dialog shows, with the lab's range.
+QDoubleSpinBox *field(const ApparatusFields::Field &f, QWidget *parent)
 {
     auto *box = new QDoubleSpinBox(parent);
-    box->setRange(min * scale, max * scale);
-    box->setDecimals(decimals);
-    box->setSingleStep(step);
+    box->setRange(f.min * f.scale, f.max * f.scale);
+    box->setDecimals(f.decimals);
+    box->setSingleStep(f.step);
     box->setKeyboardTracking(false);  // a command per finished value, not per key
     return box;
 }
@@ -37,12 +38,8 @@ ApparatusDialog::ApparatusDialog(ObservedLab *lab, QWidget *parent) : QDialog(pa
     layout->addWidget(real_);
 
     auto *form = new QFormLayout;
-    window_ = field(0, lab::MaxWindowThickness, 1, 1, 0.5, this);
-    width_ = field(lab::MinMomentumWidth, lab::MaxMomentumWidth, 100, 1, 0.5, this);
-    deadTime_ = field(0, lab::MaxDeadTime, 1e6, 0, 10, this);
-    activity_ = field(lab::MinActivity, lab::MaxActivity, 1, 0, 10, this);
-    for (int i = 0; i < 4; ++i) {
-        QDoubleSpinBox *box = fields()[i];
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        QDoubleSpinBox *box = fields_[i] = field(ApparatusFields::fields()[i], this);
         auto *line = new QWidget(this);
         auto *h = new QHBoxLayout(line);
         h->setContentsMargins(0, 0, 0, 0);
@@ -76,7 +73,7 @@ ApparatusDialog::ApparatusDialog(ObservedLab *lab, QWidget *parent) : QDialog(pa
             if (on)
                 apply();
         });
-    for (QDoubleSpinBox *b : {window_, width_, deadTime_, activity_})
+    for (QDoubleSpinBox *b : fields_)
         connect(b, &QDoubleSpinBox::valueChanged, this, &ApparatusDialog::apply);
 
     retranslate();
@@ -94,59 +91,41 @@ void ApparatusDialog::changeEvent(QEvent *e)
         retranslate();
 }
 
-std::array<QDoubleSpinBox *, 4> ApparatusDialog::fields() const
-{
-    return {window_, width_, deadTime_, activity_};
-}
-
 // Its texts in the language installed now; the values in the fields, also
 // one being typed, stay.
 void ApparatusDialog::retranslate()
 {
-    using S = lab::ApparatusSettings;
-    setWindowTitle(tr("Apparatur"));
-    ideal_->setText(tr("ideale Apparatur: jedes Elektron der eingestellten Energie wird gezählt"));
-    real_->setText(tr("reale Apparatur: wie ein Schulgerät mit Zählrohr"));
-    const struct {
-        QString label;
-        double standard;
-        int decimals;
-    } rows[] = {
-        {tr("Zählrohrfenster (Glimmer) in mg/cm²"), S::DefaultWindowThickness, 1},
-        {tr("Impulsfenster Δp/p in %"), S::DefaultMomentumWidth * 100, 1},
-        {tr("Totzeit des Zählrohrs in µs"), S::DefaultDeadTime * 1e6, 0},
-        {tr("Aktivität des Präparats in kBq"), S::DefaultActivity, 0},
-    };
-    const QLocale locale;
-    for (int i = 0; i < 4; ++i) {
-        labels_[i]->setText(rows[i].label);
-        fields()[i]->setAccessibleName(rows[i].label);
-        standards_[i]->setText(tr("Standard: %1").arg(locale.toString(rows[i].standard, 'f', rows[i].decimals)));
+    setWindowTitle(ApparatusFields::title());
+    ideal_->setText(ApparatusFields::kindText(lab::ApparatusKind::Ideal));
+    real_->setText(ApparatusFields::kindText(lab::ApparatusKind::Real));
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const ApparatusFields::Field &f = ApparatusFields::fields()[i];
+        labels_[i]->setText(ApparatusFields::label(f));
+        fields_[i]->setAccessibleName(ApparatusFields::label(f));
+        standards_[i]->setText(ApparatusFields::standardText(f));
     }
-    defaults_->setText(tr("Standardwerte"));
+    defaults_->setText(ApparatusFields::defaultsText());
 }
 
 void ApparatusDialog::showSettings(const lab::ApparatusSettings &s)
 {
-    const QSignalBlocker blocks[] = {QSignalBlocker(ideal_), QSignalBlocker(real_), QSignalBlocker(window_),
-                                     QSignalBlocker(width_), QSignalBlocker(deadTime_), QSignalBlocker(activity_)};
+    const QSignalBlocker blocks[] = {QSignalBlocker(ideal_), QSignalBlocker(real_), QSignalBlocker(fields_[0]),
+                                     QSignalBlocker(fields_[1]), QSignalBlocker(fields_[2]), QSignalBlocker(fields_[3])};
     (s.real() ? real_ : ideal_)->setChecked(true);
-    window_->setValue(s.windowThickness);
-    width_->setValue(s.momentumWidth * 100);
-    deadTime_->setValue(s.deadTime * 1e6);
-    activity_->setValue(s.activity);
-    for (QDoubleSpinBox *b : {window_, width_, deadTime_, activity_})
-        b->setEnabled(s.real());
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i]->setValue(ApparatusFields::shown(ApparatusFields::fields()[i], s));
+        fields_[i]->setEnabled(s.real());
+    }
 }
 
 void ApparatusDialog::apply()
 {
     lab::ApparatusSettings s = lab_->state().apparatus;
     s.kind = real_->isChecked() ? lab::ApparatusKind::Real : lab::ApparatusKind::Ideal;
-    s.windowThickness = window_->value();
-    s.momentumWidth = width_->value() / 100;
-    s.deadTime = deadTime_->value() / 1e6;
-    s.activity = activity_->value();
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const ApparatusFields::Field &f = ApparatusFields::fields()[i];
+        s.*f.value = fields_[i]->value() / f.scale;
+    }
     // The fields keep to the lab's ranges; were a value refused, the dialog
     // shows again what the lab holds.
     if (!lab_->setApparatus(s))

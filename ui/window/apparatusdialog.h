@@ -29,17 +29,14 @@ protected:
 
 private:
     void retranslate();
-    std::array<QDoubleSpinBox *, 4> fields() const;
     void showSettings(const lab::ApparatusSettings &s);
     void apply();
 
     ObservedLab *lab_;
     QRadioButton *ideal_;
     QRadioButton *real_;
-    QDoubleSpinBox *window_;
-    QDoubleSpinBox *width_;
-    QDoubleSpinBox *deadTime_;
-    QDoubleSpinBox *activity_;
+    // The four numbers, in the order of ApparatusFields::fields().
+    std::array<QDoubleSpinBox *, 4> fields_;
     QLabel *labels_[4];     // what each field holds
     QLabel *standards_[4];  // each field's default
     QPushButton *defaults_;

@@ -119,6 +119,50 @@
   layer.addEventListener('focusin', (event) => showFocusStrip(event.target));
   layer.addEventListener('focusout', (event) => showFocusStrip(event.relatedTarget));
 
+  // The apparatus settings, as the window menu's dialog offers them: a
+  // number field per value, labelled with its unit, its range as the
+  // field's, its default as its description. A value is sent when it is
+  // finished (Enter, leaving the field, a step); one the program refuses
+  // gives way to what the program holds, as in the dialog. A field being
+  // typed into keeps its text while the state comes (a measurement sends
+  // it ten times a second).
+  function updateApparatus(apparatus) {
+    byId('layer-apparatus-title').textContent = apparatus.caption;
+    updateRadios(byId('layer-apparatus-kinds'), 'layer-apparatus-kind', apparatus.kinds, 'kind', (kind) => page.command('apparatus', kind));
+    const box = byId('layer-apparatus-fields');
+    for (const field of apparatus.fields) {
+      const id = `layer-apparatus-${field.id}`;
+      let input = byId(id);
+      if (!input) {
+        const line = document.createElement('p');
+        const label = document.createElement('label');
+        label.htmlFor = id;
+        input = document.createElement('input');
+        input.id = id;
+        input.type = 'number';
+        const standard = document.createElement('span');
+        standard.id = `${id}-standard`;
+        input.setAttribute('aria-describedby', standard.id);
+        // The program answers at once: the field shows what it holds now.
+        input.addEventListener('change', () => {
+          page.command(field.id, input.value);
+          input.value = input.dataset.held;
+        });
+        line.append(label, ' ', input, ' ', standard);
+        box.append(line);
+      }
+      input.labels[0].textContent = field.label;
+      input.min = String(field.min);
+      input.max = String(field.max);
+      input.step = String(10 ** -field.decimals);
+      input.dataset.held = String(field.value);
+      if (document.activeElement !== input) input.value = input.dataset.held;
+      input.disabled = !field.enabled;
+      byId(`${id}-standard`).textContent = field.standard;
+    }
+    byId('layer-apparatus-defaults').textContent = apparatus.defaults;
+  }
+
   let wasRunning = false;
   // The slider's range and steps and the pages' ids, as the program's
   // tables give them in its state.
@@ -161,7 +205,8 @@
     const onForm = !state.page;
     for (const id of ['layer-start', 'layer-reset', 'layer-field', 'layer-info', 'layer-data', 'layer-series'])
       byId(id).disabled = !onForm;
-    layer.querySelectorAll('fieldset input').forEach((input) => { if (!onForm) input.disabled = true; });
+    layer.querySelectorAll('#layer-times input, #layer-nuclides input').forEach((input) => { if (!onForm) input.disabled = true; });
+    updateApparatus(state.apparatus);
     byId('layer-page').hidden = onForm;
     if (!onForm) updatePage(state, captions);
     // The strip follows what changed: new controls, a control disabled.
@@ -177,6 +222,7 @@
   byId('layer-series').addEventListener('click', () => page.command('open', pageIds.series));
   byId('layer-analysis').addEventListener('click', () => page.command('open', pageIds.analysis));
   byId('layer-close').addEventListener('click', () => page.command('close'));
+  byId('layer-apparatus-defaults').addEventListener('click', () => page.command('apparatus', 'defaults'));
   byId('layer-field').addEventListener('input', (event) => page.command('position', event.target.value));
   // The keys step the field as on the window's slider: by the nuclide's
   // small and large steps (Right, Down and PageDown increase).
