@@ -4,6 +4,8 @@
 // tap beside the part of a control they aim at (as fingers do), from every
 // side; the mouse hits it. A finger counts for a control within a finger's
 // reach around that part, the nearer control where two such areas meet.
+// Taps, drags and long presses in quick succession stay the program's: no
+// touch the browser keeps for itself (every console error fails the test).
 // Also: a link's parameters, good and bad, and an iPad that says it is a Mac.
 //
 // Usage: node touch_test.mjs --site DIR --out DIR
@@ -55,6 +57,7 @@ const AT = {
   labels: { x: 120, y: 512, width: 60, height: 113 },      // the source holder's label (not the picture above)
   tools: { x: 30, y: 440, width: 600, height: 150 },       // the series page's lesson tools
   form: { x: 0, y: 0, width: 1025, height: 705 },
+  menuSpot: { x: 250, y: 580, width: 0, height: 0 },       // below the picture, no control near: the window menu
 };
 // A dialog's default "OK" button, as the program draws it at any size (the
 // dialogs are not scaled with the form): found in a screenshot to be tapped.
@@ -65,6 +68,9 @@ const OK_BUTTON = path.join(path.dirname(new URL(import.meta.url).pathname), 'ok
 // size and may be a pixel off.
 const FINGER_REACH = 22;
 const REACH = FINGER_REACH - 2;
+// How long a finger is held for the window menu: beyond the program's
+// long press (FingerTargets::LongPressMs, 600 ms) and the browser's own.
+const FINGER_HOLD = 1000;
 const SIZES = [
   { name: 'tablet-1024x768', width: 1024, height: 768 },
   { name: 'tablet-1366x1024', width: 1366, height: 1024 },
@@ -72,6 +78,15 @@ const SIZES = [
 ];
 
 const { server, url } = await serveSite(site);
+
+// Every error on the console of every page the test opens, with where it
+// came from. A touch the program cannot keep shows here: Chromium logs an
+// error when a touch listener cancels a touchstart that came uncancelable.
+const consoleErrors = [];
+function watchConsole(page, where) {
+  page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(`${where}: ${m.text()}`); });
+}
+const errorsSince = (n) => consoleErrors.slice(n);
 
 let browser;
 try {
@@ -137,6 +152,7 @@ async function lesson(size, how) {
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(`${how}: page error: ${e.message}`));
+  watchConsole(page, `${size.name}, the lesson by ${how}`);
   // Questions the program asks through the browser (revealing the sample).
   page.on('dialog', (d) => d.accept());
   await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: 1, hasTouch: how === 'touch' });
@@ -180,7 +196,7 @@ async function lesson(size, how) {
     if (how === 'touch') {
       const p = fingerAt(r, 'below', 1);
       await page.touchscreen.touchStart(p.x, p.y);
-      await sleep(1000);
+      await sleep(FINGER_HOLD);
       await page.touchscreen.touchEnd();
     } else {
       const p = centre(r);
@@ -329,6 +345,7 @@ try {
   for (const size of SIZES) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    watchConsole(page, `${size.name}, a finger's reach`);
     await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: 1, hasTouch: true });
     await page.goto(url, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => !document.getElementById('layer').hidden
@@ -397,6 +414,40 @@ try {
               matches(now, row.expect), JSON.stringify(now));
       }
     }
+
+    // Quick succession, as a class uses it: three taps, three drags, then a
+    // long press where no control is near (the window menu opens there) and
+    // three taps, the next touch always at once. The first tap after the
+    // long press closes the menu (aimed to the right of it, where the menu
+    // never reaches); the state shows where the touches ended.
+    await backToStart();
+    const before = consoleErrors.length;
+    const tapBeside = (part, side) => {
+      const at = besideOnPage(onPage(part), side, REACH);
+      return page.touchscreen.tap(at.x, at.y);
+    };
+    await tapBeside(AT.h3Circle, 'above');
+    await tapBeside(AT.ar41Circle, 'above');
+    await tapBeside(AT.kr85Circle, 'left');
+    const thumbAt = besideOnPage(onPage(AT.thumbPart), 'above', REACH);
+    await dragFrom(thumbAt, 40 * scale);
+    await dragFrom({ x: thumbAt.x + 40 * scale, y: thumbAt.y }, 40 * scale);
+    await dragFrom({ x: thumbAt.x + 80 * scale, y: thumbAt.y }, DRAG);  // the thumb, moved twice, to the end
+    const quick = await waitFor({ nuclide: 'Kr-85', position: LAST_POSITION });
+    check(`${size.name}: three taps and three drags in quick succession each count`,
+          matches(quick, { nuclide: 'Kr-85', position: LAST_POSITION }), JSON.stringify(quick));
+    const held = onPage(AT.menuSpot);
+    await page.touchscreen.touchStart(held.x, held.y);
+    await sleep(FINGER_HOLD);
+    await page.touchscreen.touchEnd();
+    await tapBeside(AT.ar41Circle, 'above');
+    await tapBeside(AT.kr85Circle, 'left');
+    await tapBeside(AT.h3Circle, 'above');
+    const afterMenu = await waitFor({ nuclide: 'H-3' });
+    check(`${size.name}: after a long press for the window menu the taps count (the last chose H-3)`,
+          matches(afterMenu, { nuclide: 'H-3' }), JSON.stringify(afterMenu));
+    check(`${size.name}: these quick touches all stay the program's (no console error)`,
+          errorsSince(before).length === 0, errorsSince(before).join('; '));
     await context.close();
   }
 
@@ -404,6 +455,7 @@ try {
   {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    watchConsole(page, 'the links');
     await page.setViewport({ width: FORM.width, height: FORM.height });
     const open = async (query) => {
       await page.goto(url + query, { waitUntil: 'domcontentloaded' });
@@ -453,6 +505,7 @@ try {
   {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    watchConsole(page, 'the iPad');
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setUserAgentOverride', {
       userAgent: 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Safari/605.1.15',
@@ -463,6 +516,8 @@ try {
     check('an iPad (MacIntel with touch) is told apart from a Mac', platform === 'iPad', platform);
     await context.close();
   }
+  check('no console error on any page of the touch test', consoleErrors.length === 0,
+        `${consoleErrors.length}: ${consoleErrors.slice(0, 10).join('; ')}`);
 } catch (e) {
   check('the touch test ran to its end', false, e.stack);
 } finally {
