@@ -3,6 +3,8 @@
 // program's state) shows the controls with German names and values in the
 // accessibility tree, and a whole lesson done only through it gives the
 // same picture and the same row as the same steps done with the mouse.
+// The apparatus settings of the window menu's dialog are there too, and
+// the program follows what is set through them.
 //
 // Usage: node a11y_test.mjs --site DIR --out DIR
 // Prints one line per check; exit code 1 when any failed, 77 when Chromium
@@ -89,9 +91,20 @@ try {
         JSON.stringify([slider, valueText]));
   const kr = find('radio', /Krypton \(Kr-85\)/);
   const five = find('radio', /^5\s?s$/);
+  const radios = nodes.filter((n) => n.role === 'radio');
+  const apparatusKinds = radios.filter((n) => /^(ideale|reale) Apparatur: /.test(n.name));
   check('the nuclides and the measuring times are radio buttons with German names',
-        !!kr && !!five && nodes.filter((n) => n.role === 'radio').length === 14,
-        JSON.stringify(nodes.filter((n) => n.role === 'radio').map((n) => n.name)));
+        !!kr && !!five && radios.length - apparatusKinds.length === 14, JSON.stringify(radios.map((n) => n.name)));
+  // The apparatus dialog's fields: named with their units, the ranges of
+  // the dialog's fields (ui/window/apparatusfields.cpp).
+  const spin = (name) => nodes.find((n) => n.role === 'spinbutton' && n.name === name);
+  const apparatusFields = [['Zählrohrfenster (Glimmer) in mg/cm²', 0, 20], ['Impulsfenster Δp/p in %', 0.5, 20],
+                           ['Totzeit des Zählrohrs in µs', 0, 1000], ['Aktivität des Präparats in kBq', 1, 10000]];
+  check('the apparatus: ideal and real as radio buttons, ideal chosen; its four values as number fields with units and ranges; Standardwerte',
+        apparatusKinds.length === 2 && apparatusKinds.find((n) => /^ideale/.test(n.name))?.checked === true
+        && apparatusFields.every(([name, min, max]) => spin(name)?.valuemin === min && spin(name)?.valuemax === max)
+        && !!find('button', 'Standardwerte'),
+        JSON.stringify([apparatusKinds, nodes.filter((n) => n.role === 'spinbutton')]));
   check('Start, Reset and the page buttons are buttons',
         ['Start', 'Reset', 'Messreihe', 'Info', 'Daten'].every((name) => find('button', name)),
         JSON.stringify(nodes.filter((n) => n.role === 'button').map((n) => n.name)));
@@ -228,6 +241,73 @@ try {
         !!row && !!mouseRow && JSON.stringify(fixedCells(row)) === JSON.stringify(fixedCells(mouseRow)),
         JSON.stringify([row, mouseRow]));
   await c2.close();
+
+  // 5. The apparatus set through the layer: the real one, a value typed,
+  // one out of range, the defaults. The program's state as it sends it to
+  // the page, and the window's mark of the real apparatus on the canvas.
+  const { context: c3, page: p3 } = await openProgram();
+  await p3.evaluate(() => {
+    const layer = window.betaspektrometer.layer;
+    const update = layer.update;
+    layer.update = (json) => { window.sentApparatus = JSON.parse(json).apparatus; update(json); };
+  });
+  const sent = () => p3.evaluate(() => {
+    const a = window.sentApparatus;
+    return a && { kind: a.kinds.find((k) => k.checked)?.kind,
+                  ...Object.fromEntries(a.fields.map((f) => [f.id, f.value])) };
+  });
+  const waitSent = (expect) => p3.waitForFunction((expect) => {
+    const a = window.sentApparatus;
+    const now = a && { kind: a.kinds.find((k) => k.checked)?.kind, ...Object.fromEntries(a.fields.map((f) => [f.id, f.value])) };
+    return now && Object.entries(expect).every(([key, value]) => now[key] === value);
+  }, { timeout: 5000 }, expect).catch(() => {});
+  const MARK = { x: 512, y: 198, width: 100, height: 16 };  // "reale Apparatur" beside the field
+  const idealShot = await settledShot(p3, path.join(out, 'a11y_apparatus_ideal.png'));
+  await p3.focus('#layer-apparatus-kinds input[value="real"]');
+  await p3.keyboard.press('Space');
+  await waitSent({ kind: 'real' });
+  await p3.focus('#layer-apparatus-activity');
+  await p3.keyboard.down('Control'); await p3.keyboard.press('KeyA'); await p3.keyboard.up('Control');
+  await p3.keyboard.type('5000');
+  await p3.keyboard.press('Tab');  // the value finished
+  await waitSent({ activity: 5000 });
+  let now = await sent();
+  check('through the layer: the real apparatus chosen and 5000 kBq typed, the program holds them',
+        now?.kind === 'real' && now.activity === 5000 && now.windowThickness === 2 && now.momentumWidth === 5
+        && now.deadTime === 100, JSON.stringify(now));
+  await p3.evaluate(() => document.activeElement.blur());
+  await p3.waitForFunction(() => document.getElementById('qtcanvas').clientHeight === innerHeight, { timeout: 5000 });
+  const realShot = await settledShot(p3, path.join(out, 'a11y_apparatus_real.png'));
+  const marked = diffPixels(idealShot, realShot, MARK);
+  check('the window marks the real apparatus', marked > 0, `${marked} pixels differ`);
+  await p3.focus('#layer-apparatus-activity');
+  await p3.keyboard.down('Control'); await p3.keyboard.press('KeyA'); await p3.keyboard.up('Control');
+  await p3.keyboard.type('50000');
+  await p3.keyboard.press('Tab');
+  await p3.waitForFunction(() => document.getElementById('layer-apparatus-activity').value !== '50000',
+                           { timeout: 5000 }).catch(() => {});
+  const refused = await p3.$eval('#layer-apparatus-activity', (e) => e.value);
+  now = await sent();
+  check('50000 kBq, beyond the range, is refused: the field shows again what the program holds (5000)',
+        refused === '5000' && now?.activity === 5000, JSON.stringify([refused, now]));
+  await p3.focus('#layer-apparatus-defaults');
+  await p3.keyboard.press('Enter');
+  await waitSent({ activity: 370 });
+  now = await sent();
+  const shownActivity = await p3.$eval('#layer-apparatus-activity', (e) => e.value);
+  check('Standardwerte: the defaults again, the apparatus stays real',
+        now?.kind === 'real' && now.activity === 370 && shownActivity === '370', JSON.stringify([now, shownActivity]));
+  await p3.focus('#layer-apparatus-kinds input[value="ideal"]');
+  await p3.keyboard.press('Space');
+  await waitSent({ kind: 'ideal' });
+  const disabled = await p3.$eval('#layer-apparatus-activity', (e) => e.disabled);
+  await p3.evaluate(() => document.activeElement.blur());
+  await p3.waitForFunction(() => document.getElementById('qtcanvas').clientHeight === innerHeight, { timeout: 5000 });
+  const backShot = await settledShot(p3, path.join(out, 'a11y_apparatus_ideal_again.png'));
+  const unmarked = diffPixels(idealShot, backShot, MARK);
+  check('the ideal apparatus again: the mark is gone and the values take no input, as in the dialog',
+        (await sent())?.kind === 'ideal' && unmarked === 0 && disabled, `${unmarked} pixels differ, disabled ${disabled}`);
+  await c3.close();
 } catch (e) {
   check('the browser session ran to its end', false, e.stack);
 } finally {
