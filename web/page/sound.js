@@ -71,6 +71,9 @@
       }
     },
   };
-  for (const type of ['pointerdown', 'keydown', 'touchstart'])
+  // A finger's press counts for the browser when it lifts (pointerup); no
+  // touch listener on the document, which would let the browser send the
+  // program's canvas touches it can no longer cancel.
+  for (const type of ['pointerdown', 'pointerup', 'keydown'])
     document.addEventListener(type, start, { capture: true, passive: true });
 })();
