@@ -970,12 +970,15 @@ private slots:
         };
         QVERIFY2(valuesShown().isEmpty(), qPrintable(valuesShown()));
 
-        QSignalSpy shown(form.get(), &TForm1::languageShown);
+        QSignalSpy shown(&form->lab(), &ObservedLab::changed);
         for (const char *lang : {"tr", "ar", "uk", "ru", "pl", "en", "de"}) {
             const QString language = QString::fromLatin1(lang);
             form->setLanguage(language);
             QCOMPARE(installedLanguage(), language);
+            // One announcement, and the window speaks the language when it returns.
             QCOMPARE(shown.count(), 1);
+            QCOMPARE(shown.constLast().at(0).value<LabChange>().shown.language, language);
+            QCOMPARE(form->lab().presentation().language, language);
             shown.clear();
             QCOMPARE(form->layoutDirection(), language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
             QCOMPARE(series->layoutDirection(), form->layoutDirection());

@@ -3,12 +3,12 @@
 // The window's pages by the ids a lesson link, the command line and the
 // browser's layer name them: the one table of them.
 
+#include "presentation.h"
+
 #include <QString>
 
 #include <array>
 #include <optional>
-
-enum class PageId { Info, Data, Series, Analysis };
 
 struct PageName {
     PageId page;

@@ -162,8 +162,8 @@ AnalysisPage::AnalysisPage(ObservedLab *lab, QWidget *parent) : QWidget(parent),
 
     chainTabOrder();
     retranslate();
-    connect(lab, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
-        if (now.series != before.series || now.settings != before.settings || now.fitRange != before.fitRange)
+    connect(lab, &ObservedLab::changed, this, [this](const LabChange &change) {
+        if (change.moved(&lab::Versions::series) || change.moved(&lab::Versions::settings) || change.moved(&lab::Versions::fitRange))
             refresh();
     });
 }

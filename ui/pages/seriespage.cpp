@@ -116,8 +116,8 @@ SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab
     setTabOrder(analysis_, file_);
     retranslate();
     refresh();
-    connect(lab, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
-        if (now.series != before.series || now.settings != before.settings)
+    connect(lab, &ObservedLab::changed, this, [this](const LabChange &change) {
+        if (change.moved(&lab::Versions::series) || change.moved(&lab::Versions::settings))
             refresh();
     });
 }

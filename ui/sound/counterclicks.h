@@ -12,13 +12,13 @@
 #include <random>
 
 class ObservedLab;
+struct LabChange;
 
 // The counter tube's clicks: a view of the observed lab that is heard.
 // While the sound is on (Presentation::sound), every pulse a tick counts
 // is one click, at a random time within the tick (lab/clicks.h); a fast
 // scan and the counter's jumps at Start or Reset stay silent. It follows
-// the lab's announcements (changed, presentationChanged) and nothing else
-// calls it. The sink is opened only while the sound is on.
+// the lab's announcements and nothing else calls it. The sink is opened only while the sound is on.
 class CounterClicks : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +40,7 @@ signals:
     void unavailable(const QString &note);
 
 private:
-    void follow();
+    void follow(const LabChange &change);
     void switchSound(const Presentation &before, const Presentation &now);
     void openSink();
 

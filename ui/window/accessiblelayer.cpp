@@ -271,18 +271,29 @@ void AccessibleLayer::connectToPage(TForm1 &) {}
 
 void AccessibleLayer::follow(TForm1 &form, std::function<void(const QByteArray &json)> send)
 {
-    // What moved in the lab, or a page that opened or closed, is sent at
-    // once; nothing when the state is the same as last sent.
-    const auto push = [&form, send = std::move(send), sent = std::make_shared<QByteArray>()] {
+    // Whatever moved (the lab, a page, the language, the colours) is sent
+    // once the announcement has reached every view, as the next command of
+    // the event loop: what the layer reads of the window is then shown, in
+    // whatever order the views subscribed. Announcements in between are one
+    // push; nothing is sent when the state is the same as last sent.
+    struct Pending {
+        bool queued = false;
+        QByteArray sent;
+    };
+    const auto pending = std::make_shared<Pending>();
+    const auto push = [&form, send = std::move(send), pending] {
+        pending->queued = false;
         const QByteArray json = QJsonDocument(AccessibleLayer::state(form)).toJson(QJsonDocument::Compact);
-        if (json == *sent)
+        if (json == pending->sent)
             return;
-        *sent = json;
+        pending->sent = json;
         send(json);
     };
-    QObject::connect(&form.lab(), &ObservedLab::changed, &form, push);
-    QObject::connect(&form, &TForm1::pageShown, &form, push);
-    QObject::connect(&form, &TForm1::languageShown, &form, push);
-    QObject::connect(&form.lab(), &ObservedLab::presentationChanged, &form, push);
+    QObject::connect(&form.lab(), &ObservedLab::changed, &form, [&form, push, pending] {
+        if (pending->queued)
+            return;
+        pending->queued = true;
+        QMetaObject::invokeMethod(&form, push, Qt::QueuedConnection);
+    });
     push();
 }

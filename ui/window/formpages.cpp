@@ -34,8 +34,8 @@ pages::InfoPage *FormPages::info()
     {
         info_ = place(new pages::InfoPage(&form_.lab_->state(), form_.Panel5), "Image10", QPoint(22, 0));
         // Its plot shows the chosen nuclide.
-        QObject::connect(form_.lab_, &ObservedLab::changed, info_, [info = info_](const lab::Versions &before, const lab::Versions &now) {
-            if (now.settings != before.settings)
+        QObject::connect(form_.lab_, &ObservedLab::changed, info_, [info = info_](const LabChange &change) {
+            if (change.moved(&lab::Versions::settings))
                 info->refresh();
         });
     }

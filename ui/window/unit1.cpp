@@ -73,13 +73,13 @@ TForm1::TForm1(QWidget *parent)
     setFont(f);
 
     createControls();
-    showColours(Presentation{}, lab_->presentation());
-    connect(lab_, &ObservedLab::presentationChanged, this, &TForm1::showColours);
+    lab_->setLanguage(installedLanguage());
+    showColours(lab_->presentation().colours);
     pages_ = std::make_unique<FormPages>(*this);
     connectHandlers();
     // The window shows the lab once in full, then what moves.
     showLab(ObservedLab::unseen(), lab_->versions());
-    connect(lab_, &ObservedLab::changed, this, &TForm1::showLab);
+    connect(lab_, &ObservedLab::changed, this, &TForm1::showChange);
     // The counter tube is heard while the sound is on; where no sound device
     // plays it, one note says so and everything else works as before.
     clicks_ = new CounterClicks(*lab_, makeClickPlayer(),
@@ -114,9 +114,19 @@ QWidget *TForm1::controlOf(const ControlRow &row)
 
 // The colours of the profile on every control of the table and on the
 // window; the pages follow the same announcement themselves.
-void TForm1::showColours(const Presentation &, const Presentation &now)
+void TForm1::showChange(const LabChange &change)
 {
-    const ColourProfile profile = now.colours;
+    if (change.moved(&Presentation::language))
+        showLanguage(change.shown.language);
+    if (change.moved(&Presentation::colours))
+        showColours(change.shown.colours);
+    showLab(change.before, change.now);
+    if (change.moved(&Presentation::page))
+        showPage(change.shownBefore.page, change.shown.page);
+}
+
+void TForm1::showColours(ColourProfile profile)
+{
     const auto colour = [profile](Role role) { return kit::colour(role, profile); };
     kit::setProfileOf(this, profile);
     QPalette pal = palette();
@@ -284,8 +294,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
 {
     // The caption, and as much around it as a finger covers.
     const QRect caption(Label9->mapTo(this, QPoint(0, 0)), Label9->size());
-    if (Label9->isVisible() && FingerTargets::fingerArea(caption).contains(e->pos())
-        && !Panel5->isVisible() && !Panel6->isVisible() && !seriesPanel->isVisible()) {
+    if (Label9->isVisible() && FingerTargets::fingerArea(caption).contains(e->pos()) && !lab_->presentation().page) {
         toggleUnknownSample();
         return;
     }
@@ -431,7 +440,7 @@ void TForm1::FormActivate()
 {
     QCoreApplication::processEvents();
     // A page a lesson opened keeps the keyboard.
-    if (!Panel5->isVisible() && !Panel6->isVisible() && !seriesPanel->isVisible())
+    if (!lab_->presentation().page)
         ScrollBar1->setFocus();
     DrawTrajectories();
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 class CounterClicks;
+struct LabChange;
 class ApparatusDialog;
 class FormPages;
 class FormScale;
@@ -115,12 +116,6 @@ public:
     // browser a language not fetched yet comes a moment later.
     void setLanguage(const QString &lang);
 
-signals:
-    // A page opened or closed.
-    void pageShown();
-    // The window speaks the language installed now.
-    void languageShown();
-
 protected:
     bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
@@ -176,6 +171,12 @@ private:
     // Shows what moved in the lab: texts, progress, tube colour, label
     // picture, slider steps, the paths; subscribed to ObservedLab::changed.
     void showLab(const lab::Versions &before, const lab::Versions &now);
+    // Shows whatever one announcement of the lab says moved: the language,
+    // the colours, the lab itself, the page open.
+    void showChange(const LabChange &change);
+    // Shows the page the lab has open (none: the apparatus) and puts the
+    // keyboard where a user continues.
+    void showPage(std::optional<PageId> before, std::optional<PageId> now);
     // The kinetic energy, MeV, of the electrons whose path meets the tube at
     // the field set now, in the user's numbers (three significant digits).
     QString tubeEnergyText() const;
@@ -184,14 +185,15 @@ private:
     void showCaptions();
     void showLabelText(Label *l, const QRect &design, const QString &text);
     void showFieldPicture();
-    void showLanguage();
+    // Installs the language the lab speaks and shows every text in it.
+    void showLanguage(const QString &lang);
     bool languageEvent(QEvent *e);
     void fetchLanguage(const QString &lang);
     void fitIntoScreen();
     void createShortcuts();
     void createControls();
     QWidget *controlOf(const ControlRow &row);
-    void showColours(const Presentation &before, const Presentation &now);
+    void showColours(ColourProfile profile);
     void connectHandlers();
     void selectNuclide(RadioButton *TForm1Controls::*button);
     // Files (unit1_files.cpp).
