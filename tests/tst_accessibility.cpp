@@ -23,7 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextDocumentFragment>
 #include <QtTest>
 
@@ -69,13 +69,12 @@ QStringList shownValues(QWidget *root)
     for (const QLineEdit *e : root->findChildren<QLineEdit *>())
         if (e->isVisibleTo(root) && e->text().contains(digit))
             values << e->text();
-    for (const QTableWidget *t : root->findChildren<QTableWidget *>())
+    for (const QTableView *t : root->findChildren<QTableView *>())
         if (t->isVisibleTo(root))
-            for (int r = 0; r < t->rowCount(); ++r)
-                for (int c = 0; c < t->columnCount(); ++c)
-                    if (const QTableWidgetItem *item = t->item(r, c);
-                        item && t->viewport()->rect().intersects(t->visualItemRect(item)))
-                        values << item->text();
+            for (int r = 0; r < t->model()->rowCount(); ++r)
+                for (int c = 0; c < t->model()->columnCount(); ++c)
+                    if (const QModelIndex cell = t->model()->index(r, c); t->viewport()->rect().intersects(t->visualRect(cell)))
+                        values << cell.data().toString();
     return values;
 }
 

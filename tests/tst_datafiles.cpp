@@ -22,7 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #ifdef BETA_HAVE_PRINT
@@ -97,7 +97,7 @@ struct Shown {
 
 Shown shown(TForm1 &form)
 {
-    Shown s{ui(form).ScrollBar1->value(), ui(form).Edit1->text(), {}, form.seriesPage()->table()->rowCount()};
+    Shown s{ui(form).ScrollBar1->value(), ui(form).Edit1->text(), {}, form.seriesPage()->table()->model()->rowCount()};
     for (int i = 1; i <= 14; ++i)
         s.radios << form.findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(i))->isChecked();
     return s;
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(ui(after).ScrollBar1->value(), 777);
         QCOMPARE(ui(after).Edit1->text(), ui(*before).Edit1->text());
         for (int c = 0; c < 9; ++c)
-            QCOMPARE(after.seriesPage()->table()->item(2, c)->text(), before->seriesPage()->table()->item(2, c)->text());
+            QCOMPARE(after.seriesPage()->table()->model()->index(2, c).data().toString(), before->seriesPage()->table()->model()->index(2, c).data().toString());
         // The controls work on from there: the next row is number 4.
         ui(after).RadioButton7->click();
         measure(after, 900);

@@ -45,7 +45,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleOptionButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QXmlStreamReader>
@@ -135,13 +135,11 @@ QStringList widgetTexts(QWidget *root)
             out << s->prefix() << s->suffix() << s->specialValueText();
         if (auto *s = qobject_cast<QDoubleSpinBox *>(w))
             out << s->prefix() << s->suffix() << s->specialValueText();
-        if (auto *t = qobject_cast<QTableWidget *>(w))
-            for (int c = 0; c < t->columnCount(); ++c) {
-                if (t->horizontalHeaderItem(c))
-                    out << t->horizontalHeaderItem(c)->text();
-                for (int r = 0; r < t->rowCount(); ++r)
-                    if (t->item(r, c))
-                        out << t->item(r, c)->text();
+        if (auto *t = qobject_cast<QTableView *>(w))
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                out << t->model()->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < t->model()->rowCount(); ++r)
+                    out << t->model()->index(r, c).data().toString();
             }
         if (auto *m = qobject_cast<QMenu *>(w))
             for (QAction *a : m->actions())
@@ -1063,7 +1061,7 @@ private slots:
             QCOMPARE(form->shownPage(), std::optional<PageId>(PageId::Series));
             QVERIFY(form->seriesPage()->isVisible());
             // The page, where it stands, speaks the language, with every row.
-            QCOMPARE(form->seriesPage()->table()->rowCount(), int(rowsBefore));
+            QCOMPARE(form->seriesPage()->table()->model()->rowCount(), int(rowsBefore));
             const Leaks leaks(language);
             QVERIFY2(leaks.check(widgetTexts(form.get())).isEmpty(), qPrintable(leaks.check(widgetTexts(form.get()))));
         }

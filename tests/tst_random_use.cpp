@@ -10,7 +10,7 @@
 #include "trajectories.h"
 #include "unit1.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <chrono>
@@ -172,7 +172,7 @@ class TestRandomUse : public QObject {
         const auto &rows = f.lab().experiment().series().rows();
         for (size_t i = 1; i < rows.size(); ++i)
             QCOMPARE(rows[i].number, rows[i - 1].number + 1);
-        QCOMPARE(f.seriesPage()->table()->rowCount(), int(rows.size()));
+        QCOMPARE(f.seriesPage()->table()->model()->rowCount(), int(rows.size()));
     }
 
 private slots:

@@ -16,7 +16,7 @@
 #include "unit1_controls.h"
 
 #include <QtTest>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cmath>
 #include <memory>

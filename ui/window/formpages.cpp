@@ -11,7 +11,7 @@
 #include "unit1.h"
 
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
