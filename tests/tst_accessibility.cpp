@@ -350,7 +350,7 @@ private slots:
     void browserLayerIsPushedOnChange()
     {
         auto form = std::make_unique<TForm1>();
-        form->lab().reseed(6);
+        TForm1Test::reseed(*form, 6);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCoreApplication::sendPostedEvents();

@@ -100,7 +100,7 @@ private slots:
         QTest::addColumn<int>("text");
         QTest::addColumn<int>("background");
         int count = 0;
-        const kit::TextOnBackground *pairs = kit::textRolePairs(&count);
+        const kit::TextOnBackground *pairs = TForm1Test::textRolePairs(&count);
         for (int i = 0; i < count; ++i)
             QTest::addRow("%s", pairs[i].where) << int(pairs[i].text) << int(pairs[i].background);
     }

@@ -41,7 +41,7 @@ namespace {
 std::unique_ptr<TForm1> measuredForm()
 {
     auto form = std::make_unique<TForm1>();
-    form->lab().reseed(11);
+    TForm1Test::reseed(*form, 11);
     measure(*form, 1000);
     measure(*form, 1300);
     ui(*form).RadioButton8->click();  // Kr-85
@@ -61,12 +61,12 @@ struct Answers {
 
     void attach(TForm1 &form)
     {
-        form.Dialogs.saveFileName = [this](const QString &, const QString &, const QStringList &) { return saveTo; };
-        form.Dialogs.openFileName = [this](const QString &, const QString &) { return openFrom; };
-        form.Dialogs.problem = [this](const QString &title, const QString &text) { messages << title + ": " + text; };
-        form.Dialogs.confirmReplace = [this](const QString &) { return replace; };
+        TForm1Test::dialogs(form).saveFileName = [this](const QString &, const QString &, const QStringList &) { return saveTo; };
+        TForm1Test::dialogs(form).openFileName = [this](const QString &, const QString &) { return openFrom; };
+        TForm1Test::dialogs(form).problem = [this](const QString &title, const QString &text) { messages << title + ": " + text; };
+        TForm1Test::dialogs(form).confirmReplace = [this](const QString &) { return replace; };
 #ifdef BETA_HAVE_PRINT
-        form.Dialogs.choosePrinter = [this](QPrinter &printer) {
+        TForm1Test::dialogs(form).choosePrinter = [this](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printTo);
             return true;
@@ -174,7 +174,7 @@ private slots:
         QPushButton *button = form.seriesPage()->fileButton();
         button->setFocus();
         bool saved = false;
-        form.Dialogs.saveFileName = [&](const QString &caption, const QString &, const QStringList &) {
+        TForm1Test::dialogs(form).saveFileName = [&](const QString &caption, const QString &, const QStringList &) {
             saved = caption == QStringLiteral("Sitzung speichern");
             return QString();
         };
@@ -240,7 +240,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QTemporaryDir dir;
         TForm1 before;
-        before.lab().reseed(5);
+        TForm1Test::reseed(before, 5);
         for (int p = 400; p <= 2200; p += 150)
             measure(before, p);
         Answers answers;

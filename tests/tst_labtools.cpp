@@ -69,7 +69,7 @@ private slots:
         for (bool fast : {false, true}) {
             TForm1 form;
             form.show();
-            form.lab().reseed(42);
+            TForm1Test::reseed(form, 42);
             // Echtzeit ticks only from the test: a real tick on a slow
             // (sanitizer) build would draw from the same random sequence.
             TForm1Test::timer(form)->setInterval(24 * 3600 * 1000);
@@ -155,7 +155,7 @@ private slots:
     {
         TForm1 form;
         form.show();
-        form.lab().reseed(3);
+        TForm1Test::reseed(form, 3);
         pages::LabTools *t = openTools(form);
         QVERIFY(!control<QPushButton>(t, "measureBackgroundButton")->isEnabled());
         control<QCheckBox>(t, "backgroundCheckBox")->click();
@@ -207,7 +207,7 @@ private slots:
         ui(form).ScrollBar1->setValue(600);
         ui(form).Button1->click();
         runTimed(form);
-        form.askUnknownSample = [&] { return std::optional<std::string>(id.toStdString()); };
+        TForm1Test::askUnknownSample(form) = [&] { return std::optional<std::string>(id.toStdString()); };
         QTest::keyClick(&form, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(form.lab().state().options.hidden);
         ui(form).ScrollBar1->setValue(900);
@@ -251,12 +251,12 @@ private slots:
         QVERIFY(form.lab().experiment().plot().curve.empty());
 
         // The teacher reveals it.
-        form.confirmReveal = [] { return true; };
+        TForm1Test::confirmReveal(form) = [] { return true; };
         QTimer::singleShot(0, [] {
             if (QWidget *box = QApplication::activeModalWidget())
                 box->close();
         });
-        form.toggleUnknownSample();
+        TForm1Test::toggleUnknownSample(form);
         QVERIFY(!form.lab().state().options.hidden);
         QVERIFY(form.seriesPage()->table()->model()->index(1, 1).data().toString() == id);
         auto *own = form.findChild<RadioButton *>(
@@ -273,7 +273,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const auto choice = [&] {
-            form.toggleUnknownSample();
+            TForm1Test::toggleUnknownSample(form);
             auto *d = form.findChild<QInputDialog *>();
             return d && d->isVisible() ? d : nullptr;
         };
@@ -309,7 +309,7 @@ private slots:
                     b->click();
                 }
         });
-        form.toggleUnknownSample();
+        TForm1Test::toggleUnknownSample(form);
         QVERIFY(!form.lab().state().options.hidden);
         QCOMPARE(told, QStringLiteral("Das Präparat X ist Krypton (Kr-85)."));
     }

@@ -15,7 +15,6 @@
 #include "kurieplot.h"
 #include "labtools.h"
 #include "language.h"
-#include "languagereset.h"
 #include "seriespage.h"
 #include "session_cases.h"
 #include "sessionfile.h"
@@ -450,7 +449,7 @@ QStringList everyText(TForm1 &form, Content content)
     }
     texts << modalTexts([&] { form.openSessionBytes(QStringLiteral("kaputt.betaspek"), QByteArray("{")); });
     // Asks for the sample to hide, or whether to reveal it.
-    texts << modalTexts([&] { form.toggleUnknownSample(); });
+    texts << modalTexts([&] { TForm1Test::toggleUnknownSample(form); });
     texts << modalTexts([&] { TForm1Test::save(form); });
 
     // Every message about a bad session file.
@@ -469,7 +468,7 @@ class TestLanguage : public QObject {
 private slots:
     void cleanup()
     {
-        uninstallLanguage();
+        TForm1Test::uninstallLanguage();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 

@@ -1,4 +1,5 @@
 #include "experiment.h"
+#include "form_access.h"
 #include "nuclides.h"
 #include "datapage.h"
 #include "infopage.h"
@@ -257,17 +258,17 @@ private slots:
         lab::ExperimentState state;
         state.nuclide = model::nuclideById("P-32");
         pages::InfoPage page(&state, panel.get());
-        QVERIFY(page.plottedNuclide());
-        QCOMPARE(page.plottedNuclide()->id, "P-32");
+        QVERIFY(TForm1Test::plottedNuclide(page));
+        QCOMPARE(TForm1Test::plottedNuclide(page)->id, "P-32");
         const QImage before = page.grab().toImage();
 
         state.nuclide = model::nuclideById(id.toUtf8().constData());
         model::LoadNuclideParameters(state.loaded, *state.nuclide);
-        QVERIFY(page.plottedNuclide());
-        QCOMPARE(QString::fromUtf8(page.plottedNuclide()->id), id);
+        QVERIFY(TForm1Test::plottedNuclide(page));
+        QCOMPARE(QString::fromUtf8(TForm1Test::plottedNuclide(page)->id), id);
         // The energy axis ends at or just beyond the endpoint.
-        QVERIFY(page.energyAxisMaximum() >= state.loaded.EMax);
-        QVERIFY(page.energyAxisMaximum() <= 1.5 * state.loaded.EMax);
+        QVERIFY(TForm1Test::energyAxisMaximum(page) >= state.loaded.EMax);
+        QVERIFY(TForm1Test::energyAxisMaximum(page) <= 1.5 * state.loaded.EMax);
         QVERIFY(page.grab().toImage() != before);
     }
 };

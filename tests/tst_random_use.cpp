@@ -184,7 +184,7 @@ private slots:
         qInfo("seed %u, %d actions (replay with BETA_RANDOM_SEED=%u)", seed, actions, seed);
         rng.seed(seed);
         form = std::make_unique<TForm1>();
-        form->lab().reseed(seed);
+        TForm1Test::reseed(*form, seed);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         check();

@@ -41,7 +41,7 @@ private slots:
     void finishedMeasurementAddsOneRow()
     {
         TForm1 form;
-        form.lab().reseed(2);
+        TForm1Test::reseed(form, 2);
         measure(form, 1000);
         QCOMPARE(form.lab().experiment().series().rows().size(), size_t(1));
         const model::SeriesRow &r = form.lab().experiment().series().rows().front();
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         TForm1 form;
-        form.lab().reseed(9);
+        TForm1Test::reseed(form, 9);
         measure(form, 1000);
         measure(form, 600);
         ui(form).RadioButton5->click();  // H-3
@@ -189,7 +189,7 @@ private slots:
     void aNewMeasurementIsOneInsertedRow()
     {
         TForm1 form;
-        form.lab().reseed(8);
+        TForm1Test::reseed(form, 8);
         form.openPage(PageId::Series);
         QAbstractItemModel *model = form.seriesPage()->table()->model();
         QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
@@ -224,7 +224,7 @@ private slots:
         form.resize(TForm1::DesignSize);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.lab().reseed(5);
+        TForm1Test::reseed(form, 5);
         form.openPage(PageId::Series);
         for (int p : {400, 1000, 2385})
             measure(form, p);

@@ -1,5 +1,4 @@
 #include "language.h"
-#include "languagereset.h"
 
 #include "nuclides.h"
 
@@ -165,7 +164,7 @@ bool installLanguage(const QString &lang)
     return true;
 }
 
-void uninstallLanguage()
+void InstalledLanguage::uninstall()
 {
     remove(programTranslator);
     remove(qtTranslator);

@@ -41,6 +41,16 @@ QString systemLanguage();
 // file is not there: false, and nothing changes.
 bool installLanguage(const QString &lang);
 
+struct TForm1Test;
+// The program chooses one of its languages and may switch to another; only
+// tests, which switch languages in one process, go back to none.
+class InstalledLanguage {
+    friend struct TForm1Test;
+    // Removes what installLanguage installed: the program's own texts again,
+    // and no translation of Qt's own dialogs. The default locale stays.
+    static void uninstall();
+};
+
 // Whether a language's translation is at hand: always on the desktop; in the
 // browser German and English, and the others once the page handed them over.
 bool languageAvailable(const QString &lang);

@@ -139,7 +139,7 @@ QColor colour(Role role, ColourProfile profile)
     return QColor(profile == ColourProfile::Projector ? row.projector : row.classic);
 }
 
-const TextOnBackground *textRolePairs(int *count)
+const TextOnBackground *TextRoles::pairs(int *count)
 {
     *count = int(std::size(Pairs));
     return Pairs;

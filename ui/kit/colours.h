@@ -17,6 +17,7 @@
 #include <QColor>
 
 class QWidget;
+struct TForm1Test;
 
 namespace kit {
 
@@ -99,8 +100,13 @@ struct TextOnBackground {
     Role background;
     const char *where;
 };
-// Every such pair; the projector profile must reach 4.5:1 on each.
-const TextOnBackground *textRolePairs(int *count);
+// Every such pair, listed beside the roles' table (colours.cpp); the
+// projector profile must reach 4.5:1 on each, which the tests check. A new
+// text role gets its pairs there.
+class TextRoles {
+    friend struct ::TForm1Test;
+    static const TextOnBackground *pairs(int *count);
+};
 
 // The contrast ratio of two colours, (L1 + 0.05) / (L2 + 0.05) with the
 // relative luminances L1 >= L2 (WCAG 2.1, definitions "contrast ratio" and

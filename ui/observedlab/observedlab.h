@@ -70,7 +70,6 @@ public:
     void stepFitRangeEnd(lab::RangeEnd end, int steps);
     void resetFitRange();
     bool restore(const lab::Session &session);
-    void reseed(std::uint32_t seed) { lab_.reseed(seed); }
 
     // How the lab is shown and heard, each change announced.
     const Presentation &presentation() const { return presentation_; }
@@ -101,6 +100,10 @@ signals:
     void changed(const LabChange &change);
 
 private:
+    friend struct TForm1Test;
+    // A test's fixed sequence of random numbers for the pulses.
+    void reseed(std::uint32_t seed) { lab_.reseed(seed); }
+
     // Announces what moved since the last announcement and runs the timers
     // the state asks for.
     void announce();

@@ -10,6 +10,7 @@ struct ExperimentState;
 } // namespace lab
 
 class QLabel;
+struct TForm1Test;
 namespace kit {
 class FormulaView;
 } // namespace kit
@@ -32,12 +33,6 @@ class InfoPage : public QWidget {
 public:
     explicit InfoPage(const lab::ExperimentState *state, QWidget *parent = nullptr);
 
-    // The chosen nuclide, whose spectrum the plot shows.
-    const model::NuclideParameters *plottedNuclide() const;
-
-    // Right end of the energy axis of the plot, MeV.
-    double energyAxisMaximum() const;
-
     // After a change of the nuclide: the plot and its description follow.
     void refresh();
 
@@ -46,6 +41,12 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    friend struct ::TForm1Test;
+    // The chosen nuclide, whose spectrum the plot shows.
+    const model::NuclideParameters *plottedNuclide() const;
+    // Right end of the energy axis of the plot, MeV.
+    double energyAxisMaximum() const;
+
     void retranslate();
 
     const lab::ExperimentState *state_;

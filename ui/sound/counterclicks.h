@@ -27,10 +27,6 @@ public:
     CounterClicks(ObservedLab &lab, std::unique_ptr<ClickSink> sink, std::uint32_t seed, QObject *parent = nullptr);
     ~CounterClicks() override;
 
-    // Plays on another sink from now on (a test's recorder); the sound's
-    // state carries over.
-    void useSink(std::unique_ptr<ClickSink> sink);
-
     // The note given once when the sound is switched on and no sound device
     // plays it, in the program's language.
     static QString unavailableText();
@@ -40,6 +36,11 @@ signals:
     void unavailable(const QString &note);
 
 private:
+    friend struct TForm1Test;
+    // Plays on another sink from now on (a test's recorder); the sound's
+    // state carries over.
+    void useSink(std::unique_ptr<ClickSink> sink);
+
     void follow(const LabChange &change);
     void switchSound(const Presentation &before, const Presentation &now);
     void openSink();

@@ -60,8 +60,7 @@ QString windowFontFamily()
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent),
       lab_(new ObservedLab(model::PulseEngine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())),
-                           this)),
-      Timer1(lab_->tickTimer())
+                           this))
 {
     setObjectName(QStringLiteral("Form1"));
     move(60, 150);

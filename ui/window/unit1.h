@@ -74,25 +74,6 @@ public:
     // A file, and the bytes of one as a browser hands them over.
     bool openSessionFile(const QString &path);
     bool openSessionBytes(const QString &fileName, const QByteArray &bytes);
-    // The dialogs those use; tests replace them.
-    struct FileDialogs {
-        // The file to save to, from a suggested path and name filters; "" when cancelled.
-        std::function<QString(const QString &caption, const QString &suggested, const QStringList &filters)>
-            saveFileName;
-        std::function<QString(const QString &caption, const QString &filter)> openFileName;
-        std::function<void(const QString &title, const QString &text)> problem;
-        // Whether an opened session may replace the rows measured so far.
-        std::function<bool(const QString &text)> confirmReplace;
-        std::function<bool(QPrinter &)> choosePrinter;
-    } Dialogs;
-
-    // Unknown sample (Ctrl+Shift+U): the teacher picks a nuclide, or chance
-    // does, and it shows as "X" until revealed. The questions are hooks so
-    // tests can answer them: the id to hide ("" for a random one, nothing to
-    // cancel), and whether to reveal.
-    void toggleUnknownSample();
-    std::function<std::optional<std::string>()> askUnknownSample;
-    std::function<bool()> confirmReveal;
 
     // Starts as a lesson link or the command line asks: the nuclide (or a
     // task's unknown sample), the field, the measuring time, a page open.
@@ -181,6 +162,14 @@ private:
     // the field set now, in the user's numbers (three significant digits).
     QString tubeEnergyText() const;
 
+    // Unknown sample (Ctrl+Shift+U, or a finger held on "Präparate"): the
+    // teacher picks a nuclide, or chance does, and it shows as "X" until
+    // revealed. Tests may answer the questions in place of the dialogs: the
+    // id to hide ("" for a random one, nothing to cancel), and whether to
+    // reveal.
+    void toggleUnknownSample();
+    std::function<std::optional<std::string>()> askUnknownSample;
+    std::function<bool()> confirmReveal;
     void hideSample(const std::optional<std::string> &id);
     void showCaptions();
     void showLabelText(Label *l, const QRect &design, const QString &text);
@@ -196,6 +185,17 @@ private:
     void showColours(ColourProfile profile);
     void connectHandlers();
     void selectNuclide(RadioButton *TForm1Controls::*button);
+    // The dialogs the files use; tests replace them.
+    struct FileDialogs {
+        // The file to save to, from a suggested path and name filters; "" when cancelled.
+        std::function<QString(const QString &caption, const QString &suggested, const QStringList &filters)>
+            saveFileName;
+        std::function<QString(const QString &caption, const QString &filter)> openFileName;
+        std::function<void(const QString &title, const QString &text)> problem;
+        // Whether an opened session may replace the rows measured so far.
+        std::function<bool(const QString &text)> confirmReplace;
+        std::function<bool(QPrinter &)> choosePrinter;
+    } Dialogs;
     // Files (unit1_files.cpp).
     void setUpFiles();
     // The plot's file name is asked for when saving, in the language then.
@@ -206,7 +206,6 @@ private:
     void showNote(const QString &text);
 
     ObservedLab *lab_ = nullptr;
-    QTimer *Timer1 = nullptr;  // the lab's 100 ms tick of a measurement
     CounterClicks *clicks_ = nullptr;  // the counter tube's clicks, heard while the sound is on
     FormScale *scaling_ = nullptr;
     bool fitted_ = false;
