@@ -157,8 +157,8 @@ private slots:
             if (page >= 0) {
                 form->openPage(PageId(page));
                 shown = form->findChildren<QWidget *>().last();
-                for (QWidget *p : kit::pagesIn(form.get()))
-                    if (p->isVisibleTo(form.get()))
+                for (const char *name : {"Image10", "Image11", "seriesPage", "analysisPage"})
+                    if (auto *p = form->findChild<QWidget *>(QLatin1String(name)); p && p->isVisibleTo(form.get()))
                         shown = p;
             }
             const QString tag = QString::fromLatin1(QTest::currentDataTag());

@@ -1,5 +1,7 @@
 #include "colours.h"
 
+#include "observedlab.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -157,6 +159,15 @@ ColourProfile profileOf(const QWidget *w)
         if (const QVariant v = w->property(ProfileProperty); v.isValid())
             return ColourProfile(v.toInt());
     return ColourProfile::Classic;
+}
+
+void followColours(QObject *view, const ObservedLab *lab, std::function<void(ColourProfile)> show)
+{
+    show(lab->presentation().colours);
+    QObject::connect(lab, &ObservedLab::changed, view, [show = std::move(show)](const LabChange &change) {
+        if (change.moved(&Presentation::colours))
+            show(change.shown.colours);
+    });
 }
 
 void setProfileOf(QWidget *top, ColourProfile profile)

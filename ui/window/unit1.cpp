@@ -175,8 +175,6 @@ void TForm1::showColours(ColourProfile profile)
     }
     unknownSampleLabel->setPictureSource([profile](QSize size) { return makeUnknownLabelPicture(size, profile); },
                                          QSize(37, 40));
-    for (QWidget *page : kit::pagesIn(this))
-        kit::colourPage(page, profile);
     update();
 }
 
