@@ -215,6 +215,40 @@ private slots:
         QCOMPARE(form->grab().toImage(), classic);
     }
 
+    // A page open while the colours switch shows them as a page opened in
+    // them does, and switching back gives it as it was: the page and its
+    // painted parts follow the switch themselves.
+    void openPageFollowsTheSwitch_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addRow("Info") << int(PageId::Info);
+        QTest::addRow("Daten") << int(PageId::Data);
+        QTest::addRow("Messreihe") << int(PageId::Series);
+        QTest::addRow("Auswertung") << int(PageId::Analysis);
+    }
+
+    void openPageFollowsTheSwitch()
+    {
+        QFETCH(int, page);
+        QImage openedInProjector;
+        {
+            auto form = shownForm();
+            QVERIFY(form);
+            form->lab().setColourProfile(ColourProfile::Projector);
+            form->openPage(PageId(page));
+            openedInProjector = form->grab().toImage();
+        }
+        auto form = shownForm();
+        QVERIFY(form);
+        form->lab().setColourProfile(ColourProfile::Classic);
+        form->openPage(PageId(page));
+        const QImage classic = form->grab().toImage();
+        form->lab().setColourProfile(ColourProfile::Projector);
+        QCOMPARE(form->grab().toImage(), openedInProjector);
+        form->lab().setColourProfile(ColourProfile::Classic);
+        QCOMPARE(form->grab().toImage(), classic);
+    }
+
     // The window menu (a right click, or a finger held still) switches the
     // colours and the sound, and shows what is on.
     void windowMenuSwitches()
