@@ -2,9 +2,6 @@
 
 #include "observedlab.h"
 
-#include <QVariant>
-#include <QWidget>
-
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -131,8 +128,6 @@ double luminance(const QColor &c)
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
-const char *ProfileProperty = "betaColourProfile";
-
 } // namespace
 
 QColor colour(Role role, ColourProfile profile)
@@ -153,14 +148,6 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-ColourProfile profileOf(const QWidget *w)
-{
-    for (; w; w = w->parentWidget())
-        if (const QVariant v = w->property(ProfileProperty); v.isValid())
-            return ColourProfile(v.toInt());
-    return ColourProfile::Classic;
-}
-
 void followColours(QObject *view, const ObservedLab *lab, std::function<void(ColourProfile)> show)
 {
     show(lab->presentation().colours);
@@ -168,11 +155,6 @@ void followColours(QObject *view, const ObservedLab *lab, std::function<void(Col
         if (change.moved(&Presentation::colours))
             show(change.shown.colours);
     });
-}
-
-void setProfileOf(QWidget *top, ColourProfile profile)
-{
-    top->setProperty(ProfileProperty, int(profile));
 }
 
 } // namespace kit

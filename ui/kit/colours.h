@@ -20,7 +20,6 @@
 
 class ObservedLab;
 class QObject;
-class QWidget;
 
 namespace kit {
 
@@ -116,10 +115,5 @@ double contrastRatio(const QColor &a, const QColor &b);
 // `view` lives. A view without a lab (a picture for a file, the printed
 // record) is given its profile instead.
 void followColours(QObject *view, const ObservedLab *lab, std::function<void(ColourProfile)> show);
-
-// The profile the window's classic controls paint in: the nearest
-// ancestor's (the window sets it on itself); classic where none is set.
-ColourProfile profileOf(const QWidget *w);
-void setProfileOf(QWidget *top, ColourProfile profile);
 
 } // namespace kit
