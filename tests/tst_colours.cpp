@@ -157,8 +157,8 @@ private slots:
             if (page >= 0) {
                 form->openPage(PageId(page));
                 shown = form->findChildren<QWidget *>().last();
-                for (QWidget *p : kit::pagesIn(form.get()))
-                    if (p->isVisibleTo(form.get()))
+                for (const char *name : {"Image10", "Image11", "seriesPage", "analysisPage"})
+                    if (auto *p = form->findChild<QWidget *>(QLatin1String(name)); p && p->isVisibleTo(form.get()))
                         shown = p;
             }
             const QString tag = QString::fromLatin1(QTest::currentDataTag());
@@ -211,6 +211,40 @@ private slots:
         QWidget *picture = ui(*form).PaintBox1;
         const QRect paths(picture->mapTo(form.get(), QPoint(0, 0)), picture->size());
         QCOMPARE(projected.copy(paths), classic.copy(paths));
+        form->lab().setColourProfile(ColourProfile::Classic);
+        QCOMPARE(form->grab().toImage(), classic);
+    }
+
+    // A page open while the colours switch shows them as a page opened in
+    // them does, and switching back gives it as it was: the page and its
+    // painted parts follow the switch themselves.
+    void openPageFollowsTheSwitch_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addRow("Info") << int(PageId::Info);
+        QTest::addRow("Daten") << int(PageId::Data);
+        QTest::addRow("Messreihe") << int(PageId::Series);
+        QTest::addRow("Auswertung") << int(PageId::Analysis);
+    }
+
+    void openPageFollowsTheSwitch()
+    {
+        QFETCH(int, page);
+        QImage openedInProjector;
+        {
+            auto form = shownForm();
+            QVERIFY(form);
+            form->lab().setColourProfile(ColourProfile::Projector);
+            form->openPage(PageId(page));
+            openedInProjector = form->grab().toImage();
+        }
+        auto form = shownForm();
+        QVERIFY(form);
+        form->lab().setColourProfile(ColourProfile::Classic);
+        form->openPage(PageId(page));
+        const QImage classic = form->grab().toImage();
+        form->lab().setColourProfile(ColourProfile::Projector);
+        QCOMPARE(form->grab().toImage(), openedInProjector);
         form->lab().setColourProfile(ColourProfile::Classic);
         QCOMPARE(form->grab().toImage(), classic);
     }

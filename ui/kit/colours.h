@@ -16,6 +16,10 @@
 
 #include <QColor>
 
+#include <functional>
+
+class ObservedLab;
+class QObject;
 class QWidget;
 struct TForm1Test;
 
@@ -113,9 +117,10 @@ class TextRoles {
 // "relative luminance", sRGB).
 double contrastRatio(const QColor &a, const QColor &b);
 
-// The profile a widget is shown in: the nearest ancestor's (the window sets
-// it on itself); classic where none is set.
-ColourProfile profileOf(const QWidget *w);
-void setProfileOf(QWidget *top, ColourProfile profile);
+// A view in the lab's colours: `show` runs now with the lab's profile and
+// again each time the lab announces that the colours moved, for as long as
+// `view` lives. A view without a lab (a picture for a file, the printed
+// record) is given its profile instead.
+void followColours(QObject *view, const ObservedLab *lab, std::function<void(ColourProfile)> show);
 
 } // namespace kit

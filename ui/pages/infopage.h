@@ -8,6 +8,7 @@ struct NuclideParameters;
 namespace lab {
 struct ExperimentState;
 } // namespace lab
+class ObservedLab;
 
 class QLabel;
 struct TForm1Test;
@@ -26,12 +27,13 @@ QString creditLine();
 // "Info" page: explanation, formulas, a sketch of the apparatus and the
 // spectrum of the nuclide chosen now. 962x689, white.
 //
-// The plot reads the state every time it paints, so it follows the chosen
-// nuclide on its own whenever the page is shown; only a change made while
-// the page stays visible needs an update() call.
+// The plot reads the lab's state every time it paints, so it follows the
+// chosen nuclide on its own whenever the page is shown; only a change made
+// while the page stays visible needs an update() call. The page and what it
+// paints follow the lab's colours.
 class InfoPage : public QWidget {
 public:
-    explicit InfoPage(const lab::ExperimentState *state, QWidget *parent = nullptr);
+    explicit InfoPage(const ObservedLab *lab, QWidget *parent = nullptr);
 
     // After a change of the nuclide: the plot and its description follow.
     void refresh();

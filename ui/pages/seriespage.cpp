@@ -81,7 +81,12 @@ SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab
 {
     makePage(this, 962, 689);
     heading_ = addLabel(this, QString(), pageFont(26, true), 26, 14, 300, false);
-    colourHeading(heading_);
+    // The page and its heading in the lab's colours; its painted parts
+    // follow them themselves.
+    followColours(this, lab, [this](ColourProfile profile) {
+        colourPage(this, profile);
+        colourHeading(heading_, profile);
+    });
     intro_ = addLabel(this, QString(), pageFont(14), 26, 52, 540, true);
 
     table_ = new FocusFramedTable(this);
@@ -128,7 +133,7 @@ SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab
     tools_ = new LabTools(lab, this);
     tools_->move(26, 468);
 
-    plot_ = new SeriesPlot(&lab->experiment(), this);
+    plot_ = new SeriesPlot(lab, this);
     plot_->setGeometry(580, 40, 370, 580);
 
     connect(copy_, &QPushButton::clicked, this, &SeriesPage::copyToClipboard);

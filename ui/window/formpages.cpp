@@ -32,7 +32,7 @@ pages::InfoPage *FormPages::info()
 {
     if (!info_)
     {
-        info_ = place(new pages::InfoPage(&form_.lab_->state(), form_.Panel5), "Image10", QPoint(22, 0));
+        info_ = place(new pages::InfoPage(form_.lab_, form_.Panel5), "Image10", QPoint(22, 0));
         // Its plot shows the chosen nuclide.
         QObject::connect(form_.lab_, &ObservedLab::changed, info_, [info = info_](const LabChange &change) {
             if (change.moved(&lab::Versions::settings))
@@ -45,7 +45,7 @@ pages::InfoPage *FormPages::info()
 pages::DataPage *FormPages::data()
 {
     if (!data_)
-        data_ = place(new pages::DataPage(form_.Panel6), "Image11", QPoint(104, 24));
+        data_ = place(new pages::DataPage(form_.lab_, form_.Panel6), "Image11", QPoint(104, 24));
     return data_;
 }
 

@@ -127,7 +127,6 @@ void TForm1::showChange(const LabChange &change)
 void TForm1::showColours(ColourProfile profile)
 {
     const auto colour = [profile](Role role) { return kit::colour(role, profile); };
-    kit::setProfileOf(this, profile);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour(Role::FormBackground));
     pal.setColor(QPalette::WindowText, colour(Role::PageText));
@@ -152,14 +151,17 @@ void TForm1::showColours(ColourProfile profile)
             QPalette pal = l->palette();
             pal.setColor(QPalette::Window, colour(*row.colourValue));
             l->setPalette(pal);
-        } else if (auto *p = qobject_cast<Panel *>(w); p && row.colourValue) {
-            p->setColor(colour(*row.colourValue));
+        } else if (auto *p = qobject_cast<Panel *>(w)) {
+            if (row.colourValue)
+                p->setColor(colour(*row.colourValue));
+            p->setProfile(profile);
         } else if (auto *e = qobject_cast<Edit *>(w)) {
             QPalette pal = e->palette();
             pal.setColor(QPalette::Base, colour(Role::Field));
             e->setPalette(pal);
         }
     }
+    ScrollBar1->setProfile(profile);
     QPalette bar = ProgressBar1->palette();
     bar.setColor(QPalette::Base, colour(Role::ProgressTrack));
     bar.setColor(QPalette::Window, colour(Role::ProgressTrack));
@@ -174,8 +176,6 @@ void TForm1::showColours(ColourProfile profile)
     }
     unknownSampleLabel->setPictureSource([profile](QSize size) { return makeUnknownLabelPicture(size, profile); },
                                          QSize(37, 40));
-    for (QWidget *page : kit::pagesIn(this))
-        kit::colourPage(page, profile);
     update();
 }
 
