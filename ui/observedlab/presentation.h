@@ -7,6 +7,7 @@ enum class ColourProfile {
     Classic,    // the classic window: dark working area, teal panels, white captions
     Projector,  // light areas, dark text and strong lines, for a projected wall
 };
+inline constexpr ColourProfile ColourProfiles[] = {ColourProfile::Classic, ColourProfile::Projector};
 
 struct Presentation {
     ColourProfile colours = ColourProfile::Classic;
