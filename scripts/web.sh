@@ -107,8 +107,8 @@ out="$root/build-web"
 # What the page shares with the program (languages, colours, page ids, link
 # parameters) comes from the program's own tables: the shared_facts tool,
 # built for this machine in a native build of the same tree (only the
-# tables' libraries and the tool are compiled), writes them as JSON, which
-# goes into the page below.
+# libraries up to ui_kit and the tool are compiled), writes them as JSON,
+# which goes into the page below.
 echo "== The facts the page shares with the program"
 host="$out/host"
 cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBETA_BENCH=OFF >/dev/null
