@@ -182,15 +182,15 @@ const QList<LinkParameter> &linkParameters()
         for (const ColourProfile p : ColourProfiles)
             colours << colourProfileId(p);
         return QList<LinkParameter>{
-            {"lang", readLanguage, programLanguages()},
-            {"nuclide", readNuclide, nuclides},
-            {"position", readPosition, {}, lab::FirstPosition, lab::LastPosition},
-            {"time", readMeasuringTime, times},
-            {"page", readPage, pages},
+            {"lang", readLanguage, programLanguages(), 0, 0, {}, 0},
+            {"nuclide", readNuclide, nuclides, 0, 0, {}, 0},
+            {"position", readPosition, {}, lab::FirstPosition, lab::LastPosition, {}, 0},
+            {"time", readMeasuringTime, times, 0, 0, {}, 0},
+            {"page", readPage, pages, 0, 0, {}, 0},
             {"task", readTask, {}, 0, 0, QString::fromLatin1(CodeLetters), CodeLength},
-            {"colors", readColours, colours},
-            {"sound", readSound, {soundId(true), soundId(false)}},
-            {"apparatus", readApparatus, {apparatusId(lab::ApparatusKind::Ideal), apparatusId(lab::ApparatusKind::Real)}},
+            {"colors", readColours, colours, 0, 0, {}, 0},
+            {"sound", readSound, {soundId(true), soundId(false)}, 0, 0, {}, 0},
+            {"apparatus", readApparatus, {apparatusId(lab::ApparatusKind::Ideal), apparatusId(lab::ApparatusKind::Real)}, 0, 0, {}, 0},
         };
     }();
     return parameters;
