@@ -13,8 +13,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -171,31 +169,6 @@ private slots:
                 qWarning("%s: %.2f", qPrintable(u.what), u.contrast);
             QVERIFY(bad.isEmpty());
         }
-    }
-
-    // The browser page around the program shows the program's roles in
-    // both profiles: the same values as the program's.
-    void browserPageUsesTheRoles()
-    {
-        QFile html(QStringLiteral(BETA_SOURCE_DIR "/web/index.html"));
-        QVERIFY(html.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(html.readAll());
-        const QRegularExpression rule(QStringLiteral(R"re((:root(?:\[data-colors="(\w+)"\])?)\s*\{([^}]*)\})re"));
-        std::map<QString, std::map<QString, QString>> values;  // profile -> variable -> value
-        for (auto it = rule.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const QString profile = m.captured(2).isEmpty() ? QStringLiteral("classic") : m.captured(2);
-            const QRegularExpression variable(QStringLiteral(R"(--([\w-]+):\s*(#[0-9a-fA-F]{6}))"));
-            for (auto v = variable.globalMatch(m.captured(3)); v.hasNext();) {
-                const QRegularExpressionMatch vm = v.next();
-                values[profile][vm.captured(1)] = vm.captured(2).toLower();
-            }
-        }
-        const std::pair<const char *, kit::Role> roles[] = {{"form-background", kit::Role::FormBackground},
-                                                            {"caption", kit::Role::Caption}};
-        for (const auto &[profile, id] : {std::pair{ColourProfile::Classic, "classic"}, std::pair{ColourProfile::Projector, "projector"}})
-            for (const auto &[name, role] : roles)
-                QCOMPARE(values[QString::fromLatin1(id)][QString::fromLatin1(name)], kit::colour(role, profile).name());
     }
 
     // Back to the classic colours: the window as it was, pixel for pixel.

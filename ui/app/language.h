@@ -20,6 +20,15 @@ struct NuclideParameters;
 // also names the translations and the browser page's list.
 const QStringList &programLanguages();
 bool isProgramLanguage(const QString &lang);
+// Those the browser's program carries inside it (BETA_BROWSER_LANGUAGES in
+// ui/CMakeLists.txt); the page fetches any other when it is chosen.
+const QStringList &browserProgramLanguages();
+
+// The rule's two answers when nothing asked for is at hand: the program's
+// own German (the first of programLanguages()), and English for a user
+// whose languages the program has none of.
+QString ownLanguage();
+QString languageForOtherLanguages();
 
 // The one rule of choice, for the command line, the system, a link and the
 // browser: a language asked for that the program has wins; otherwise the
@@ -66,6 +75,8 @@ void takeLanguageFilesFromPage();
 
 // A language's name in that language, for the menu: "Türkçe", "العربية".
 QString languageOwnName(const QString &lang);
+// The direction a language's texts run in: right to left for Arabic.
+Qt::LayoutDirection languageDirection(const QString &lang);
 
 // Letters the captions' font lacks (Arabic) come from a matching sans serif.
 // Call once after the QApplication exists.

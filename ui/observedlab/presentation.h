@@ -13,6 +13,7 @@ enum class ColourProfile {
     Classic,    // the classic window: dark working area, teal panels, white captions
     Projector,  // light areas, dark text and strong lines, for a projected wall
 };
+inline constexpr ColourProfile ColourProfiles[] = {ColourProfile::Classic, ColourProfile::Projector};
 
 // The window's pages; Auswertung is opened over Messreihe.
 enum class PageId { Info, Data, Series, Analysis };

@@ -31,11 +31,6 @@
 
 namespace {
 
-QString openPage(const TForm1 &f)
-{
-    const std::optional<PageId> page = f.shownPage();
-    return page ? pageIdText(*page) : QString();
-}
 
 // A control's name as the window gives it: its caption from the control
 // table, or the name the table gives a control without one.
@@ -126,16 +121,8 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
                                  {QStringLiteral("caption"), nameOf(TForm1MeasuringTimeButtons()[i])},
                                  {QStringLiteral("checked"), s.measurement.timeOption == int(i)}});
     const lab::Snapshot v = lab.experiment().snapshot(QLocale().decimalPoint().toStdString());
-    const QString page = openPage(f);
-    // The ids the page's commands name the pages by, from their one table.
-    QJsonObject pageIds;
-    for (const PageName &p : PageNames) {
-        const char *role = p.page == PageId::Info ? "info" : p.page == PageId::Data ? "data"
-                         : p.page == PageId::Series ? "series" : "analysis";
-        pageIds.insert(QLatin1String(role), QLatin1String(p.id));
-    }
+    const std::optional<PageId> page = f.shownPage();
     QJsonObject o{
-        {QStringLiteral("pageIds"), pageIds},
         {QStringLiteral("language"), installedLanguage()},
         {QStringLiteral("colors"), colourProfileId(lab.presentation().colours)},
         {QStringLiteral("captions"), captions},
@@ -152,19 +139,19 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("elapsed"), QString::fromStdString(v.elapsed).trimmed()},
         {QStringLiteral("running"), s.measurement.running},
         {QStringLiteral("ended"), f.measurementEnded()},
-        {QStringLiteral("page"), page},
+        {QStringLiteral("page"), page ? pageIdText(*page) : QString()},
     };
-    if (page == QLatin1String("messreihe") || page == QLatin1String("auswertung")) {
+    if (page == PageId::Series || page == PageId::Analysis) {
         QJsonArray rows;
         for (const QStringList &line : kit::seriesTableLines(lab.experiment(), QLocale(), false))
             rows.append(QJsonArray::fromStringList(line));
         o.insert(QStringLiteral("table"), rows);
     }
-    if (page == QLatin1String("info"))
+    if (page == PageId::Info)
         o.insert(QStringLiteral("text"), pageTexts(f.infoPage()));
-    if (page == QLatin1String("daten"))
+    if (page == PageId::Data)
         o.insert(QStringLiteral("text"), pageTexts(f.dataPage()));
-    if (page == QLatin1String("auswertung"))
+    if (page == PageId::Analysis)
         o.insert(QStringLiteral("result"), pages::AnalysisPage::resultText(lab.experiment().analysis()));
     return o;
 }
