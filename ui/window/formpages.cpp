@@ -31,14 +31,7 @@ Page *place(Page *page, const char *name, QPoint at)
 pages::InfoPage *FormPages::info()
 {
     if (!info_)
-    {
         info_ = place(new pages::InfoPage(form_.lab_, form_.Panel5), "Image10", QPoint(22, 0));
-        // Its plot shows the chosen nuclide.
-        QObject::connect(form_.lab_, &ObservedLab::changed, info_, [info = info_](const LabChange &change) {
-            if (change.moved(&lab::Versions::settings))
-                info->refresh();
-        });
-    }
     return info_;
 }
 
