@@ -187,9 +187,9 @@ int main(int argc, char *argv[])
     AccessibleLayer::connectToPage(Form1);
 #else
     Form1.showMaximized();
-    QObject::connect(&Form1.lab(), &ObservedLab::presentationChanged, [](const Presentation &before, const Presentation &now) {
-        if (now.colours != before.colours)
-            rememberColourProfile(now.colours);
+    QObject::connect(&Form1.lab(), &ObservedLab::changed, [](const LabChange &change) {
+        if (change.moved(&Presentation::colours))
+            rememberColourProfile(change.shown.colours);
     });
     // A file that does not open: the window starts as always, with a message
     // over it that names the file and the problem (a double-click shows no

@@ -34,7 +34,7 @@ void window(benchmark::State &st)
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             st.SkipWithError("no window");
-        form->lab().reseed(1);
+        TForm1Test::reseed(*form, 1);
         st.ResumeTiming();
         form->lab().startScan(Everything);
         while (form->lab().state().scan.active)

@@ -226,16 +226,16 @@
         <translation>المصدر</translation>
     </message>
     <message>
-        <source>Mit dieser Stellung des Reglers beginnen (1 bis 3200).</source>
-        <translation>البدء بهذا الموضع للمنزلق (من 1 إلى 3200).</translation>
+        <source>Mit dieser Stellung des Reglers beginnen (%1 bis %2).</source>
+        <translation>البدء بهذا الموضع للمنزلق (من %1 إلى %2).</translation>
     </message>
     <message>
         <source>Stellung</source>
         <translation>الموضع</translation>
     </message>
     <message>
-        <source>Messzeit in Sekunden: 5, 10, 15 oder 20.</source>
-        <translation>زمن القياس بالثواني: 5 أو 10 أو 15 أو 20.</translation>
+        <source>Messzeit in Sekunden: %1 oder %2.</source>
+        <translation>زمن القياس بالثواني: %1 أو %2.</translation>
     </message>
     <message>
         <source>Sekunden</source>

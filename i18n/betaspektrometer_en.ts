@@ -246,16 +246,16 @@
         <translation>source</translation>
     </message>
     <message>
-        <source>Mit dieser Stellung des Reglers beginnen (1 bis 3200).</source>
-        <translation>Start with the slider at this position (1 to 3200).</translation>
+        <source>Mit dieser Stellung des Reglers beginnen (%1 bis %2).</source>
+        <translation>Start with the slider at this position (%1 to %2).</translation>
     </message>
     <message>
         <source>Stellung</source>
         <translation>Position</translation>
     </message>
     <message>
-        <source>Messzeit in Sekunden: 5, 10, 15 oder 20.</source>
-        <translation>Measuring time in seconds: 5, 10, 15 or 20.</translation>
+        <source>Messzeit in Sekunden: %1 oder %2.</source>
+        <translation>Measuring time in seconds: %1 or %2.</translation>
     </message>
     <message>
         <source>Sekunden</source>

@@ -226,16 +226,16 @@
         <translation>źródło</translation>
     </message>
     <message>
-        <source>Mit dieser Stellung des Reglers beginnen (1 bis 3200).</source>
-        <translation>Rozpocznij od tej pozycji suwaka (od 1 do 3200).</translation>
+        <source>Mit dieser Stellung des Reglers beginnen (%1 bis %2).</source>
+        <translation>Rozpocznij od tej pozycji suwaka (od %1 do %2).</translation>
     </message>
     <message>
         <source>Stellung</source>
         <translation>pozycja</translation>
     </message>
     <message>
-        <source>Messzeit in Sekunden: 5, 10, 15 oder 20.</source>
-        <translation>Czas pomiaru w sekundach: 5, 10, 15 lub 20.</translation>
+        <source>Messzeit in Sekunden: %1 oder %2.</source>
+        <translation>Czas pomiaru w sekundach: %1 lub %2.</translation>
     </message>
     <message>
         <source>Sekunden</source>

@@ -226,16 +226,16 @@
         <translation>препарат</translation>
     </message>
     <message>
-        <source>Mit dieser Stellung des Reglers beginnen (1 bis 3200).</source>
-        <translation>Начать с этого положения регулятора (от 1 до 3200).</translation>
+        <source>Mit dieser Stellung des Reglers beginnen (%1 bis %2).</source>
+        <translation>Начать с этого положения регулятора (от %1 до %2).</translation>
     </message>
     <message>
         <source>Stellung</source>
         <translation>положение</translation>
     </message>
     <message>
-        <source>Messzeit in Sekunden: 5, 10, 15 oder 20.</source>
-        <translation>Время измерения в секундах: 5, 10, 15 или 20.</translation>
+        <source>Messzeit in Sekunden: %1 oder %2.</source>
+        <translation>Время измерения в секундах: %1 или %2.</translation>
     </message>
     <message>
         <source>Sekunden</source>

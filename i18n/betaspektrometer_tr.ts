@@ -226,16 +226,16 @@
         <translation>kaynak</translation>
     </message>
     <message>
-        <source>Mit dieser Stellung des Reglers beginnen (1 bis 3200).</source>
-        <translation>Kaydırıcı bu konumdayken başla (1 ile 3200 arası).</translation>
+        <source>Mit dieser Stellung des Reglers beginnen (%1 bis %2).</source>
+        <translation>Kaydırıcı bu konumdayken başla (%1 ile %2 arası).</translation>
     </message>
     <message>
         <source>Stellung</source>
         <translation>konum</translation>
     </message>
     <message>
-        <source>Messzeit in Sekunden: 5, 10, 15 oder 20.</source>
-        <translation>Saniye cinsinden ölçüm süresi: 5, 10, 15 veya 20.</translation>
+        <source>Messzeit in Sekunden: %1 oder %2.</source>
+        <translation>Saniye cinsinden ölçüm süresi: %1 veya %2.</translation>
     </message>
     <message>
         <source>Sekunden</source>

@@ -226,16 +226,16 @@
         <translation>препарат</translation>
     </message>
     <message>
-        <source>Mit dieser Stellung des Reglers beginnen (1 bis 3200).</source>
-        <translation>Почати з цього положення регулятора (від 1 до 3200).</translation>
+        <source>Mit dieser Stellung des Reglers beginnen (%1 bis %2).</source>
+        <translation>Почати з цього положення регулятора (від %1 до %2).</translation>
     </message>
     <message>
         <source>Stellung</source>
         <translation>положення</translation>
     </message>
     <message>
-        <source>Messzeit in Sekunden: 5, 10, 15 oder 20.</source>
-        <translation>Час вимірювання в секундах: 5, 10, 15 або 20.</translation>
+        <source>Messzeit in Sekunden: %1 oder %2.</source>
+        <translation>Час вимірювання в секундах: %1 або %2.</translation>
     </message>
     <message>
         <source>Sekunden</source>

@@ -28,6 +28,7 @@ packages=(
   fonttools                         # the fonts cut down to the characters the program uses
   librsvg2-bin                      # the icon as PNG for tablets' home screens
   brotli                            # pre-compressed copies of the site's files
+  g++ libgl-dev qt6-multimedia-dev qt6-tools-dev  # the program's tables built for this machine (shared-facts.json)
 )
 . "$root/scripts/packages.sh"
 beta_install_packages "${packages[@]}"
@@ -102,8 +103,23 @@ else
   echo "== Qt for the browser from the cache: $qt"
 fi
 
-echo "== The program for the browser"
 out="$root/build-web"
+# What the page shares with the program (languages, colours, page ids, link
+# parameters) comes from the program's own tables: the shared_facts tool,
+# built for this machine in a native build of the same tree (only the
+# libraries up to ui_kit and the tool are compiled), writes them as JSON,
+# which goes into the page below.
+echo "== The facts the page shares with the program"
+host="$out/host"
+cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBETA_BENCH=OFF >/dev/null
+cmake --build "$host" -j"$jobs" --target shared_facts_json
+facts="$host/shared-facts.json"
+[ -s "$facts" ] || { echo "$facts was not written" >&2; exit 1; }
+fact() {  # fact PYTHON-EXPRESSION: a value of the facts (named f)
+  python3 -c 'import json, sys; f = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$facts" "$1"
+}
+
+echo "== The program for the browser"
 # The captions' fonts travel inside the program: only the characters it can
 # show, with their hinting and the full font's metrics, so that each glyph
 # is drawn and each control sized as from the full font. Latin (with the
@@ -115,7 +131,7 @@ out="$root/build-web"
 # letters come from a font of their own, fetched only for Arabic.
 fonts="$out/fonts"
 mkdir -p "$fonts" "$out/qt-texts"
-for lang in de en tr ar uk ru pl; do
+for lang in $(fact '" ".join(l["code"] for l in f["languages"]["list"])'); do
   /usr/lib/qt6/bin/lconvert -i "/usr/share/qt6/translations/qtbase_$lang.qm" -o "$out/qt-texts/qtbase_$lang.ts"
 done
 symbols="$(python3 "$root/scripts/used_letters.py" --range 0370-03FF,2070-209F,2100-214F,2190-21FF,2200-22FF,2300-23FF,25A0-25FF \
@@ -144,14 +160,12 @@ cp "$root/data/io.github.betaspektrometer.Betaspektrometer.svg" "$site/favicon.s
 for size in 180 192 512; do
   rsvg-convert -w "$size" -h "$size" "$site/favicon.svg" -o "$site/icon-$size.png"
 done
-cp "$root/web/manifest.webmanifest" "$site/"
 # The languages the program does not carry (all but German and English):
 # their texts and Qt's, fetched by the page when chosen; for Arabic the font
 # with the Arabic letters of the program's and Qt's texts.
 qt_translations="$(sed -n 's/^BETA_QT_TRANSLATIONS:INTERNAL=//p' "$out/CMakeCache.txt")"
 mkdir -p "$site/i18n" "$site/fonts"
-for lang in $(sed -n 's/^BETA_LANGUAGES:INTERNAL=//p' "$out/CMakeCache.txt" | tr ';' ' '); do
-  case "$lang" in de|en) continue ;; esac
+for lang in $(fact '" ".join(l["code"] for l in f["languages"]["list"] if not l["builtIn"])'); do
   cp "$out/ui/betaspektrometer_$lang.qm" "$qt_translations/qtbase_$lang.qm" "$site/i18n/"
 done
 arabic="$(python3 "$root/scripts/used_letters.py" --range 0600-06FF,FB50-FDFF,FE70-FEFF "$root/i18n/betaspektrometer_ar.ts" "$out/qt-texts/qtbase_ar.ts")"
@@ -160,28 +174,28 @@ for style in Regular Bold; do
     --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
     --output-file="$site/fonts/NotoSansArabicUI-$style.ttf"
 done
-# The program's languages from the build's one list (BETA_LANGUAGES in
-# ui/CMakeLists.txt): the page speaks the one the program will choose, and
-# has its own texts for each.
-languages="$(sed -n 's/^BETA_LANGUAGES:INTERNAL=//p' "$out/CMakeCache.txt" | tr ';' ',')"
-[ -n "$languages" ] || { echo "BETA_LANGUAGES not found in $out/CMakeCache.txt" >&2; exit 1; }
-for lang in ${languages//,/ }; do
+# The page speaks the language the program will choose, and has its own
+# texts for each of the program's languages.
+for lang in $(fact '" ".join(l["code"] for l in f["languages"]["list"])'); do
   grep -q "^    $lang: {" "$root/web/page/texts.js" \
     || { echo "web/page/texts.js has no texts for the language $lang of BETA_LANGUAGES" >&2; exit 1; }
 done
+form_background="$(fact 'f["colourProfiles"][f["defaultColourProfile"]]["form-background"]')"
 # The page's scripts, one per job (web/page/), for the offline cache's list.
 page_scripts="$(cd "$root/web" && ls page/*.js | paste -sd, -)"
 # The build's name from its content: the offline cache takes it as its name,
 # and a page of a new build never mixes with an old build's files.
-build="$( (cat "$root/web/index.html" "$root/web/sw.js" "$root/web/page"/*.js; find "$site" -type f | sort | xargs cat) \
+build="$( (cat "$root/web/index.html" "$root/web/sw.js" "$root/web/page"/*.js "$facts"; find "$site" -type f | sort | xargs cat) \
          | sha256sum | cut -c1-16)"
 wasm_bytes="$(stat -c %s "$site/betaspektrometer.wasm")"
-fill() {  # fill SOURCE TARGET: the build's values put into the page or the worker
-  sed -e "s/@BUILD@/$build/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" -e "s/@LANGUAGES@/$languages/g" \
-      -e "s|@PAGE_SCRIPTS@|$page_scripts|g" "$1" > "$2"
+fill() {  # fill SOURCE TARGET: the build's values put into the page, the worker or the manifest;
+          # the shared facts in place of the line @SHARED_FACTS@
+  sed -e "s/@BUILD@/$build/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" -e "s|@PAGE_SCRIPTS@|$page_scripts|g" \
+      -e "s/@FORM_BACKGROUND@/$form_background/g" -e "/^@SHARED_FACTS@\$/{r $facts" -e "d}" "$1" > "$2"
 }
 fill "$root/web/index.html" "$site/index.html"
 fill "$root/web/sw.js" "$site/sw.js"
+fill "$root/web/manifest.webmanifest" "$site/manifest.webmanifest"
 mkdir -p "$site/page"
 cp "$root/web/page"/*.js "$site/page/"
 # Pre-compressed copies for servers that send them as they are (README).

@@ -57,6 +57,13 @@ case_ "no display, a file"    2 "" "^Kein Bildschirm gefunden" eine.betaspek
 # A lesson's starting values: a bad one ends with 2 and names it; good ones
 # pass the check and reach the display test.
 case_ "--help lists the lesson options" 0 "--nuclide <Präparat>.*" "" --help
+# The ranges in --help are the lab's: the slider's positions and the
+# measuring times, in each language's words (--help wraps its lines).
+case_ "--help: the positions, German"          0 "Reglers beginnen \(1 bis\$" "" --help
+case_ "--help: the last position"              0 "^ +3200\)\.\$" "" --help
+case_ "--help: the times, German"              0 "Messzeit in Sekunden: 5, 10, 15 oder 20\." "" --help
+case_ "--help: the times, English"             0 "Measuring time in seconds: 5, 10, 15 or 20\." "" --lang en --help
+case_ "--help: the times, Arabic"              0 "بالثواني: 5, 10, 15 أو 20\." "" --lang ar --help
 case_ "--nuclide unknown"      2 "" "^betaspektrometer: Das Präparat „X-1“ gibt es nicht; möglich sind H-3, .*Pb-210\. Mehr mit --help\.\$" --nuclide X-1
 case_ "--nuclide unknown, English" 2 "" "^betaspektrometer: There is no source “X-1”; choose one of H-3, .*\. See --help\.\$" --lang en --nuclide X-1
 case_ "--position 0"           2 "" "^betaspektrometer: Die Stellung „0“ gibt es nicht; möglich sind ganze Zahlen von 1 bis 3200\." --position 0

@@ -9,7 +9,7 @@
 
 #include "experiment.h"
 #include "language.h"
-#include "languagereset.h"
+#include "form_access.h"
 #include "observedlab.h"
 #include "seriespage.h"
 #include "sessionfile.h"
@@ -71,8 +71,8 @@ int main(int argc, char **argv)
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             return 1;
-        form->Dialogs.confirmReplace = [](const QString &) { return true; };
-        form->Dialogs.problem = [](const QString &, const QString &text) {
+        TForm1Test::dialogs(*form).confirmReplace = [](const QString &) { return true; };
+        TForm1Test::dialogs(*form).problem = [](const QString &, const QString &text) {
             std::fprintf(stderr, "%s\n", qPrintable(text));
             std::exit(1);
         };
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
         click(*form, "closeSeriesButton");
         shot("closed");
         form.reset();
-        uninstallLanguage();
+        TForm1Test::uninstallLanguage();
     }
     return 0;
 }

@@ -25,7 +25,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextDocumentFragment>
 #include <QtTest>
 
@@ -71,13 +71,12 @@ QStringList shownValues(QWidget *root)
     for (const QLineEdit *e : root->findChildren<QLineEdit *>())
         if (e->isVisibleTo(root) && e->text().contains(digit))
             values << e->text();
-    for (const QTableWidget *t : root->findChildren<QTableWidget *>())
+    for (const QTableView *t : root->findChildren<QTableView *>())
         if (t->isVisibleTo(root))
-            for (int r = 0; r < t->rowCount(); ++r)
-                for (int c = 0; c < t->columnCount(); ++c)
-                    if (const QTableWidgetItem *item = t->item(r, c);
-                        item && t->viewport()->rect().intersects(t->visualItemRect(item)))
-                        values << item->text();
+            for (int r = 0; r < t->model()->rowCount(); ++r)
+                for (int c = 0; c < t->model()->columnCount(); ++c)
+                    if (const QModelIndex cell = t->model()->index(r, c); t->viewport()->rect().intersects(t->visualRect(cell)))
+                        values << cell.data().toString();
     return values;
 }
 
@@ -346,32 +345,55 @@ private slots:
     // The browser's layer of HTML controls: its state is what the window
     // shows, its commands do what the window's controls do, and one the
     // window would not take changes nothing.
-    // The layer is sent the state when something it shows moved, once per
-    // change, and nothing when a command changed nothing: no polling.
+    // The layer is sent the state when something it shows moved, once the
+    // announcement reached every view (the next command of the event loop),
+    // once for commands in a row, and nothing when a command changed
+    // nothing: no polling.
     void browserLayerIsPushedOnChange()
     {
         auto form = std::make_unique<TForm1>();
-        form->lab().reseed(6);
+        TForm1Test::reseed(*form, 6);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::sendPostedEvents();
+        // Ticks come only from the test: the event loop runs at the end, and
+        // a busy machine's 100 ms timer would add its own there.
+        TForm1Test::timer(*form)->setInterval(24 * 3600 * 1000);
         QList<QJsonObject> sent;
         AccessibleLayer::follow(*form, [&sent](const QByteArray &json) { sent << QJsonDocument::fromJson(json).object(); });
         QCOMPARE(sent.size(), 1);  // the state as it is
+        const auto settled = [] { QCoreApplication::sendPostedEvents(); };
         form->lab().setField(1000);
+        settled();
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.back()[QStringLiteral("position")].toInt(), 1000);
         form->lab().setField(1000);  // drawn again, nothing the layer shows moved
+        settled();
         QCOMPARE(sent.size(), 2);
         form->lab().start();
+        settled();
         QCOMPARE(sent.size(), 3);
         QVERIFY(sent.back()[QStringLiteral("running")].toBool());
         TForm1Test::tick(*form);
+        settled();
         QCOMPARE(sent.size(), 4);
         form->openPage(PageId::Series);
+        settled();
         QCOMPARE(sent.size(), 5);
         QCOMPARE(sent.back()[QStringLiteral("page")].toString(), QStringLiteral("messreihe"));
+        // A language switch: the layer reads the window's texts once they
+        // are said in the new language.
+        form->setLanguage(QStringLiteral("en"));
+        form->lab().setField(1200);
+        settled();
+        QCOMPARE(sent.size(), 6);
+        QCOMPARE(sent.back()[QStringLiteral("position")].toInt(), 1200);
+        QCOMPARE(sent.back()[QStringLiteral("captions")].toObject()[QStringLiteral("start")].toString(),
+                 ui(*form).Button1->text());
+        form->setLanguage(QStringLiteral("de"));
+        settled();
         QCoreApplication::processEvents();
-        QCOMPARE(sent.size(), 5);
+        QCOMPARE(sent.size(), 7);
     }
 
     void browserLayerFollowsAndCommands()

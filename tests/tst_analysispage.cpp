@@ -93,7 +93,7 @@ private slots:
         QLocale::setDefault(locale);
         auto form = shownForm();
         QVERIFY(form);
-        form->lab().reseed(4);
+        TForm1Test::reseed(*form, 4);
         ui(*form).RadioButton4->click();  // 20 s
         for (int p = 300; p <= 2200; p += 100)
             measure(*form, p);
@@ -115,7 +115,7 @@ private slots:
     {
         auto form = shownForm();
         QVERIFY(form);
-        form->lab().reseed(5);
+        TForm1Test::reseed(*form, 5);
         for (int p = 400; p <= 2200; p += 150)
             measure(*form, p);
         pages::AnalysisPage *page = open(*form);

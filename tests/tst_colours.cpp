@@ -13,8 +13,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -100,7 +98,7 @@ private slots:
         QTest::addColumn<int>("text");
         QTest::addColumn<int>("background");
         int count = 0;
-        const kit::TextOnBackground *pairs = kit::textRolePairs(&count);
+        const kit::TextOnBackground *pairs = TForm1Test::textRolePairs(&count);
         for (int i = 0; i < count; ++i)
             QTest::addRow("%s", pairs[i].where) << int(pairs[i].text) << int(pairs[i].background);
     }
@@ -157,8 +155,8 @@ private slots:
             if (page >= 0) {
                 form->openPage(PageId(page));
                 shown = form->findChildren<QWidget *>().last();
-                for (QWidget *p : kit::pagesIn(form.get()))
-                    if (p->isVisibleTo(form.get()))
+                for (const char *name : {"Image10", "Image11", "seriesPage", "analysisPage"})
+                    if (auto *p = form->findChild<QWidget *>(QLatin1String(name)); p && p->isVisibleTo(form.get()))
                         shown = p;
             }
             const QString tag = QString::fromLatin1(QTest::currentDataTag());
@@ -171,31 +169,6 @@ private slots:
                 qWarning("%s: %.2f", qPrintable(u.what), u.contrast);
             QVERIFY(bad.isEmpty());
         }
-    }
-
-    // The browser page around the program shows the program's roles in
-    // both profiles: the same values as the program's.
-    void browserPageUsesTheRoles()
-    {
-        QFile html(QStringLiteral(BETA_SOURCE_DIR "/web/index.html"));
-        QVERIFY(html.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(html.readAll());
-        const QRegularExpression rule(QStringLiteral(R"re((:root(?:\[data-colors="(\w+)"\])?)\s*\{([^}]*)\})re"));
-        std::map<QString, std::map<QString, QString>> values;  // profile -> variable -> value
-        for (auto it = rule.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const QString profile = m.captured(2).isEmpty() ? QStringLiteral("classic") : m.captured(2);
-            const QRegularExpression variable(QStringLiteral(R"(--([\w-]+):\s*(#[0-9a-fA-F]{6}))"));
-            for (auto v = variable.globalMatch(m.captured(3)); v.hasNext();) {
-                const QRegularExpressionMatch vm = v.next();
-                values[profile][vm.captured(1)] = vm.captured(2).toLower();
-            }
-        }
-        const std::pair<const char *, kit::Role> roles[] = {{"form-background", kit::Role::FormBackground},
-                                                            {"caption", kit::Role::Caption}};
-        for (const auto &[profile, id] : {std::pair{ColourProfile::Classic, "classic"}, std::pair{ColourProfile::Projector, "projector"}})
-            for (const auto &[name, role] : roles)
-                QCOMPARE(values[QString::fromLatin1(id)][QString::fromLatin1(name)], kit::colour(role, profile).name());
     }
 
     // Back to the classic colours: the window as it was, pixel for pixel.
@@ -211,6 +184,40 @@ private slots:
         QWidget *picture = ui(*form).PaintBox1;
         const QRect paths(picture->mapTo(form.get(), QPoint(0, 0)), picture->size());
         QCOMPARE(projected.copy(paths), classic.copy(paths));
+        form->lab().setColourProfile(ColourProfile::Classic);
+        QCOMPARE(form->grab().toImage(), classic);
+    }
+
+    // A page open while the colours switch shows them as a page opened in
+    // them does, and switching back gives it as it was: the page and its
+    // painted parts follow the switch themselves.
+    void openPageFollowsTheSwitch_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addRow("Info") << int(PageId::Info);
+        QTest::addRow("Daten") << int(PageId::Data);
+        QTest::addRow("Messreihe") << int(PageId::Series);
+        QTest::addRow("Auswertung") << int(PageId::Analysis);
+    }
+
+    void openPageFollowsTheSwitch()
+    {
+        QFETCH(int, page);
+        QImage openedInProjector;
+        {
+            auto form = shownForm();
+            QVERIFY(form);
+            form->lab().setColourProfile(ColourProfile::Projector);
+            form->openPage(PageId(page));
+            openedInProjector = form->grab().toImage();
+        }
+        auto form = shownForm();
+        QVERIFY(form);
+        form->lab().setColourProfile(ColourProfile::Classic);
+        form->openPage(PageId(page));
+        const QImage classic = form->grab().toImage();
+        form->lab().setColourProfile(ColourProfile::Projector);
+        QCOMPARE(form->grab().toImage(), openedInProjector);
         form->lab().setColourProfile(ColourProfile::Classic);
         QCOMPARE(form->grab().toImage(), classic);
     }

@@ -22,7 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #ifdef BETA_HAVE_PRINT
@@ -41,7 +41,7 @@ namespace {
 std::unique_ptr<TForm1> measuredForm()
 {
     auto form = std::make_unique<TForm1>();
-    form->lab().reseed(11);
+    TForm1Test::reseed(*form, 11);
     measure(*form, 1000);
     measure(*form, 1300);
     ui(*form).RadioButton8->click();  // Kr-85
@@ -61,12 +61,12 @@ struct Answers {
 
     void attach(TForm1 &form)
     {
-        form.Dialogs.saveFileName = [this](const QString &, const QString &, const QStringList &) { return saveTo; };
-        form.Dialogs.openFileName = [this](const QString &, const QString &) { return openFrom; };
-        form.Dialogs.problem = [this](const QString &title, const QString &text) { messages << title + ": " + text; };
-        form.Dialogs.confirmReplace = [this](const QString &) { return replace; };
+        TForm1Test::dialogs(form).saveFileName = [this](const QString &, const QString &, const QStringList &) { return saveTo; };
+        TForm1Test::dialogs(form).openFileName = [this](const QString &, const QString &) { return openFrom; };
+        TForm1Test::dialogs(form).problem = [this](const QString &title, const QString &text) { messages << title + ": " + text; };
+        TForm1Test::dialogs(form).confirmReplace = [this](const QString &) { return replace; };
 #ifdef BETA_HAVE_PRINT
-        form.Dialogs.choosePrinter = [this](QPrinter &printer) {
+        TForm1Test::dialogs(form).choosePrinter = [this](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printTo);
             return true;
@@ -97,7 +97,7 @@ struct Shown {
 
 Shown shown(TForm1 &form)
 {
-    Shown s{ui(form).ScrollBar1->value(), ui(form).Edit1->text(), {}, form.seriesPage()->table()->rowCount()};
+    Shown s{ui(form).ScrollBar1->value(), ui(form).Edit1->text(), {}, form.seriesPage()->table()->model()->rowCount()};
     for (int i = 1; i <= 14; ++i)
         s.radios << form.findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(i))->isChecked();
     return s;
@@ -174,7 +174,7 @@ private slots:
         QPushButton *button = form.seriesPage()->fileButton();
         button->setFocus();
         bool saved = false;
-        form.Dialogs.saveFileName = [&](const QString &caption, const QString &, const QStringList &) {
+        TForm1Test::dialogs(form).saveFileName = [&](const QString &caption, const QString &, const QStringList &) {
             saved = caption == QStringLiteral("Sitzung speichern");
             return QString();
         };
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(ui(after).ScrollBar1->value(), 777);
         QCOMPARE(ui(after).Edit1->text(), ui(*before).Edit1->text());
         for (int c = 0; c < 9; ++c)
-            QCOMPARE(after.seriesPage()->table()->item(2, c)->text(), before->seriesPage()->table()->item(2, c)->text());
+            QCOMPARE(after.seriesPage()->table()->model()->index(2, c).data().toString(), before->seriesPage()->table()->model()->index(2, c).data().toString());
         // The controls work on from there: the next row is number 4.
         ui(after).RadioButton7->click();
         measure(after, 900);
@@ -240,7 +240,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QTemporaryDir dir;
         TForm1 before;
-        before.lab().reseed(5);
+        TForm1Test::reseed(before, 5);
         for (int p = 400; p <= 2200; p += 150)
             measure(before, p);
         Answers answers;

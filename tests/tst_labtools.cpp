@@ -22,7 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -69,7 +69,7 @@ private slots:
         for (bool fast : {false, true}) {
             TForm1 form;
             form.show();
-            form.lab().reseed(42);
+            TForm1Test::reseed(form, 42);
             // Echtzeit ticks only from the test: a real tick on a slow
             // (sanitizer) build would draw from the same random sequence.
             TForm1Test::timer(form)->setInterval(24 * 3600 * 1000);
@@ -86,7 +86,7 @@ private slots:
             QVERIFY(!TForm1Test::timer(form)->isActive());
             QCOMPARE(ui(form).ScrollBar1->value(), 1600);
             QCOMPARE(ui(form).Edit1->text(), QStringLiteral("0,1600"));
-            QCOMPARE(form.seriesPage()->table()->rowCount(), 5);
+            QCOMPARE(form.seriesPage()->table()->model()->rowCount(), 5);
             QVERIFY(ui(form).RadioButton1->isChecked());  // 5 s per point
             rows[fast] = form.lab().experiment().series().rows();
             QCOMPARE(control<QLabel>(t, "scanStatusLabel")->text(), QStringLiteral("5 Punkte gemessen"));
@@ -146,7 +146,7 @@ private slots:
         }
         for (const auto &r : form.lab().experiment().series().rows())
             QCOMPARE(r.seconds, 20.0);  // whole points only
-        QCOMPARE(form.seriesPage()->table()->rowCount(), int(form.lab().experiment().series().rows().size()));
+        QCOMPARE(form.seriesPage()->table()->model()->rowCount(), int(form.lab().experiment().series().rows().size()));
         QCOMPARE(ui(form).ScrollBar1->value(), form.lab().state().field.position);
         QVERIFY(control<QPushButton>(t, "startScanButton")->isEnabled() && !control<QPushButton>(t, "cancelScanButton")->isEnabled());
     }
@@ -155,7 +155,7 @@ private slots:
     {
         TForm1 form;
         form.show();
-        form.lab().reseed(3);
+        TForm1Test::reseed(form, 3);
         pages::LabTools *t = openTools(form);
         QVERIFY(!control<QPushButton>(t, "measureBackgroundButton")->isEnabled());
         control<QCheckBox>(t, "backgroundCheckBox")->click();
@@ -170,17 +170,17 @@ private slots:
         QCOMPARE(form.lab().experiment().series().rows().size(), size_t(1));
         QVERIFY(form.lab().experiment().series().rows()[0].background);
         QCOMPARE(form.lab().experiment().series().rows()[0].seconds, 20.0);
-        QTableWidget *table = form.seriesPage()->table();
-        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Nullrate"));
+        QTableView *table = form.seriesPage()->table();
+        QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("Nullrate"));
         // A measurement now shows its net rate beside the gross one.
         ui(form).ScrollBar1->setValue(1000);
         ui(form).Button1->click();
         runTimed(form);
-        QCOMPARE(table->columnCount(), 11);
-        QCOMPARE(table->horizontalHeaderItem(9)->text(), QStringLiteral("netto in 1/s"));
+        QCOMPARE(table->model()->columnCount(), 11);
+        QCOMPARE(table->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("netto in 1/s"));
         const auto &rows = form.lab().experiment().series().rows();
         const model::BackgroundEstimate b = model::estimateBackground(rows);
-        QCOMPARE(table->item(1, 9)->text(), QLocale().toString(model::netRate(rows[1], b), 'f', 2));
+        QCOMPARE(table->model()->index(1, 9).data().toString(), QLocale().toString(model::netRate(rows[1], b), 'f', 2));
         QVERIFY(form.lab().experiment().plot().net);
     }
 
@@ -207,7 +207,7 @@ private slots:
         ui(form).ScrollBar1->setValue(600);
         ui(form).Button1->click();
         runTimed(form);
-        form.askUnknownSample = [&] { return std::optional<std::string>(id.toStdString()); };
+        TForm1Test::askUnknownSample(form) = [&] { return std::optional<std::string>(id.toStdString()); };
         QTest::keyClick(&form, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(form.lab().state().options.hidden);
         ui(form).ScrollBar1->setValue(900);
@@ -235,10 +235,10 @@ private slots:
                 texts << e->text();
             if (auto *b = qobject_cast<QAbstractButton *>(w))
                 texts << b->text();
-            if (auto *t = qobject_cast<QTableWidget *>(w))
-                for (int r = 0; r < t->rowCount(); ++r)
-                    for (int c = 0; c < t->columnCount(); ++c)
-                        texts << t->item(r, c)->text();
+            if (auto *t = qobject_cast<QTableView *>(w))
+                for (int r = 0; r < t->model()->rowCount(); ++r)
+                    for (int c = 0; c < t->model()->columnCount(); ++c)
+                        texts << t->model()->index(r, c).data().toString();
             for (const QString &t : texts)
                 QVERIFY2(!gives(t), qPrintable(w->objectName() + QStringLiteral(": ") + t));
             ++looked;
@@ -251,14 +251,14 @@ private slots:
         QVERIFY(form.lab().experiment().plot().curve.empty());
 
         // The teacher reveals it.
-        form.confirmReveal = [] { return true; };
+        TForm1Test::confirmReveal(form) = [] { return true; };
         QTimer::singleShot(0, [] {
             if (QWidget *box = QApplication::activeModalWidget())
                 box->close();
         });
-        form.toggleUnknownSample();
+        TForm1Test::toggleUnknownSample(form);
         QVERIFY(!form.lab().state().options.hidden);
-        QVERIFY(form.seriesPage()->table()->item(1, 1)->text() == id);
+        QVERIFY(form.seriesPage()->table()->model()->index(1, 1).data().toString() == id);
         auto *own = form.findChild<RadioButton *>(
             QStringLiteral("RadioButton%1").arg(radioButtonNumber(*model::nuclideById(id.toUtf8().constData()))));
         QVERIFY(own->isChecked() && own->isEnabled());
@@ -273,7 +273,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const auto choice = [&] {
-            form.toggleUnknownSample();
+            TForm1Test::toggleUnknownSample(form);
             auto *d = form.findChild<QInputDialog *>();
             return d && d->isVisible() ? d : nullptr;
         };
@@ -309,7 +309,7 @@ private slots:
                     b->click();
                 }
         });
-        form.toggleUnknownSample();
+        TForm1Test::toggleUnknownSample(form);
         QVERIFY(!form.lab().state().options.hidden);
         QCOMPARE(told, QStringLiteral("Das Präparat X ist Krypton (Kr-85)."));
     }

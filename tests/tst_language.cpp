@@ -15,7 +15,6 @@
 #include "kurieplot.h"
 #include "labtools.h"
 #include "language.h"
-#include "languagereset.h"
 #include "seriespage.h"
 #include "session_cases.h"
 #include "sessionfile.h"
@@ -45,7 +44,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleOptionButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QXmlStreamReader>
@@ -135,13 +134,11 @@ QStringList widgetTexts(QWidget *root)
             out << s->prefix() << s->suffix() << s->specialValueText();
         if (auto *s = qobject_cast<QDoubleSpinBox *>(w))
             out << s->prefix() << s->suffix() << s->specialValueText();
-        if (auto *t = qobject_cast<QTableWidget *>(w))
-            for (int c = 0; c < t->columnCount(); ++c) {
-                if (t->horizontalHeaderItem(c))
-                    out << t->horizontalHeaderItem(c)->text();
-                for (int r = 0; r < t->rowCount(); ++r)
-                    if (t->item(r, c))
-                        out << t->item(r, c)->text();
+        if (auto *t = qobject_cast<QTableView *>(w))
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                out << t->model()->headerData(c, Qt::Horizontal).toString();
+                for (int r = 0; r < t->model()->rowCount(); ++r)
+                    out << t->model()->index(r, c).data().toString();
             }
         if (auto *m = qobject_cast<QMenu *>(w))
             for (QAction *a : m->actions())
@@ -452,7 +449,7 @@ QStringList everyText(TForm1 &form, Content content)
     }
     texts << modalTexts([&] { form.openSessionBytes(QStringLiteral("kaputt.betaspek"), QByteArray("{")); });
     // Asks for the sample to hide, or whether to reveal it.
-    texts << modalTexts([&] { form.toggleUnknownSample(); });
+    texts << modalTexts([&] { TForm1Test::toggleUnknownSample(form); });
     texts << modalTexts([&] { TForm1Test::save(form); });
 
     // Every message about a bad session file.
@@ -471,7 +468,7 @@ class TestLanguage : public QObject {
 private slots:
     void cleanup()
     {
-        uninstallLanguage();
+        TForm1Test::uninstallLanguage();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 
@@ -970,12 +967,15 @@ private slots:
         };
         QVERIFY2(valuesShown().isEmpty(), qPrintable(valuesShown()));
 
-        QSignalSpy shown(form.get(), &TForm1::languageShown);
+        QSignalSpy shown(&form->lab(), &ObservedLab::changed);
         for (const char *lang : {"tr", "ar", "uk", "ru", "pl", "en", "de"}) {
             const QString language = QString::fromLatin1(lang);
             form->setLanguage(language);
             QCOMPARE(installedLanguage(), language);
+            // One announcement, and the window speaks the language when it returns.
             QCOMPARE(shown.count(), 1);
+            QCOMPARE(shown.constLast().at(0).value<LabChange>().shown.language, language);
+            QCOMPARE(form->lab().presentation().language, language);
             shown.clear();
             QCOMPARE(form->layoutDirection(), language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
             QCOMPARE(series->layoutDirection(), form->layoutDirection());
@@ -1060,7 +1060,7 @@ private slots:
             QCOMPARE(form->shownPage(), std::optional<PageId>(PageId::Series));
             QVERIFY(form->seriesPage()->isVisible());
             // The page, where it stands, speaks the language, with every row.
-            QCOMPARE(form->seriesPage()->table()->rowCount(), int(rowsBefore));
+            QCOMPARE(form->seriesPage()->table()->model()->rowCount(), int(rowsBefore));
             const Leaks leaks(language);
             QVERIFY2(leaks.check(widgetTexts(form.get())).isEmpty(), qPrintable(leaks.check(widgetTexts(form.get()))));
         }

@@ -151,13 +151,15 @@ private slots:
         QCOMPARE(form.lab().state().measurement.timeOption, 3);
         QVERIFY(ui(form).Image5->isVisibleTo(&form));
         QVERIFY(!ui(form).Panel5->isVisibleTo(&form) && !ui(form).seriesPanel->isVisibleTo(&form));
-        QCOMPARE(form.lab().presentation(), Presentation{});
+        QCOMPARE(form.lab().presentation().colours, ColourProfile::Classic);
+        QVERIFY(!form.lab().presentation().sound && !form.lab().presentation().page);
 
         LessonSettings projected;
         projected.colours = ColourProfile::Projector;
         projected.sound = true;
         form.startLesson(projected);
-        QCOMPARE(form.lab().presentation(), (Presentation{ColourProfile::Projector, true}));
+        QCOMPARE(form.lab().presentation().colours, ColourProfile::Projector);
+        QVERIFY(form.lab().presentation().sound);
         QCOMPARE(form.lab().state().nuclide->id, "Kr-85");
 
         // The real apparatus, marked under the tube; the ideal one again.

@@ -32,7 +32,7 @@ private slots:
     void tickSequenceOfTenSeconds()
     {
         TForm1 form;
-        form.lab().reseed(1);
+        TForm1Test::reseed(form, 1);
         ui(form).ScrollBar1->setValue(1000);
         ui(form).Button1->click();
         QVERIFY(TForm1Test::timer(form)->isActive());

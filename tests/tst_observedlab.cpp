@@ -117,8 +117,8 @@ private slots:
             return;
         }
         QCOMPARE(spy.count(), 1);
-        const auto announcedBefore = spy.at(0).at(0).value<lab::Versions>();
-        const auto announcedNow = spy.at(0).at(1).value<lab::Versions>();
+        const auto announcedBefore = spy.at(0).at(0).value<LabChange>().before;
+        const auto announcedNow = spy.at(0).at(0).value<LabChange>().now;
         QVERIFY(announcedBefore == before);
         QVERIFY(announcedNow == lab.versions());
         QCOMPARE(text(moved(before, lab.versions())), expected);
@@ -161,7 +161,7 @@ private slots:
         QCoreApplication::sendPostedEvents(&lab, QEvent::MetaCall);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(lab.state().field.position, 1200);
-        QVERIFY(spy.at(0).at(1).value<lab::Versions>() == spy.at(1).at(0).value<lab::Versions>());
+        QVERIFY(spy.at(0).at(0).value<LabChange>().now == spy.at(1).at(0).value<LabChange>().before);
     }
 
     // A tick that begins while the last one still waits for its second half
@@ -201,6 +201,38 @@ private slots:
         QCOMPARE(spy.count(), 0);
         lab.stepFitRangeEnd(lab::RangeEnd::Lower, 1);
         QCOMPARE(spy.count(), 1);
+    }
+
+    // How the lab is shown moves in the same announcement as the rest: the
+    // page on top (Auswertung over Messreihe, closed back to it), the
+    // language, the colours; once per change and nothing when nothing moved.
+    void pagesLanguageAndColoursAreAnnounced()
+    {
+        ObservedLab lab{model::PulseEngine(5)};
+        QSignalSpy spy(&lab, &ObservedLab::changed);
+        const auto last = [&spy] { return spy.constLast().at(0).value<LabChange>(); };
+        lab.openPage(PageId::Analysis);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(last().moved(&Presentation::page) && !last().moved(&Presentation::language));
+        QVERIFY(last().before == last().now);
+        lab.openPage(PageId::Analysis);
+        QCOMPARE(spy.count(), 1);
+        lab.closePage();
+        QCOMPARE(lab.presentation().page, std::optional<PageId>(PageId::Series));
+        lab.closePage();
+        QCOMPARE(lab.presentation().page, std::optional<PageId>());
+        lab.closePage();
+        QCOMPARE(spy.count(), 3);
+        lab.setLanguage(QStringLiteral("uk"));
+        QCOMPARE(spy.count(), 4);
+        QCOMPARE(last().shownBefore.language, QString());
+        QCOMPARE(last().shown.language, QStringLiteral("uk"));
+        lab.setColourProfile(ColourProfile::Projector);
+        QCOMPARE(spy.count(), 5);
+        QVERIFY(last().moved(&Presentation::colours) && !last().moved(&Presentation::page));
+        lab.setField(900);  // the lab moves; how it is shown stays
+        QCOMPARE(spy.count(), 6);
+        QVERIFY(last().moved(&lab::Versions::field) && last().shownBefore == last().shown);
     }
 };
 

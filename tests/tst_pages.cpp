@@ -1,7 +1,9 @@
 #include "experiment.h"
+#include "form_access.h"
 #include "nuclides.h"
 #include "datapage.h"
 #include "infopage.h"
+#include "observedlab.h"
 #include "spectrum.h"
 
 #include <QLabel>
@@ -111,7 +113,8 @@ private slots:
         QFETCH(QString, daughterMass);
         QFETCH(QString, rowAbove);
         const auto panel = makePanel();
-        const pages::DataPage page(panel.get());
+        const ObservedLab lab{model::PulseEngine(1)};
+        const pages::DataPage page(&lab, panel.get());
 
         const QWidget *symbol = widgetNamed(&page, id);
         QVERIFY2(symbol, qPrintable(id));
@@ -148,14 +151,16 @@ private slots:
     {
         QFETCH(QString, text);
         const auto panel = makePanel();
-        const pages::DataPage page(panel.get());
+        const ObservedLab lab{model::PulseEngine(1)};
+        const pages::DataPage page(&lab, panel.get());
         QCOMPARE(labelsWithText(&page, text).size(), 1);
     }
 
     void unitExponentIsRaised()
     {
         const auto panel = makePanel();
-        const pages::DataPage page(panel.get());
+        const ObservedLab lab{model::PulseEngine(1)};
+        const pages::DataPage page(&lab, panel.get());
         const QList<QLabel *> line =
             labelsWithText(&page, QStringLiteral("1 u = 1,660539040·10−27 kg = 931,4940954 MeV/c2"));
         QCOMPARE(line.size(), 1);
@@ -176,12 +181,12 @@ private slots:
     {
         QFETCH(QString, page);
         const auto panel = makePanel();
-        const lab::Experiment experiment;
+        const ObservedLab lab{model::PulseEngine(1)};
         std::unique_ptr<QWidget> w;
         if (page == QLatin1String("info"))
-            w = std::make_unique<pages::InfoPage>(&experiment.state(), panel.get());
+            w = std::make_unique<pages::InfoPage>(&lab, panel.get());
         else
-            w = std::make_unique<pages::DataPage>(panel.get());
+            w = std::make_unique<pages::DataPage>(&lab, panel.get());
         const QRect pageRect = w->rect();
 
         const QList<QWidget *> all = w->findChildren<QWidget *>();
@@ -248,26 +253,26 @@ private slots:
         QTest::addRow("yttrium, highest endpoint") << "Y-90";
     }
 
-    // The page starts on P-32; changing the state alone changes what the plot
-    // shows, without telling the page.
+    // The page starts on P-32; choosing another nuclide on the lab changes
+    // what the plot shows, without telling the page.
     void plotFollowsChosenNuclide()
     {
         QFETCH(QString, id);
         const auto panel = makePanel();
-        lab::ExperimentState state;
-        state.nuclide = model::nuclideById("P-32");
-        pages::InfoPage page(&state, panel.get());
-        QVERIFY(page.plottedNuclide());
-        QCOMPARE(page.plottedNuclide()->id, "P-32");
+        ObservedLab lab{model::PulseEngine(1)};
+        QVERIFY(lab.chooseNuclide("P-32"));
+        const lab::ExperimentState &state = lab.state();
+        pages::InfoPage page(&lab, panel.get());
+        QVERIFY(TForm1Test::plottedNuclide(page));
+        QCOMPARE(TForm1Test::plottedNuclide(page)->id, "P-32");
         const QImage before = page.grab().toImage();
 
-        state.nuclide = model::nuclideById(id.toUtf8().constData());
-        model::LoadNuclideParameters(state.loaded, *state.nuclide);
-        QVERIFY(page.plottedNuclide());
-        QCOMPARE(QString::fromUtf8(page.plottedNuclide()->id), id);
+        QVERIFY(lab.chooseNuclide(id.toStdString()));
+        QVERIFY(TForm1Test::plottedNuclide(page));
+        QCOMPARE(QString::fromUtf8(TForm1Test::plottedNuclide(page)->id), id);
         // The energy axis ends at or just beyond the endpoint.
-        QVERIFY(page.energyAxisMaximum() >= state.loaded.EMax);
-        QVERIFY(page.energyAxisMaximum() <= 1.5 * state.loaded.EMax);
+        QVERIFY(TForm1Test::energyAxisMaximum(page) >= state.loaded.EMax);
+        QVERIFY(TForm1Test::energyAxisMaximum(page) <= 1.5 * state.loaded.EMax);
         QVERIFY(page.grab().toImage() != before);
     }
 };

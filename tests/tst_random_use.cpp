@@ -10,7 +10,7 @@
 #include "trajectories.h"
 #include "unit1.h"
 
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <chrono>
@@ -172,7 +172,7 @@ class TestRandomUse : public QObject {
         const auto &rows = f.lab().experiment().series().rows();
         for (size_t i = 1; i < rows.size(); ++i)
             QCOMPARE(rows[i].number, rows[i - 1].number + 1);
-        QCOMPARE(f.seriesPage()->table()->rowCount(), int(rows.size()));
+        QCOMPARE(f.seriesPage()->table()->model()->rowCount(), int(rows.size()));
     }
 
 private slots:
@@ -184,7 +184,7 @@ private slots:
         qInfo("seed %u, %d actions (replay with BETA_RANDOM_SEED=%u)", seed, actions, seed);
         rng.seed(seed);
         form = std::make_unique<TForm1>();
-        form->lab().reseed(seed);
+        TForm1Test::reseed(*form, seed);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         check();

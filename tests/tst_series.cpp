@@ -16,7 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <cmath>
@@ -41,7 +41,7 @@ private slots:
     void finishedMeasurementAddsOneRow()
     {
         TForm1 form;
-        form.lab().reseed(2);
+        TForm1Test::reseed(form, 2);
         measure(form, 1000);
         QCOMPARE(form.lab().experiment().series().rows().size(), size_t(1));
         const model::SeriesRow &r = form.lab().experiment().series().rows().front();
@@ -54,14 +54,14 @@ private slots:
         QCOMPARE(QString::number(r.counts), ui(form).Edit4->text());
         QCOMPARE(ui(form).Edit6->text(), QStringLiteral("10 s"));
 
-        QTableWidget *table = form.seriesPage()->table();
-        QCOMPARE(table->rowCount(), 1);
+        QTableView *table = form.seriesPage()->table();
+        QCOMPARE(table->model()->rowCount(), 1);
         const QStringList expected = {"1", "P-32", "1000", "0,1000", "0,5239", "10,0", ui(form).Edit4->text(),
                                       QLocale().toString(r.counts / 10.0, 'f', 2),
                                       // the counter's scatter, about √(N/2): it shows half the fired trials
                                       QLocale().toString(std::sqrt(r.counts / 2.0 * (1 - r.counts / 800.0) + 0.125) / 10.0, 'f', 2)};
         for (int c = 0; c < expected.size(); ++c)
-            QCOMPARE(table->item(0, c)->text(), expected[c]);
+            QCOMPARE(table->model()->index(0, c).data().toString(), expected[c]);
     }
 
     void interruptedMeasurementsAddNothing_data()
@@ -116,7 +116,7 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         TForm1 form;
-        form.lab().reseed(9);
+        TForm1Test::reseed(form, 9);
         measure(form, 1000);
         measure(form, 600);
         ui(form).RadioButton5->click();  // H-3
@@ -174,7 +174,7 @@ private slots:
         answer = true;
         clear();
         QCOMPARE(form.lab().experiment().series().rows().size(), size_t(0));
-        QCOMPARE(form.seriesPage()->table()->rowCount(), 0);
+        QCOMPARE(form.seriesPage()->table()->model()->rowCount(), 0);
         measure(form, 1000);
         QCOMPARE(form.lab().experiment().series().rows().front().number, 1);
     }
@@ -182,27 +182,63 @@ private slots:
     // The table shows its final column widths as soon as a command that
     // changed it is done: nothing that runs later (pending events, the
     // Auswertung page opening and closing) moves them again.
+    // The table is a model over the lab's series: a new measurement is one
+    // inserted row at the end, the rows above stay as they are; only new
+    // columns (the net rate once the background was measured) or a cleared
+    // series start the table afresh.
+    void aNewMeasurementIsOneInsertedRow()
+    {
+        TForm1 form;
+        TForm1Test::reseed(form, 8);
+        form.openPage(PageId::Series);
+        QAbstractItemModel *model = form.seriesPage()->table()->model();
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        measure(form, 1000);
+        measure(form, 1200);
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(inserted.at(1).at(1).toInt(), 1);
+        QCOMPARE(inserted.at(1).at(2).toInt(), 1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 0);
+        const QString firstRate = model->index(0, 7).data().toString();
+        QVERIFY(form.lab().setBackground(true, 0.5));
+        QVERIFY(form.lab().startBackgroundMeasurement(10));
+        for (int i = 0; i < 1000 && TForm1Test::timer(form)->isActive(); ++i)
+            TForm1Test::tick(form);
+        QCOMPARE(reset.count(), 1);  // the net columns came
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->index(0, 7).data().toString(), firstRate);
+        QVERIFY(!model->index(0, 9).data().toString().isEmpty());
+        measure(form, 1400);
+        QCOMPARE(inserted.count(), 3);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(model->data(model->index(3, 2)).toString(), QStringLiteral("1400"));
+    }
+
     void columnsAreSettledWhenTheCommandIsDone()
     {
         TForm1 form;
         form.resize(TForm1::DesignSize);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.lab().reseed(5);
+        TForm1Test::reseed(form, 5);
         form.openPage(PageId::Series);
         for (int p : {400, 1000, 2385})
             measure(form, p);
-        QTableWidget *table = form.seriesPage()->table();
+        QTableView *table = form.seriesPage()->table();
         const auto widths = [table] {
             QList<int> w;
-            for (int c = 0; c < table->columnCount(); ++c)
+            for (int c = 0; c < table->model()->columnCount(); ++c)
                 w << table->columnWidth(c);
             return w;
         };
         // The last column reaches the table's right edge.
         const auto filled = [table] {
             const QHeaderView *h = table->horizontalHeader();
-            const int last = table->columnCount() - 1;
+            const int last = table->model()->columnCount() - 1;
             return h->sectionViewportPosition(last) + h->sectionSize(last) == table->viewport()->width();
         };
         const auto settled = [&](const char *what) {
@@ -219,7 +255,7 @@ private slots:
         settled("after measuring");
         const QList<int> measured = widths();
         QCOMPARE(answerQuestions([&] { form.seriesPage()->clearButton()->click(); }, [] { return true; }), 1);
-        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(table->model()->rowCount(), 0);
         settled("after Löschen");
         QVERIFY(widths() != measured);  // the headings alone are narrower than the numbers
     }

@@ -53,8 +53,8 @@ std::unique_ptr<TForm1> listenedForm(Recording &r, bool device = true)
 {
     auto form = std::make_unique<TForm1>();
     TForm1Test::timer(*form)->setInterval(24 * 3600 * 1000);
-    form->lab().reseed(1);
-    TForm1Test::clicks(*form)->useSink(std::make_unique<RecordingSink>(r, device));
+    TForm1Test::reseed(*form, 1);
+    TForm1Test::useSink(*form, std::make_unique<RecordingSink>(r, device));
     return form;
 }
 
@@ -256,7 +256,7 @@ private slots:
         Recording unused;
         auto form = listenedForm(unused);
         QTemporaryDir nowhere;
-        TForm1Test::clicks(*form)->useSink(std::make_unique<PluginClickPlayer>(QStringList{nowhere.path()}));
+        TForm1Test::useSink(*form, std::make_unique<PluginClickPlayer>(QStringList{nowhere.path()}));
         QSignalSpy notes(TForm1Test::clicks(*form), &CounterClicks::unavailable);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sound plugin .* not loaded"));
         form->lab().setSound(true);

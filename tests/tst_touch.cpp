@@ -297,11 +297,11 @@ private slots:
         auto form = shownForm();
         QVERIFY(form);
         int asked = 0;
-        form->askUnknownSample = [&asked] {
+        TForm1Test::askUnknownSample(*form) = [&asked] {
             ++asked;
             return std::optional<std::string>("Cs-137");
         };
-        form->confirmReveal = [] { return true; };
+        TForm1Test::confirmReveal(*form) = [] { return true; };
         const QPoint caption = beside(*form, ui(*form).Label9, 0, 0);
         QElapsedTimer held;
         held.start();

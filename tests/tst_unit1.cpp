@@ -4,7 +4,6 @@
 #include "formscale.h"
 #include "infopage.h"
 #include "language.h"
-#include "languagereset.h"
 #include "nuclide_controls.h"
 #include "pagekit.h"
 #include "pictures.h"
@@ -16,7 +15,7 @@
 #include "unit1_controls.h"
 
 #include <QtTest>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cmath>
 #include <memory>
@@ -44,7 +43,7 @@ class TestUnit1 : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     // The program's own texts again after a test that installed a language.
-    void cleanup() { uninstallLanguage(); }
+    void cleanup() { TForm1Test::uninstallLanguage(); }
 
     void definitionIsConsistent()
     {

@@ -7,7 +7,8 @@
 # MiniBrowser, and each compares; tests/web/offline_test.mjs checks loading,
 # the progress bar and the offline cache in Chromium, tests/web/a11y_test.mjs
 # the layer of HTML controls for screen readers, tests/web/language_test.mjs
-# that the page speaks the language the program chooses, and
+# that the page reads the native build's shared-facts.json (beside
+# NATIVE_PROGRAM) and speaks the language the program chooses, and
 # tests/web/sound_test.mjs the counter tube's clicks with Web Audio.
 # Usage: web_e2e.sh NATIVE_PROGRAM SITE_DIR WORK_DIR
 set -uo pipefail
@@ -107,10 +108,10 @@ node a11y_test.mjs --site "$site" --out "$work/a11y"
 record "chromium (screen reader layer)" $?
 # The page's own texts in the language the program chooses.
 echo "== page language"
-node language_test.mjs --site "$site"
+node language_test.mjs --site "$site" --facts "$(dirname "$prog")/shared-facts.json"
 record "chromium (page language)" $?
 echo "== every language in Firefox"
-beta_xvfb_run node language_test.mjs --site "$site" --browser firefox
+beta_xvfb_run node language_test.mjs --site "$site" --browser firefox --facts "$(dirname "$prog")/shared-facts.json"
 record "firefox (languages)" $?
 # The counter tube's clicks, counted where the page plays them.
 echo "== sound"

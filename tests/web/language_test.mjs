@@ -10,9 +10,12 @@
 // a switch while the program runs fetches the new language and speaks it.
 //
 // Usage: node language_test.mjs --site DIR [--browser chromium|firefox]
+//        [--facts shared-facts.json of the native build]
 // Prints one line per check; exit code 1 when any failed, 77 when the
 // browser cannot be driven here.
+import fs from 'node:fs';
 import path from 'node:path';
+import { isDeepStrictEqual } from 'node:util';
 import puppeteer from 'puppeteer-core';
 import { args, check, CHROMIUM_ARGS, serveSite, summary } from './common.mjs';
 
@@ -61,6 +64,21 @@ const running = (page) => page.waitForFunction(() => !document.getElementById('l
 const programLanguage = (page) => page.$eval('#layer', (layer) => layer.lang);
 
 try {
+  // What the page shares with the program (the languages with their names
+  // and directions, the rule's answers, the colours, the page ids, the
+  // link's parameters) is the program's own tables, as the native build
+  // writes them: it came inside the page, with no request of its own.
+  if (args.facts) {
+    const { page, fetched, errors } = await watchedPage();
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    const facts = await page.evaluate(() => window.betaspektrometer.facts);
+    check(`${browserName}: the page reads the program's facts (${path.basename(args.facts)})`,
+          isDeepStrictEqual(facts, JSON.parse(fs.readFileSync(args.facts, 'utf8'))), JSON.stringify(facts));
+    check(`${browserName}: the facts need no request of their own`,
+          !fetched.some((f) => f.endsWith('.json')) && errors.length === 0, fetched.join(' ') + errors.join(' | '));
+    await page.close();
+  }
+
   for (const language of LANGUAGES) {
     const { page, fetched, errors } = await watchedPage();
     await page.goto(`${url}?lang=${language}`, { waitUntil: 'domcontentloaded' });

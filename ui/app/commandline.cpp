@@ -2,6 +2,8 @@
 
 #include "language.h"
 
+#include "experiment.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -56,10 +58,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                      QCoreApplication::translate("CommandLine", "Mit diesem Präparat beginnen, z. B. P-32 oder Kr-85."),
                                      QCoreApplication::translate("CommandLine", "Präparat"));
     const QCommandLineOption position(QStringLiteral("position"),
-                                      QCoreApplication::translate("CommandLine", "Mit dieser Stellung des Reglers beginnen (1 bis 3200)."),
+                                      QCoreApplication::translate("CommandLine", "Mit dieser Stellung des Reglers beginnen (%1 bis %2).")
+                                          .arg(lab::FirstPosition)
+                                          .arg(lab::LastPosition),
                                       QCoreApplication::translate("CommandLine", "Stellung"));
+    // The times but the last, then the last: "5, 10, 15" or "20".
+    QStringList times;
+    for (const lab::MeasuringTime &t : lab::MeasuringTimes)
+        times << QString::number(t.seconds);
+    const QString lastTime = times.takeLast();
     const QCommandLineOption time(QStringLiteral("time"),
-                                  QCoreApplication::translate("CommandLine", "Messzeit in Sekunden: 5, 10, 15 oder 20."),
+                                  QCoreApplication::translate("CommandLine", "Messzeit in Sekunden: %1 oder %2.")
+                                      .arg(times.join(QStringLiteral(", ")), lastTime),
                                   QCoreApplication::translate("CommandLine", "Sekunden"));
     const QCommandLineOption colours(QStringLiteral("colors"),
                                      QCoreApplication::translate("CommandLine", "Farben: classic (dunkel, wie gewohnt) oder projector "

@@ -1,5 +1,4 @@
 #include "language.h"
-#include "languagereset.h"
 
 #include "nuclides.h"
 
@@ -57,20 +56,21 @@ struct LanguageLocale {
     QLocale::Language language;
     QLocale::Territory territory;
     const char *ownName;
+    Qt::LayoutDirection direction;
 };
 
 // Each language's numbers where the system's locale is of another language,
-// and the language's own name for the menu. Arabic: the Emirates' Arabic
-// locale writes Western digits with a decimal point, as the board and the
-// pupils' calculators in a German classroom do.
+// the language's own name for the menu, and the direction its texts run in.
+// Arabic: the Emirates' Arabic locale writes Western digits with a decimal
+// point, as the board and the pupils' calculators in a German classroom do.
 constexpr LanguageLocale Locales[] = {
-    {"de", QLocale::German, QLocale::Germany, "Deutsch"},
-    {"en", QLocale::English, QLocale::UnitedKingdom, "English"},
-    {"tr", QLocale::Turkish, QLocale::Turkey, "Türkçe"},
-    {"ar", QLocale::Arabic, QLocale::UnitedArabEmirates, "العربية"},
-    {"uk", QLocale::Ukrainian, QLocale::Ukraine, "Українська"},
-    {"ru", QLocale::Russian, QLocale::Russia, "Русский"},
-    {"pl", QLocale::Polish, QLocale::Poland, "Polski"},
+    {"de", QLocale::German, QLocale::Germany, "Deutsch", Qt::LeftToRight},
+    {"en", QLocale::English, QLocale::UnitedKingdom, "English", Qt::LeftToRight},
+    {"tr", QLocale::Turkish, QLocale::Turkey, "Türkçe", Qt::LeftToRight},
+    {"ar", QLocale::Arabic, QLocale::UnitedArabEmirates, "العربية", Qt::RightToLeft},
+    {"uk", QLocale::Ukrainian, QLocale::Ukraine, "Українська", Qt::LeftToRight},
+    {"ru", QLocale::Russian, QLocale::Russia, "Русский", Qt::LeftToRight},
+    {"pl", QLocale::Polish, QLocale::Poland, "Polski", Qt::LeftToRight},
 };
 
 const LanguageLocale *localeOf(const QString &lang)
@@ -102,6 +102,22 @@ bool isProgramLanguage(const QString &lang)
     return programLanguages().contains(lang);
 }
 
+const QStringList &browserProgramLanguages()
+{
+    static const QStringList languages = QString::fromLatin1(BETA_BROWSER_LANGUAGES).split(QLatin1Char(','));
+    return languages;
+}
+
+QString ownLanguage()
+{
+    return programLanguages().constFirst();
+}
+
+QString languageForOtherLanguages()
+{
+    return QStringLiteral("en");
+}
+
 QString chooseLanguage(const QString &asked, const QStringList &preferred)
 {
     if (isProgramLanguage(asked))
@@ -116,7 +132,7 @@ QString chooseLanguage(const QString &asked, const QStringList &preferred)
             return code;
         anyLanguage = true;
     }
-    return anyLanguage ? QStringLiteral("en") : QStringLiteral("de");
+    return anyLanguage ? languageForOtherLanguages() : ownLanguage();
 }
 
 QString systemLanguage()
@@ -160,12 +176,12 @@ bool installLanguage(const QString &lang)
     // Arabic runs right to left: texts, pages, dialogs and the controls'
     // inner layout. (The apparatus' picture is drawn, never mirrored.)
     if (qobject_cast<QGuiApplication *>(app))
-        QGuiApplication::setLayoutDirection(lang == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+        QGuiApplication::setLayoutDirection(locale->direction);
     installed = lang;
     return true;
 }
 
-void uninstallLanguage()
+void InstalledLanguage::uninstall()
 {
     remove(programTranslator);
     remove(qtTranslator);
@@ -193,6 +209,12 @@ QString languageOwnName(const QString &lang)
 {
     const LanguageLocale *l = localeOf(lang);
     return l ? QString::fromUtf8(l->ownName) : lang;
+}
+
+Qt::LayoutDirection languageDirection(const QString &lang)
+{
+    const LanguageLocale *l = localeOf(lang);
+    return l ? l->direction : Qt::LeftToRight;
 }
 
 void useFontFallbacks()

@@ -20,6 +20,15 @@ struct NuclideParameters;
 // also names the translations and the browser page's list.
 const QStringList &programLanguages();
 bool isProgramLanguage(const QString &lang);
+// Those the browser's program carries inside it (BETA_BROWSER_LANGUAGES in
+// ui/CMakeLists.txt); the page fetches any other when it is chosen.
+const QStringList &browserProgramLanguages();
+
+// The rule's two answers when nothing asked for is at hand: the program's
+// own German (the first of programLanguages()), and English for a user
+// whose languages the program has none of.
+QString ownLanguage();
+QString languageForOtherLanguages();
 
 // The one rule of choice, for the command line, the system, a link and the
 // browser: a language asked for that the program has wins; otherwise the
@@ -41,6 +50,16 @@ QString systemLanguage();
 // file is not there: false, and nothing changes.
 bool installLanguage(const QString &lang);
 
+struct TForm1Test;
+// The program chooses one of its languages and may switch to another; only
+// tests, which switch languages in one process, go back to none.
+class InstalledLanguage {
+    friend struct TForm1Test;
+    // Removes what installLanguage installed: the program's own texts again,
+    // and no translation of Qt's own dialogs. The default locale stays.
+    static void uninstall();
+};
+
 // Whether a language's translation is at hand: always on the desktop; in the
 // browser German and English, and the others once the page handed them over.
 bool languageAvailable(const QString &lang);
@@ -56,6 +75,8 @@ void takeLanguageFilesFromPage();
 
 // A language's name in that language, for the menu: "Türkçe", "العربية".
 QString languageOwnName(const QString &lang);
+// The direction a language's texts run in: right to left for Arabic.
+Qt::LayoutDirection languageDirection(const QString &lang);
 
 // Letters the captions' font lacks (Arabic) come from a matching sans serif.
 // Call once after the QApplication exists.

@@ -27,6 +27,8 @@ const model::NuclideParameters *nuclideOf(const QString &text)
 constexpr char CodeLetters[] = "abcdefghijkmnpqrstuvwxyz23456789";
 constexpr int CodeBase = 32;
 static_assert(sizeof(CodeLetters) - 1 == CodeBase);
+// Five letters and a check letter.
+constexpr int CodeLength = 6;
 
 int letterValue(QChar c)
 {
@@ -120,10 +122,20 @@ QString colourProfileId(ColourProfile profile)
 
 std::optional<ColourProfile> colourProfileById(const QString &id)
 {
-    for (const ColourProfile p : {ColourProfile::Classic, ColourProfile::Projector})
+    for (const ColourProfile p : ColourProfiles)
         if (id.trimmed().compare(colourProfileId(p), Qt::CaseInsensitive) == 0)
             return p;
     return std::nullopt;
+}
+
+QString soundId(bool on)
+{
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+QString apparatusId(lab::ApparatusKind kind)
+{
+    return kind == lab::ApparatusKind::Real ? QStringLiteral("real") : QStringLiteral("ideal");
 }
 
 QString readColours(const QString &text, LessonSettings &into)
@@ -138,35 +150,61 @@ QString readColours(const QString &text, LessonSettings &into)
 QString readSound(const QString &text, LessonSettings &into)
 {
     const QString t = text.trimmed().toLower();
-    if (t != QLatin1String("on") && t != QLatin1String("off"))
-        return QCoreApplication::translate("LessonSettings", "Der Ton „%1“ geht nicht; möglich sind on und off.").arg(text);
-    into.sound = t == QLatin1String("on");
-    return {};
+    for (const bool on : {false, true})
+        if (t == soundId(on)) {
+            into.sound = on;
+            return {};
+        }
+    return QCoreApplication::translate("LessonSettings", "Der Ton „%1“ geht nicht; möglich sind on und off.").arg(text);
 }
 
 QString readApparatus(const QString &text, LessonSettings &into)
 {
     const QString t = text.trimmed().toLower();
-    if (t != QLatin1String("ideal") && t != QLatin1String("real"))
-        return QCoreApplication::translate("LessonSettings", "Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.").arg(text);
-    into.apparatus = t == QLatin1String("real") ? lab::ApparatusKind::Real : lab::ApparatusKind::Ideal;
-    return {};
+    for (const lab::ApparatusKind kind : {lab::ApparatusKind::Ideal, lab::ApparatusKind::Real})
+        if (t == apparatusId(kind)) {
+            into.apparatus = kind;
+            return {};
+        }
+    return QCoreApplication::translate("LessonSettings", "Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.").arg(text);
+}
+
+const QList<LinkParameter> &linkParameters()
+{
+    static const QList<LinkParameter> parameters = [] {
+        QStringList nuclides, times, pages, colours;
+        for (const model::NuclideParameters &n : model::Nuclides)
+            nuclides << QString::fromLatin1(n.id);
+        for (const lab::MeasuringTime &t : lab::MeasuringTimes)
+            times << QString::number(t.seconds);
+        for (const PageName &p : PageNames)
+            pages << QString::fromLatin1(p.id);
+        for (const ColourProfile p : ColourProfiles)
+            colours << colourProfileId(p);
+        return QList<LinkParameter>{
+            {"lang", readLanguage, programLanguages(), 0, 0, {}, 0},
+            {"nuclide", readNuclide, nuclides, 0, 0, {}, 0},
+            {"position", readPosition, {}, lab::FirstPosition, lab::LastPosition, {}, 0},
+            {"time", readMeasuringTime, times, 0, 0, {}, 0},
+            {"page", readPage, pages, 0, 0, {}, 0},
+            {"task", readTask, {}, 0, 0, QString::fromLatin1(CodeLetters), CodeLength},
+            {"colors", readColours, colours, 0, 0, {}, 0},
+            {"sound", readSound, {soundId(true), soundId(false)}, 0, 0, {}, 0},
+            {"apparatus", readApparatus, {apparatusId(lab::ApparatusKind::Ideal), apparatusId(lab::ApparatusKind::Real)}, 0, 0, {}, 0},
+        };
+    }();
+    return parameters;
 }
 
 LessonLink readLessonQuery(const QString &query)
 {
-    using Reader = QString (*)(const QString &, LessonSettings &);
-    static const std::pair<const char *, Reader> readers[] = {
-        {"lang", readLanguage}, {"nuclide", readNuclide}, {"position", readPosition},
-        {"time", readMeasuringTime}, {"page", readPage}, {"task", readTask},
-        {"colors", readColours}, {"sound", readSound}, {"apparatus", readApparatus}};
     LessonLink link;
     const QUrlQuery items(query.startsWith(QLatin1Char('?')) ? query.mid(1) : query);
     for (const auto &[key, value] : items.queryItems(QUrl::FullyDecoded)) {
         bool taken = false;
-        for (const auto &[name, read] : readers)
-            if (key == QLatin1String(name))
-                taken = read(value, link.settings).isEmpty();
+        for (const LinkParameter &p : linkParameters())
+            if (key == QLatin1String(p.name))
+                taken = p.read(value, link.settings).isEmpty();
         if (!taken)
             link.ignored << (value.isEmpty() ? key : key + QLatin1Char('=') + value);
     }
@@ -208,10 +246,10 @@ QString taskCode(const std::string &nuclideId)
 
 std::optional<std::string> nuclideOfTaskCode(const QString &code)
 {
-    if (code.size() != 6)
+    if (code.size() != CodeLength)
         return std::nullopt;
-    int v[6];
-    for (int i = 0; i < 6; ++i)
+    int v[CodeLength];
+    for (int i = 0; i < CodeLength; ++i)
         if ((v[i] = letterValue(code.at(i).toLower())) < 0)
             return std::nullopt;
     if (checkLetter(v) != v[5])

@@ -46,6 +46,25 @@ QString readApparatus(const QString &text, LessonSettings &into);
 QString colourProfileId(ColourProfile profile);
 std::optional<ColourProfile> colourProfileById(const QString &id);
 
+// The words for the sound ("on", "off") and the apparatus ("ideal", "real").
+QString soundId(bool on);
+QString apparatusId(lab::ApparatusKind kind);
+
+// A parameter of a lesson link and what it takes, from the tables its
+// reader checks against: a list of values, a range of whole numbers, or a
+// code of `codeLength` of `codeLetters`. The same names and values are the
+// command line's options.
+struct LinkParameter {
+    const char *name;  // as a link writes it: "nuclide"
+    QString (*read)(const QString &text, LessonSettings &into);
+    QStringList values;  // the values it takes; empty for a range or a code
+    int first = 0, last = 0;  // the range, where first < last
+    QString codeLetters;
+    int codeLength = 0;
+};
+// In the order a link's reader tries them.
+const QList<LinkParameter> &linkParameters();
+
 // A link's query ("?a=b&c=d" or without "?"). Parameters that are unknown
 // or wrong are left out and listed as written ("nuclide=X-1").
 struct LessonLink {

@@ -106,7 +106,7 @@ bool svgAvailable()
 #endif
 }
 
-QByteArray plotBytes(QWidget *plot, PlotFormat format)
+QByteArray plotBytes(QWidget *plot, PlotFormat format, ColourProfile profile)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -117,7 +117,7 @@ QByteArray plotBytes(QWidget *plot, PlotFormat format)
     case PlotFormat::Png: {
         QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);
-        image.fill(kit::colour(kit::Role::Page, kit::profileOf(plot)));
+        image.fill(kit::colour(kit::Role::Page, profile));
         QPainter p(&image);
         plot->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
         p.end();
@@ -216,11 +216,11 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
         p.restore();
     };
     {
-        kit::SeriesPlot spectrum(&lab, nullptr);
+        kit::SeriesPlot spectrum(&lab, ColourProfile::Classic, nullptr);
         draw(spectrum, 0, kurie ? W / 2 - 10 : W);
     }
     if (kurie) {
-        kit::KuriePlot plot(&lab, nullptr, nullptr);
+        kit::KuriePlot plot(&lab, ColourProfile::Classic, nullptr);
         draw(plot, W / 2 + 10, W / 2 - 10);
     }
     y += plotHeight + 6;

@@ -5,6 +5,7 @@
 // paint device), so that a file, a printer and a browser download share it.
 
 #include "apparatus.h"
+#include "presentation.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -47,9 +48,9 @@ enum class PlotFormat { Png, Svg, Pdf };
 PlotFormat plotFormat(const QString &fileName);
 // Whether this build writes SVG (Qt Svg found when it was built).
 bool svgAvailable();
-// A plot widget as it shows: PNG at twice its size, SVG and PDF as vector
-// drawings of its size.
-QByteArray plotBytes(QWidget *plot, PlotFormat format);
+// A plot widget as it shows: PNG at twice its size on the page colour of
+// the profile it is shown in, SVG and PDF as vector drawings of its size.
+QByteArray plotBytes(QWidget *plot, PlotFormat format, ColourProfile profile);
 
 // The one-page record: title, date, settings, the spectrum plot, the Kurie
 // plot with its result where the chosen nuclide has usable points, and the

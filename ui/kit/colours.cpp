@@ -1,7 +1,6 @@
 #include "colours.h"
 
-#include <QVariant>
-#include <QWidget>
+#include "observedlab.h"
 
 #include <array>
 #include <cmath>
@@ -129,8 +128,6 @@ double luminance(const QColor &c)
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
-const char *ProfileProperty = "betaColourProfile";
-
 } // namespace
 
 QColor colour(Role role, ColourProfile profile)
@@ -139,7 +136,7 @@ QColor colour(Role role, ColourProfile profile)
     return QColor(profile == ColourProfile::Projector ? row.projector : row.classic);
 }
 
-const TextOnBackground *textRolePairs(int *count)
+const TextOnBackground *TextRoles::pairs(int *count)
 {
     *count = int(std::size(Pairs));
     return Pairs;
@@ -151,17 +148,13 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-ColourProfile profileOf(const QWidget *w)
+void followColours(QObject *view, const ObservedLab *lab, std::function<void(ColourProfile)> show)
 {
-    for (; w; w = w->parentWidget())
-        if (const QVariant v = w->property(ProfileProperty); v.isValid())
-            return ColourProfile(v.toInt());
-    return ColourProfile::Classic;
-}
-
-void setProfileOf(QWidget *top, ColourProfile profile)
-{
-    top->setProperty(ProfileProperty, int(profile));
+    show(lab->presentation().colours);
+    QObject::connect(lab, &ObservedLab::changed, view, [show = std::move(show)](const LabChange &change) {
+        if (change.moved(&Presentation::colours))
+            show(change.shown.colours);
+    });
 }
 
 } // namespace kit

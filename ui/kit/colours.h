@@ -16,7 +16,12 @@
 
 #include <QColor>
 
+#include <functional>
+
+class ObservedLab;
+class QObject;
 class QWidget;
+struct TForm1Test;
 
 namespace kit {
 
@@ -99,17 +104,23 @@ struct TextOnBackground {
     Role background;
     const char *where;
 };
-// Every such pair; the projector profile must reach 4.5:1 on each.
-const TextOnBackground *textRolePairs(int *count);
+// Every such pair, listed beside the roles' table (colours.cpp); the
+// projector profile must reach 4.5:1 on each, which the tests check. A new
+// text role gets its pairs there.
+class TextRoles {
+    friend struct ::TForm1Test;
+    static const TextOnBackground *pairs(int *count);
+};
 
 // The contrast ratio of two colours, (L1 + 0.05) / (L2 + 0.05) with the
 // relative luminances L1 >= L2 (WCAG 2.1, definitions "contrast ratio" and
 // "relative luminance", sRGB).
 double contrastRatio(const QColor &a, const QColor &b);
 
-// The profile a widget is shown in: the nearest ancestor's (the window sets
-// it on itself); classic where none is set.
-ColourProfile profileOf(const QWidget *w);
-void setProfileOf(QWidget *top, ColourProfile profile);
+// A view in the lab's colours: `show` runs now with the lab's profile and
+// again each time the lab announces that the colours moved, for as long as
+// `view` lives. A view without a lab (a picture for a file, the printed
+// record) is given its profile instead.
+void followColours(QObject *view, const ObservedLab *lab, std::function<void(ColourProfile)> show);
 
 } // namespace kit

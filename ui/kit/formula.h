@@ -49,9 +49,11 @@ Node E(const char *index);
 Node E0Squared();
 Node EkSquared();
 
+// One formula on a page, in the colours of the page's lab.
 class FormulaView : public QWidget {
 public:
-    FormulaView(Node formula, int px, const QString &plain, const QString &meaning, QWidget *parent)
+    FormulaView(Node formula, int px, const QString &plain, const QString &meaning, const ObservedLab *lab,
+                QWidget *parent)
         : QWidget(parent), formula_(std::move(formula)), px_(px)
     {
         // Mathematics reads left to right in every language.
@@ -60,6 +62,10 @@ public:
         setAccessibleDescription(meaning);
         setToolTip(plain);
         resize(sizeHint());
+        followColours(this, lab, [this](ColourProfile profile) {
+            profile_ = profile;
+            update();
+        });
     }
 
     QSize sizeHint() const override
@@ -77,7 +83,7 @@ protected:
         DesignPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(colour(Role::PageText, profileOf(this)));
+        p.setPen(colour(Role::PageText, profile_));
         formula_->paint(p, QPointF(Pad, Pad + formula_->measure(px_).ascent), px_);
     }
 
@@ -85,6 +91,7 @@ private:
     static constexpr int Pad = 2;
     Node formula_;
     int px_;
+    ColourProfile profile_ = ColourProfile::Classic;
 };
 
 } // namespace kit

@@ -25,8 +25,18 @@ struct KuriePlot::Frame {
     const lab::Analysis &analysis;  // the experiment's, computed once per version
 };
 
-KuriePlot::KuriePlot(const lab::Experiment *lab, ObservedLab *commands, QWidget *parent)
-    : QWidget(parent), lab_(lab), commands_(commands)
+KuriePlot::KuriePlot(ObservedLab *lab, QWidget *parent)
+    : KuriePlot(&lab->experiment(), lab->presentation().colours, parent)
+{
+    commands_ = lab;
+    followColours(this, lab, [this](ColourProfile profile) {
+        profile_ = profile;
+        update();
+    });
+}
+
+KuriePlot::KuriePlot(const lab::Experiment *lab, ColourProfile profile, QWidget *parent)
+    : QWidget(parent), lab_(lab), profile_(profile)
 {
     // A plot's axes run left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
@@ -94,7 +104,7 @@ double KuriePlot::energyAt(double x) const
 
 void KuriePlot::paintEvent(QPaintEvent *)
 {
-    const Inks ink(profileOf(this));
+    const Inks ink(profile_);
     DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const Frame f = frame();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation.h"
+
 #include <QWidget>
 
 class ObservedLab;
@@ -15,10 +17,12 @@ namespace kit {
 // range, of what the experiment holds. With an observed lab to command, the
 // range's ends can be dragged with the mouse, and with the keyboard Left/Right
 // move the lower end and Shift+Left/Right the upper end by one point; without
-// one (a picture for a file) it only shows.
+// one (a picture for a file) it only shows. On a page it paints in the
+// lab's colours as they move; a picture for a file in the profile given.
 class KuriePlot : public QWidget {
 public:
-    KuriePlot(const lab::Experiment *lab, ObservedLab *commands, QWidget *parent);
+    KuriePlot(ObservedLab *lab, QWidget *parent);
+    KuriePlot(const lab::Experiment *lab, ColourProfile profile, QWidget *parent);
     // The plot's text alternative: what it shows, how many points, the line.
     void describe(const lab::Analysis &analysis, char decimal);
 
@@ -38,7 +42,8 @@ private:
     double energyAt(double x) const;
 
     const lab::Experiment *lab_;
-    ObservedLab *commands_;
+    ObservedLab *commands_ = nullptr;
+    ColourProfile profile_;
     int dragging_ = -1;  // 0 lower end, 1 upper end
 };
 

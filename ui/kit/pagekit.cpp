@@ -35,19 +35,10 @@ QFont pageFont(int pixelSize, bool bold, bool italic)
     return f;
 }
 
-namespace {
-
-const char *PageProperty = "betaPage";
-const char *HeadingProperty = "betaHeading";
-
-} // namespace
-
 void makePage(QWidget *page, int width, int height)
 {
-    page->setProperty(PageProperty, true);
     page->setFixedSize(width, height);
     page->setFont(pageFont(15));
-    colourPage(page, profileOf(page));
     page->setAutoFillBackground(true);
 }
 
@@ -58,25 +49,12 @@ void colourPage(QWidget *page, ColourProfile profile)
     pal.setColor(QPalette::WindowText, colour(Role::PageText, profile));
     pal.setColor(QPalette::Text, colour(Role::PageText, profile));
     page->setPalette(pal);
-    for (QLabel *l : page->findChildren<QLabel *>())
-        if (l->property(HeadingProperty).toBool())
-            setTextColour(l, colour(Role::Heading, profile));
     page->update();
 }
 
-QList<QWidget *> pagesIn(QWidget *top)
+void colourHeading(QLabel *heading, ColourProfile profile)
 {
-    QList<QWidget *> pages;
-    for (QWidget *w : top->findChildren<QWidget *>())
-        if (w->property(PageProperty).toBool())
-            pages.append(w);
-    return pages;
-}
-
-void colourHeading(QLabel *heading)
-{
-    heading->setProperty(HeadingProperty, true);
-    setTextColour(heading, colour(Role::Heading, profileOf(heading)));
+    setTextColour(heading, colour(Role::Heading, profile));
 }
 
 QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, int y, int width,

@@ -36,16 +36,13 @@ private:
 QFont pageFont(int pixelSize, bool bold = false, bool italic = false);
 
 // A page (white, with black text) whatever the window's palette and bold
-// font, in the colours of the profile it is shown in.
+// font; colourPage gives it the colours of its profile.
 void makePage(QWidget *page, int width, int height);
-// The colours of a page made by makePage and of its headings again, after
-// its profile changed; pages and their plots paint in the profile of the
-// window they are in.
+// The page's background and text in a profile, repainted. The page colours
+// its headings (colourHeading) and its painted parts tell their own.
 void colourPage(QWidget *page, ColourProfile profile);
-// Every page made by makePage inside `top`.
-QList<QWidget *> pagesIn(QWidget *top);
-// A heading's colour, now and after the profile changes.
-void colourHeading(QLabel *heading);
+// A heading's colour in a profile.
+void colourHeading(QLabel *heading, ColourProfile profile);
 
 // A label at x,y; wrapped to the width, or as wide as its text.
 QLabel *addLabel(QWidget *page, const QString &text, const QFont &font, int x, int y, int width, bool wrap);

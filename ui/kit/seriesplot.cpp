@@ -3,6 +3,7 @@
 #include "experiment.h"
 #include "formscale.h"
 #include "language.h"
+#include "observedlab.h"
 #include "pagekit.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,17 @@
 
 namespace kit {
 
-SeriesPlot::SeriesPlot(const lab::Experiment *lab, QWidget *parent) : QWidget(parent), lab_(lab)
+SeriesPlot::SeriesPlot(const ObservedLab *lab, QWidget *parent)
+    : SeriesPlot(&lab->experiment(), lab->presentation().colours, parent)
+{
+    followColours(this, lab, [this](ColourProfile profile) {
+        profile_ = profile;
+        update();
+    });
+}
+
+SeriesPlot::SeriesPlot(const lab::Experiment *lab, ColourProfile profile, QWidget *parent)
+    : QWidget(parent), lab_(lab), profile_(profile)
 {
     // A plot's axes run left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
@@ -49,7 +60,7 @@ int SeriesPlot::pointCount() const
 
 void SeriesPlot::paintEvent(QPaintEvent *)
 {
-    const Inks ink(profileOf(this));
+    const Inks ink(profile_);
     DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const lab::PlotData &d = lab_->plot();

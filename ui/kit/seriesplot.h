@@ -1,6 +1,10 @@
 #pragma once
 
+#include "presentation.h"
+
 #include <QWidget>
+
+class ObservedLab;
 
 namespace lab {
 class Experiment;
@@ -13,7 +17,10 @@ namespace kit {
 // holds them.
 class SeriesPlot : public QWidget {
 public:
-    SeriesPlot(const lab::Experiment *lab, QWidget *parent);
+    // On a page: the lab's experiment, in the lab's colours as they move.
+    SeriesPlot(const ObservedLab *lab, QWidget *parent);
+    // A picture for a file: in the profile given.
+    SeriesPlot(const lab::Experiment *lab, ColourProfile profile, QWidget *parent);
 
     // How many measured points of the chosen nuclide the plot shows.
     int pointCount() const;
@@ -30,6 +37,7 @@ private:
     void retranslate();
 
     const lab::Experiment *lab_;
+    ColourProfile profile_;
 };
 
 } // namespace kit

@@ -40,7 +40,7 @@ void ObservedLab::announce()
         return;
     const lab::Versions before = announced_;
     announced_ = now;
-    emit changed(before, now);
+    emit changed(LabChange{before, now, presentation_, presentation_});
 }
 
 void ObservedLab::setField(int position)
@@ -201,11 +201,35 @@ void ObservedLab::setSound(bool on)
     present(now);
 }
 
+void ObservedLab::openPage(PageId page)
+{
+    Presentation now = presentation_;
+    now.page = page;
+    present(now);
+}
+
+void ObservedLab::closePage()
+{
+    Presentation now = presentation_;
+    if (now.page == PageId::Analysis)
+        now.page = PageId::Series;
+    else
+        now.page.reset();
+    present(now);
+}
+
+void ObservedLab::setLanguage(const QString &language)
+{
+    Presentation now = presentation_;
+    now.language = language;
+    present(now);
+}
+
 void ObservedLab::present(const Presentation &now)
 {
     if (now == presentation_)
         return;
     const Presentation before = presentation_;
     presentation_ = now;
-    emit presentationChanged(before, now);
+    emit changed(LabChange{announced_, announced_, before, now});
 }

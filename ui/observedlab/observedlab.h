@@ -13,12 +13,26 @@
 
 class QTimer;
 
+// What one announcement says moved, whatever moved: the lab's versions and
+// how it is shown (colours, sound, page, language), each before and now.
+struct LabChange {
+    lab::Versions before, now;
+    Presentation shownBefore, shown;
+    bool moved(unsigned lab::Versions::*version) const { return before.*version != now.*version; }
+    template <class T>
+    bool moved(T Presentation::*part) const
+    {
+        return shownBefore.*part != shown.*part;
+    }
+};
+Q_DECLARE_METATYPE(LabChange)
+
 // The experiment as the window and its views see it. It owns
 // lab::Experiment and the timers that drive a measurement, runs every
 // command (a control, a key, a finger, a lesson link, a loaded file, the
-// browser's layer, a timer tick) and after each one announces once which
-// versions moved. Every view subscribes to changed() and redraws what it
-// shows of them from experiment(); nothing else calls a refresh.
+// browser's layer, a timer tick) and after each one announces once what
+// moved. Every view subscribes to changed() and redraws what it shows of it
+// from experiment() and presentation(); nothing else calls a refresh.
 class ObservedLab : public QObject {
     Q_OBJECT
 public:
@@ -56,13 +70,17 @@ public:
     void stepFitRangeEnd(lab::RangeEnd end, int steps);
     void resetFitRange();
     bool restore(const lab::Session &session);
-    void reseed(std::uint32_t seed) { lab_.reseed(seed); }
 
-    // How the lab is shown and heard; each announced through
-    // presentationChanged() when it changes.
+    // How the lab is shown and heard, each change announced.
     const Presentation &presentation() const { return presentation_; }
     void setColourProfile(ColourProfile profile);
     void setSound(bool on);
+    // Opens a page over the apparatus (Auswertung over Messreihe), and
+    // closes the page on top (from Auswertung back to Messreihe).
+    void openPage(PageId page);
+    void closePage();
+    // The language the program speaks; the window installs it.
+    void setLanguage(const QString &language);
 
     // One 100 ms tick of the running measurement in two halves: the first
     // at once, the second as the next command of the event loop, so that
@@ -77,13 +95,15 @@ public:
     QTimer *tickTimer() const { return ticks_; }
 
 signals:
-    // After a command that moved something: the versions announced before
-    // and those now.
-    void changed(const lab::Versions &before, const lab::Versions &now);
-    // After the colour profile or the sound was switched.
-    void presentationChanged(const Presentation &before, const Presentation &now);
+    // After a command that moved something: what was announced before and
+    // what is now.
+    void changed(const LabChange &change);
 
 private:
+    friend struct TForm1Test;
+    // A test's fixed sequence of random numbers for the pulses.
+    void reseed(std::uint32_t seed) { lab_.reseed(seed); }
+
     // Announces what moved since the last announcement and runs the timers
     // the state asks for.
     void announce();

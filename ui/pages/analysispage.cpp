@@ -104,7 +104,12 @@ AnalysisPage::AnalysisPage(ObservedLab *lab, QWidget *parent) : QWidget(parent),
 
     // Made in reading order; retranslate() gives them their texts and places.
     heading_ = addLabel(this, QString(), pageFont(26, true), Left, 14, 0, false);
-    colourHeading(heading_);
+    // The page and its heading in the lab's colours; its painted parts
+    // follow them themselves.
+    followColours(this, lab, [this](ColourProfile profile) {
+        colourPage(this, profile);
+        colourHeading(heading_, profile);
+    });
     info_ = addLabel(this, QString(), pageFont(14), Left, 0, Width, true);
     const Node E = var(QStringLiteral("E"));
     formula_ = new FormulaView(
@@ -114,7 +119,7 @@ AnalysisPage::AnalysisPage(ObservedLab *lab, QWidget *parent) : QWidget(parent),
                             kit::E("0"), num(QStringLiteral(")")), dot(), var(QStringLiteral("F"))}))),
              op(QStringLiteral("=")), root(var(QStringLiteral("k"))), dot(), num(QStringLiteral("(")),
              kit::E("max"), op(QStringLiteral("−")), E, num(QStringLiteral(")"))}),
-        18, QStringLiteral("K = √(N / (p·(E + E0)·F)) = √k·(Emax − E)"), QString(), this);
+        18, QStringLiteral("K = √(N / (p·(E + E0)·F)) = √k·(Emax − E)"), QString(), lab, this);
 
     // The lines that show the fit: their texts come from the lab (refresh()).
     const auto line = [this](int px, bool bold, const char *objectName) {
@@ -155,15 +160,15 @@ AnalysisPage::AnalysisPage(ObservedLab *lab, QWidget *parent) : QWidget(parent),
     file_ = files::addFileMenu(this, &fileActions);
     counter_ = addLabel(this, QString(), pageFont(13), Left, 0, Width, true);
 
-    plot_ = new KuriePlot(&lab->experiment(), lab, this);
+    plot_ = new KuriePlot(lab, this);
     plot_->setGeometry(470, 40, 480, 450);
     for (QLabel *&note : notes_)
         note = addLabel(this, QString(), pageFont(13), 480, 0, 460, true);
 
     chainTabOrder();
     retranslate();
-    connect(lab, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
-        if (now.series != before.series || now.settings != before.settings || now.fitRange != before.fitRange)
+    connect(lab, &ObservedLab::changed, this, [this](const LabChange &change) {
+        if (change.moved(&lab::Versions::series) || change.moved(&lab::Versions::settings) || change.moved(&lab::Versions::fitRange))
             refresh();
     });
 }

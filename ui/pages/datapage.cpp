@@ -3,6 +3,7 @@
 #include "nuclidesymbol.h"
 #include "formscale.h"
 #include "language.h"
+#include "observedlab.h"
 #include "pagekit.h"
 
 #include "nuclides.h"
@@ -32,12 +33,16 @@ const char *const DataOrder[] = {"H-3", "C-14", "P-32", "Ar-42", "Kr-85", "Y-90"
 // right-aligned against the symbol.
 class NuclideSymbol : public QWidget {
 public:
-    NuclideSymbol(const model::NuclideParameters &n, QWidget *parent)
+    NuclideSymbol(const model::NuclideParameters &n, const ObservedLab *lab, QWidget *parent)
         : QWidget(parent), nuclide_(&n), symbol_(QString::fromUtf8(n.symbol))
     {
         setAccessibleName(QString::fromUtf8(n.id));
         describe();
         resize(sizeHint());
+        followColours(this, lab, [this](ColourProfile profile) {
+            profile_ = profile;
+            update();
+        });
     }
 
     void describe()
@@ -65,7 +70,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const Inks ink(profileOf(this));
+        const Inks ink(profile_);
         DesignPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setPen(ink(Role::PageText));
@@ -84,6 +89,7 @@ private:
 
     const model::NuclideParameters *nuclide_;
     QString symbol_;
+    ColourProfile profile_ = ColourProfile::Classic;
 };
 
 namespace {
@@ -109,12 +115,18 @@ int rowTop(int row) { return TableTop + HeaderHeight + row * RowHeight; }
 
 } // namespace
 
-DataPage::DataPage(QWidget *parent) : QWidget(parent)
+DataPage::DataPage(const ObservedLab *lab, QWidget *parent) : QWidget(parent)
 {
     makePage(this, 800, 600);
 
     heading_ = addLabel(this, QString(), pageFont(22, true), TableLeft, 24, 0, false);
-    colourHeading(heading_);
+    // The page, its heading and its table in the lab's colours; the
+    // nuclide symbols follow them themselves.
+    followColours(this, lab, [this](ColourProfile profile) {
+        profile_ = profile;
+        colourPage(this, profile);
+        colourHeading(heading_, profile);
+    });
 
     const QFont headerFont = pageFont(15, true), cellFont = pageFont(16);
     for (QLabel *&l : headers_) {
@@ -125,7 +137,7 @@ DataPage::DataPage(QWidget *parent) : QWidget(parent)
     }
     for (int r = 0; r < RowCount; ++r) {
         const model::NuclideParameters &d = *model::nuclideById(DataOrder[r]);
-        symbols_[r] = new NuclideSymbol(d, this);
+        symbols_[r] = new NuclideSymbol(d, lab, this);
         for (QLabel *&l : cells_[r]) {
             l = new QLabel(this);
             l->setFont(cellFont);
@@ -212,7 +224,7 @@ void DataPage::retranslate()
 
 void DataPage::paintEvent(QPaintEvent *)
 {
-    const Inks ink(profileOf(this));
+    const Inks ink(profile_);
     DesignPainter p(this);
     const int right = TableLeft + tableWidth(), bottom = rowTop(RowCount);
     p.fillRect(QRect(TableLeft, TableTop, tableWidth(), HeaderHeight), ink(Role::TableHeader));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "presentation.h"
+
 #include <QWidget>
 
+class ObservedLab;
 class QLabel;
 
 namespace pages {
@@ -9,10 +12,11 @@ namespace pages {
 class NuclideSymbol;
 
 // "Daten" page: half-lives and nuclear masses of the ten nuclides, the
-// electron mass and the atomic mass unit. 800x600, white.
+// electron mass and the atomic mass unit. 800x600, white; in the lab's
+// colours.
 class DataPage : public QWidget {
 public:
-    explicit DataPage(QWidget *parent = nullptr);
+    explicit DataPage(const ObservedLab *lab, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,6 +32,7 @@ private:
     QLabel *heading_, *headers_[4], *electron_, *unit_;
     NuclideSymbol *symbols_[Rows];
     QLabel *cells_[Rows][3];  // half-life, the two masses
+    ColourProfile profile_ = ColourProfile::Classic;
 };
 
 } // namespace pages

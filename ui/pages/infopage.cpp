@@ -7,6 +7,7 @@
 #include "spectrumplot.h"
 
 #include "experiment.h"
+#include "observedlab.h"
 #include "nuclides.h"
 
 #include <QCoreApplication>
@@ -64,8 +65,8 @@ QString keyListHtml()
 
 } // namespace
 
-InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
-    : QWidget(parent), state_(state)
+InfoPage::InfoPage(const ObservedLab *lab, QWidget *parent)
+    : QWidget(parent), state_(&lab->state())
 {
     makePage(this, 962, 689);
 
@@ -73,7 +74,6 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
     // retranslate() gives them their texts and places.
     const QFont body = pageFont(16);
     heading_ = addLabel(this, QString(), pageFont(24, true), Left, 0, 0, false);
-    colourHeading(heading_);
     const auto paragraph = [&] { return addLabel(this, QString(), body, Left, 0, TextWidth, true); };
     intro_ = paragraph();
 
@@ -85,7 +85,7 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
                                                       var(QStringLiteral("B")), num(QStringLiteral(")"))}),
                                                  num(QStringLiteral("2")))})),
                                    op(QStringLiteral("−")), e0}),
-                              FormulaPx, QStringLiteral("Ek = √(E0² + (e·r·c·B)²) − E0"), QString(), this);
+                              FormulaPx, QStringLiteral("Ek = √(E0² + (e·r·c·B)²) − E0"), QString(), lab, this);
 
     rateIntro_ = paragraph();
 
@@ -99,7 +99,7 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
                                           num(QStringLiteral(")"))}),
                                      num(QStringLiteral("2"))),
                                  dot(), var(QStringLiteral("F"))}),
-                            FormulaPx, QStringLiteral("N = k·(Ek + E0)·√(Ek² + 2·E0·Ek)·(Emax − Ek)²·F"), QString(), this);
+                            FormulaPx, QStringLiteral("N = k·(Ek + E0)·√(Ek² + 2·E0·Ek)·(Emax − Ek)²·F"), QString(), lab, this);
 
     // "mit" and F and β side by side on one line, which leaves the room for
     // the keys below.
@@ -113,27 +113,38 @@ InfoPage::InfoPage(const lab::ExperimentState *state, QWidget *parent)
              num(QStringLiteral(",")), space(1.6), var(QStringLiteral("x")), op(QStringLiteral("=")),
              frac(row({num(QStringLiteral("2")), var(QStringLiteral("π")), dot(), var(QStringLiteral("Z′"))}),
                   row({num(QStringLiteral("137")), dot(), beta}))}),
-        FormulaPx, QStringLiteral("F = x/(1 − e^(−x)), x = 2π·Z′/(137·β)"), QString(), this);
+        FormulaPx, QStringLiteral("F = x/(1 − e^(−x)), x = 2π·Z′/(137·β)"), QString(), lab, this);
     speed_ = new FormulaView(
         row({beta, op(QStringLiteral("=")),
              root(row({num(QStringLiteral("1")), op(QStringLiteral("−")),
                        frac(num(QStringLiteral("1")), sup(gamma, num(QStringLiteral("2"))))})),
              num(QStringLiteral(",")), space(1.6), gamma, op(QStringLiteral("=")), frac(ek, e0),
              op(QStringLiteral("+")), num(QStringLiteral("1"))}),
-        FormulaPx, QStringLiteral("β = √(1 − 1/γ²), γ = Ek/E0 + 1"), QString(), this);
+        FormulaPx, QStringLiteral("β = √(1 − 1/γ²), γ = Ek/E0 + 1"), QString(), lab, this);
 
     symbols_ = paragraph();
     noise_ = paragraph();
     keysHeading_ = addLabel(this, QString(), pageFont(15, true), Left, 0, 0, false);
-    colourHeading(keysHeading_);
+    // The page and its headings in the lab's colours; its painted parts
+    // follow them themselves.
+    followColours(this, lab, [this](ColourProfile profile) {
+        colourPage(this, profile);
+        colourHeading(heading_, profile);
+        colourHeading(keysHeading_, profile);
+    });
     keys_ = addLabel(this, QString(), pageFont(13), Left, 0, TextWidth, true);
 
     // Right column: sketch above, spectrum below; the top right corner stays
     // free for the window's credit line, the bottom for the close button.
-    auto *sketch = new ApparatusSketch(this);
+    auto *sketch = new ApparatusSketch(lab, this);
     sketch->setGeometry(600, 54, 340, 270);
-    plot_ = new SpectrumPlot(state_, this);
+    plot_ = new SpectrumPlot(lab, this);
     plot_->setGeometry(590, 328, 360, 294);
+    // Its plot shows the chosen nuclide.
+    connect(lab, &ObservedLab::changed, this, [this](const LabChange &change) {
+        if (change.moved(&lab::Versions::settings))
+            refresh();
+    });
 
     retranslate();
 }

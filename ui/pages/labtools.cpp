@@ -139,9 +139,9 @@ LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(la
 
     chainTabOrder();
     retranslate();
-    connect(lab_, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
-        if (now.scan != before.scan || now.settings != before.settings || now.measurement != before.measurement
-            || now.plan != before.plan)
+    connect(lab_, &ObservedLab::changed, this, [this](const LabChange &change) {
+        if (change.moved(&lab::Versions::scan) || change.moved(&lab::Versions::settings) || change.moved(&lab::Versions::measurement)
+            || change.moved(&lab::Versions::plan))
             refresh();
     });
 }

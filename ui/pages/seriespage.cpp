@@ -10,6 +10,7 @@
 #include "pagekit.h"
 #include "seriesplot.h"
 #include "seriestable.h"
+#include "seriestablemodel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +24,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -39,14 +40,14 @@ namespace {
 // keyboard focus (a focus change repaints the table anyway): the style marks
 // a focused item only, and an empty table or one without a current row would
 // show no focus at all.
-class FocusFramedTable : public QTableWidget {
+class FocusFramedTable : public QTableView {
 public:
-    using QTableWidget::QTableWidget;
+    using QTableView::QTableView;
 
 protected:
     bool event(QEvent *e) override
     {
-        const bool done = QTableWidget::event(e);
+        const bool done = QTableView::event(e);
         if (e->type() == QEvent::Paint && hasFocus() && frameWidth() > 0) {
             QPainter p(this);
             const int w = std::max(2, frameWidth());
@@ -61,27 +62,60 @@ protected:
 };
 
 
+// A header that applies its resize modes when told, not only at its next
+// timer: the table is settled when the command that changed it is done.
+class SettlingHeader : public QHeaderView {
+public:
+    explicit SettlingHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        // As a table view's own header.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    void settle() { resizeSections(); }
+};
+
 } // namespace
 
 SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(lab)
 {
     makePage(this, 962, 689);
     heading_ = addLabel(this, QString(), pageFont(26, true), 26, 14, 300, false);
-    colourHeading(heading_);
+    // The page and its heading in the lab's colours; its painted parts
+    // follow them themselves.
+    followColours(this, lab, [this](ColourProfile profile) {
+        colourPage(this, profile);
+        colourHeading(heading_, profile);
+    });
     intro_ = addLabel(this, QString(), pageFont(14), 26, 52, 540, true);
 
-    const QStringList headings = seriesHeadings(lab->experiment().seriesTable());
-    table_ = new FocusFramedTable(0, int(headings.size()), this);
+    table_ = new FocusFramedTable(this);
+    table_->setModel(new SeriesTableModel(lab, table_));
     table_->setGeometry(26, 100, 540, 360);
-    table_->setHorizontalHeaderLabels(headings);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTabKeyNavigation(false);  // Tab leaves the table; arrows move inside
     table_->setFont(pageFont(15));
     table_->horizontalHeader()->setFont(pageFont(13, true));
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // The columns fit their texts and the last one fills the rest: the
+    // header's own resize modes, applied as soon as the model tells of new
+    // texts, so that the table is settled when the command is done (the
+    // header by itself waits for a timer).
+    auto *header = new SettlingHeader(table_);
+    table_->setHorizontalHeader(header);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
+    const auto fit = [header] { header->settle(); };
+    QAbstractItemModel *model = table_->model();
+    connect(model, &QAbstractItemModel::modelReset, header, fit);
+    connect(model, &QAbstractItemModel::dataChanged, header, fit);
+    connect(model, &QAbstractItemModel::headerDataChanged, header, fit);
+    connect(model, &QAbstractItemModel::rowsInserted, table_, [this, fit] {
+        fit();
+        table_->scrollToBottom();  // a new measurement shows at the bottom
+    });
+    fit();
 
     copy_ = new QPushButton(this);
     copy_->setGeometry(26, 584, 110, 28);
@@ -99,7 +133,7 @@ SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab
     tools_ = new LabTools(lab, this);
     tools_->move(26, 468);
 
-    plot_ = new SeriesPlot(&lab->experiment(), this);
+    plot_ = new SeriesPlot(lab, this);
     plot_->setGeometry(580, 40, 370, 580);
 
     connect(copy_, &QPushButton::clicked, this, &SeriesPage::copyToClipboard);
@@ -116,8 +150,8 @@ SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab
     setTabOrder(analysis_, file_);
     retranslate();
     refresh();
-    connect(lab, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
-        if (now.series != before.series || now.settings != before.settings)
+    connect(lab, &ObservedLab::changed, this, [this](const LabChange &change) {
+        if (change.moved(&lab::Versions::series) || change.moved(&lab::Versions::settings))
             refresh();
     });
 }
@@ -127,7 +161,10 @@ void SeriesPage::changeEvent(QEvent *e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::LanguageChange) {
         retranslate();
-        retranslateTable();
+        // The table's headings and cells in the language and numbers
+        // installed now, where they stand: the rows, the current cell and
+        // the scroll position stay.
+        static_cast<SeriesTableModel *>(table_->model())->retranslate();
     }
 }
 
@@ -154,46 +191,8 @@ void SeriesPage::retranslate()
          QCoreApplication::translate("SeriesPage", "Kurie-Diagramm und Maximalenergie aus den Messungen des gewählten Präparats"));
 }
 
-// The table's headings and cells in the language and numbers installed now,
-// where they stand: the rows, the current cell and the scroll position stay.
-void SeriesPage::retranslateTable()
-{
-    const QLocale locale;
-    const lab::SeriesTable t = lab_->experiment().seriesTable();
-    table_->setHorizontalHeaderLabels(seriesHeadings(t));
-    for (int r = 0; r < int(t.rows.size()) && r < table_->rowCount(); ++r) {
-        const QStringList texts = seriesCells(t, t.rows[std::size_t(r)], locale);
-        for (int c = 0; c < texts.size() && c < table_->columnCount(); ++c)
-            if (QTableWidgetItem *item = table_->item(r, c))
-                item->setText(texts[c]);
-    }
-    QMetaObject::invokeMethod(table_->horizontalHeader(), "resizeSections", Qt::DirectConnection);
-}
-
 void SeriesPage::refresh()
 {
-    const QLocale locale;
-    const lab::SeriesTable t = lab_->experiment().seriesTable();
-    const QStringList heads = seriesHeadings(t);
-    if (table_->columnCount() != heads.size()) {
-        table_->setColumnCount(int(heads.size()));
-        table_->setHorizontalHeaderLabels(heads);
-    }
-    table_->setRowCount(int(t.rows.size()));
-    for (int r = 0; r < int(t.rows.size()); ++r) {
-        const QStringList texts = seriesCells(t, t.rows[std::size_t(r)], locale);
-        for (int c = 0; c < texts.size(); ++c) {
-            auto *item = new QTableWidgetItem(texts[c]);
-            item->setTextAlignment(c == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
-            table_->setItem(r, c, item);
-        }
-    }
-    // The columns fit their texts, and the last one fills the rest, now and
-    // not at some later event: the header's own resizing waits for a timer
-    // (its slot resizeSections(), which this runs at once).
-    QMetaObject::invokeMethod(table_->horizontalHeader(), "resizeSections", Qt::DirectConnection);
-    if (!t.rows.empty())
-        table_->scrollToBottom();
     plot_->describe();
     plot_->update();
 }

@@ -9,7 +9,7 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 class ObservedLab;
 namespace kit {
@@ -39,7 +39,7 @@ public:
     // The "Datei" menu's entries; the window sets these.
     files::FileActions fileActions;
 
-    QTableWidget *table() const { return table_; }
+    QTableView *table() const { return table_; }
     QPushButton *copyButton() const { return copy_; }
     QPushButton *clearButton() const { return clear_; }
     QPushButton *analysisButton() const { return analysis_; }
@@ -53,14 +53,13 @@ protected:
 
 private:
     void retranslate();
-    void retranslateTable();
     void refresh();
     void copyToClipboard();
     void clearSeries();
 
     ObservedLab *lab_;
     QLabel *heading_, *intro_;
-    QTableWidget *table_;
+    QTableView *table_;
     QPushButton *copy_;
     QPushButton *clear_;
     QPushButton *analysis_;

@@ -1,6 +1,7 @@
 #include "sketch.h"
 
 #include "formscale.h"
+#include "observedlab.h"
 #include "pagekit.h"
 
 #include <QCoreApplication>
@@ -14,11 +15,15 @@ namespace pages {
 
 using namespace kit;
 
-ApparatusSketch::ApparatusSketch(QWidget *parent) : QWidget(parent)
+ApparatusSketch::ApparatusSketch(const ObservedLab *lab, QWidget *parent) : QWidget(parent)
 {
     // The apparatus is never mirrored.
     setLayoutDirection(Qt::LeftToRight);
     retranslate();
+    followColours(this, lab, [this](ColourProfile profile) {
+        profile_ = profile;
+        update();
+    });
 }
 
 void ApparatusSketch::changeEvent(QEvent *e)
@@ -40,7 +45,7 @@ void ApparatusSketch::retranslate()
 
 void ApparatusSketch::paintEvent(QPaintEvent *)
 {
-    const Inks ink(profileOf(this));
+    const Inks ink(profile_);
     DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF field(14, 26, 220, 220);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "presentation.h"
+
 #include <QWidget>
+
+class ObservedLab;
 
 namespace pages {
 
-// Sketch of the apparatus: field region, source, path and counter tube.
+// Sketch of the apparatus: field region, source, path and counter tube, in
+// the lab's colours.
 class ApparatusSketch : public QWidget {
 public:
-    explicit ApparatusSketch(QWidget *parent);
+    ApparatusSketch(const ObservedLab *lab, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -16,6 +21,8 @@ protected:
 
 private:
     void retranslate();
+
+    ColourProfile profile_ = ColourProfile::Classic;
 };
 
 } // namespace pages

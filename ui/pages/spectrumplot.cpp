@@ -4,6 +4,7 @@
 #include "experiment.h"
 #include "formscale.h"
 #include "language.h"
+#include "observedlab.h"
 #include "pagekit.h"
 
 #include <QCoreApplication>
@@ -19,12 +20,16 @@ namespace pages {
 
 using namespace kit;
 
-SpectrumPlot::SpectrumPlot(const lab::ExperimentState *state, QWidget *parent)
-    : QWidget(parent), state_(state)
+SpectrumPlot::SpectrumPlot(const ObservedLab *lab, QWidget *parent)
+    : QWidget(parent), state_(&lab->state())
 {
     // A plot's axes run left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
     retranslate();
+    followColours(this, lab, [this](ColourProfile profile) {
+        profile_ = profile;
+        update();
+    });
 }
 
 void SpectrumPlot::retranslate()
@@ -57,7 +62,7 @@ void SpectrumPlot::describe()
 
 void SpectrumPlot::paintEvent(QPaintEvent *)
 {
-    const Inks ink(profileOf(this));
+    const Inks ink(profile_);
     DesignPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const model::LoadedNuclide &s = state_->loaded;

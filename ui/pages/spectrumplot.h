@@ -1,7 +1,10 @@
 #pragma once
 
+#include "presentation.h"
+
 #include <QWidget>
 
+class ObservedLab;
 namespace lab {
 struct ExperimentState;
 }
@@ -9,10 +12,10 @@ struct ExperimentState;
 namespace pages {
 
 // The spectrum N(Ek) of the chosen nuclide from 0 to its endpoint energy.
-// Reads the state every time it paints.
+// Reads the lab's state every time it paints, in the lab's colours.
 class SpectrumPlot : public QWidget {
 public:
-    SpectrumPlot(const lab::ExperimentState *state, QWidget *parent);
+    SpectrumPlot(const ObservedLab *lab, QWidget *parent);
 
     // The text alternative follows the chosen nuclide; call after it changed.
     void describe();
@@ -26,6 +29,7 @@ private:
     void retranslate();
 
     const lab::ExperimentState *state_;
+    ColourProfile profile_ = ColourProfile::Classic;
 };
 
 } // namespace pages

@@ -8,7 +8,6 @@ CounterClicks::CounterClicks(ObservedLab &lab, std::unique_ptr<ClickSink> sink, 
     : QObject(parent), lab_(lab), sink_(std::move(sink)), engine_(seed), seen_(lab.experiment().counterReading())
 {
     connect(&lab_, &ObservedLab::changed, this, &CounterClicks::follow);
-    connect(&lab_, &ObservedLab::presentationChanged, this, &CounterClicks::switchSound);
     if (lab_.presentation().sound)
         openSink();
 }
@@ -35,8 +34,9 @@ QString CounterClicks::unavailableText()
                                                         "sind nicht zu hören. Alles andere arbeitet wie sonst.");
 }
 
-void CounterClicks::follow()
+void CounterClicks::follow(const LabChange &change)
 {
+    switchSound(change.shownBefore, change.shown);
     // Every announcement, heard or not: switched on later, it clicks for
     // what comes, not for what was.
     const lab::CounterReading now = lab_.experiment().counterReading();

@@ -12,13 +12,13 @@
 #include <random>
 
 class ObservedLab;
+struct LabChange;
 
 // The counter tube's clicks: a view of the observed lab that is heard.
 // While the sound is on (Presentation::sound), every pulse a tick counts
 // is one click, at a random time within the tick (lab/clicks.h); a fast
 // scan and the counter's jumps at Start or Reset stay silent. It follows
-// the lab's announcements (changed, presentationChanged) and nothing else
-// calls it. The sink is opened only while the sound is on.
+// the lab's announcements and nothing else calls it. The sink is opened only while the sound is on.
 class CounterClicks : public QObject {
     Q_OBJECT
 public:
@@ -26,10 +26,6 @@ public:
     // so the experiment's pulses do not depend on whether it clicks.
     CounterClicks(ObservedLab &lab, std::unique_ptr<ClickSink> sink, std::uint32_t seed, QObject *parent = nullptr);
     ~CounterClicks() override;
-
-    // Plays on another sink from now on (a test's recorder); the sound's
-    // state carries over.
-    void useSink(std::unique_ptr<ClickSink> sink);
 
     // The note given once when the sound is switched on and no sound device
     // plays it, in the program's language.
@@ -40,7 +36,12 @@ signals:
     void unavailable(const QString &note);
 
 private:
-    void follow();
+    friend struct TForm1Test;
+    // Plays on another sink from now on (a test's recorder); the sound's
+    // state carries over.
+    void useSink(std::unique_ptr<ClickSink> sink);
+
+    void follow(const LabChange &change);
     void switchSound(const Presentation &before, const Presentation &now);
     void openSink();
 

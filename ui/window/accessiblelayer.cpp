@@ -32,11 +32,6 @@
 
 namespace {
 
-QString openPage(const TForm1 &f)
-{
-    const std::optional<PageId> page = f.shownPage();
-    return page ? pageIdText(*page) : QString();
-}
 
 // A control's name as the window gives it: its caption from the control
 // table, or the name the table gives a control without one.
@@ -153,16 +148,8 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
                                  {QStringLiteral("caption"), nameOf(TForm1MeasuringTimeButtons()[i])},
                                  {QStringLiteral("checked"), s.measurement.timeOption == int(i)}});
     const lab::Snapshot v = lab.experiment().snapshot(QLocale().decimalPoint().toStdString());
-    const QString page = openPage(f);
-    // The ids the page's commands name the pages by, from their one table.
-    QJsonObject pageIds;
-    for (const PageName &p : PageNames) {
-        const char *role = p.page == PageId::Info ? "info" : p.page == PageId::Data ? "data"
-                         : p.page == PageId::Series ? "series" : "analysis";
-        pageIds.insert(QLatin1String(role), QLatin1String(p.id));
-    }
+    const std::optional<PageId> page = f.shownPage();
     QJsonObject o{
-        {QStringLiteral("pageIds"), pageIds},
         {QStringLiteral("language"), installedLanguage()},
         {QStringLiteral("colors"), colourProfileId(lab.presentation().colours)},
         {QStringLiteral("captions"), captions},
@@ -179,20 +166,20 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("elapsed"), QString::fromStdString(v.elapsed).trimmed()},
         {QStringLiteral("running"), s.measurement.running},
         {QStringLiteral("ended"), f.measurementEnded()},
-        {QStringLiteral("page"), page},
+        {QStringLiteral("page"), page ? pageIdText(*page) : QString()},
         {QStringLiteral("apparatus"), apparatusState(s.apparatus)},
     };
-    if (page == QLatin1String("messreihe") || page == QLatin1String("auswertung")) {
+    if (page == PageId::Series || page == PageId::Analysis) {
         QJsonArray rows;
         for (const QStringList &line : kit::seriesTableLines(lab.experiment(), QLocale(), false))
             rows.append(QJsonArray::fromStringList(line));
         o.insert(QStringLiteral("table"), rows);
     }
-    if (page == QLatin1String("info"))
+    if (page == PageId::Info)
         o.insert(QStringLiteral("text"), pageTexts(f.infoPage()));
-    if (page == QLatin1String("daten"))
+    if (page == PageId::Data)
         o.insert(QStringLiteral("text"), pageTexts(f.dataPage()));
-    if (page == QLatin1String("auswertung"))
+    if (page == PageId::Analysis)
         o.insert(QStringLiteral("result"), pages::AnalysisPage::resultText(lab.experiment().analysis()));
     return o;
 }
@@ -321,18 +308,29 @@ void AccessibleLayer::connectToPage(TForm1 &) {}
 
 void AccessibleLayer::follow(TForm1 &form, std::function<void(const QByteArray &json)> send)
 {
-    // What moved in the lab, or a page that opened or closed, is sent at
-    // once; nothing when the state is the same as last sent.
-    const auto push = [&form, send = std::move(send), sent = std::make_shared<QByteArray>()] {
+    // Whatever moved (the lab, a page, the language, the colours) is sent
+    // once the announcement has reached every view, as the next command of
+    // the event loop: what the layer reads of the window is then shown, in
+    // whatever order the views subscribed. Announcements in between are one
+    // push; nothing is sent when the state is the same as last sent.
+    struct Pending {
+        bool queued = false;
+        QByteArray sent;
+    };
+    const auto pending = std::make_shared<Pending>();
+    const auto push = [&form, send = std::move(send), pending] {
+        pending->queued = false;
         const QByteArray json = QJsonDocument(AccessibleLayer::state(form)).toJson(QJsonDocument::Compact);
-        if (json == *sent)
+        if (json == pending->sent)
             return;
-        *sent = json;
+        pending->sent = json;
         send(json);
     };
-    QObject::connect(&form.lab(), &ObservedLab::changed, &form, push);
-    QObject::connect(&form, &TForm1::pageShown, &form, push);
-    QObject::connect(&form, &TForm1::languageShown, &form, push);
-    QObject::connect(&form.lab(), &ObservedLab::presentationChanged, &form, push);
+    QObject::connect(&form.lab(), &ObservedLab::changed, &form, [&form, push, pending] {
+        if (pending->queued)
+            return;
+        pending->queued = true;
+        QMetaObject::invokeMethod(&form, push, Qt::QueuedConnection);
+    });
     push();
 }

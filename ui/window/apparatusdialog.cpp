@@ -78,8 +78,8 @@ ApparatusDialog::ApparatusDialog(ObservedLab *lab, QWidget *parent) : QDialog(pa
 
     retranslate();
     showSettings(lab_->state().apparatus);
-    connect(lab_, &ObservedLab::changed, this, [this](const lab::Versions &before, const lab::Versions &now) {
-        if (now.settings != before.settings)
+    connect(lab_, &ObservedLab::changed, this, [this](const LabChange &change) {
+        if (change.moved(&lab::Versions::settings))
             showSettings(lab_->state().apparatus);
     });
 }

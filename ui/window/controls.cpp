@@ -153,13 +153,19 @@ void Panel::setColor(const QColor &c)
     setPalette(pal);
 }
 
+void Panel::setProfile(ColourProfile profile)
+{
+    profile_ = profile;
+    update();
+}
+
 void Panel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect();
     const int t = scaledLine(1, FormScale::of(this));
     p.fillRect(r, color());
-    const ColourProfile profile = kit::profileOf(this);
+    const ColourProfile profile = profile_;
     const QColor light = kit::colour(kit::Role::BevelLight, profile), shadow = kit::colour(kit::Role::BevelShadow, profile);
     p.fillRect(QRect(r.left(), r.top(), r.width(), t), light);
     p.fillRect(QRect(r.left(), r.top(), t, r.height()), light);
@@ -307,6 +313,12 @@ QRect ScrollBar::partRect(QStyle::SubControl part) const
     return style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, this);
 }
 
+void ScrollBar::setProfile(ColourProfile profile)
+{
+    profile_ = profile;
+    update();
+}
+
 void ScrollBar::paintEvent(QPaintEvent *)
 {
     QStyleOptionSlider opt;
@@ -316,7 +328,7 @@ void ScrollBar::paintEvent(QPaintEvent *)
     const bool pressedPage = isSliderDown() == false && (opt.activeSubControls & (QStyle::SC_ScrollBarAddPage
                                                                                   | QStyle::SC_ScrollBarSubPage));
     using kit::Role;
-    const ColourProfile profile = kit::profileOf(this);
+    const ColourProfile profile = profile_;
     p.fillRect(rect(QStyle::SC_ScrollBarGroove),
                kit::colour(pressedPage ? Role::ScrollGroovePressed : Role::ScrollGroove, profile));
     const QColor ink = kit::colour(isEnabled() ? Role::ScrollInk : Role::ScrollInkDisabled, profile);

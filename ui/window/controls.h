@@ -4,6 +4,8 @@
 // behaves like the classic control it stands for: fixed places, exact
 // colours, classic keyboard handling.
 
+#include "presentation.h"
+
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -96,9 +98,14 @@ public:
     // Also the background its children inherit.
     void setColor(const QColor &c);
     QColor color() const { return palette().color(QPalette::Window); }
+    // The profile its bevel is painted in.
+    void setProfile(ColourProfile profile);
 
 protected:
     void paintEvent(QPaintEvent *) override;
+
+private:
+    ColourProfile profile_ = ColourProfile::Classic;
 };
 
 class Edit : public QLineEdit {
@@ -141,6 +148,8 @@ public:
 
     // Where the style puts one part (thumb, arrows, groove) in this bar.
     QRect partRect(QStyle::SubControl part) const;
+    // The profile it is painted in.
+    void setProfile(ColourProfile profile);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -148,4 +157,7 @@ protected:
     // geometry (so clicks land where they are drawn): the bar repaints at
     // every step of a drag, so its paint must cost next to nothing.
     void paintEvent(QPaintEvent *e) override;
+
+private:
+    ColourProfile profile_ = ColourProfile::Classic;
 };

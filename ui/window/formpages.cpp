@@ -11,7 +11,7 @@
 #include "unit1.h"
 
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -31,21 +31,14 @@ Page *place(Page *page, const char *name, QPoint at)
 pages::InfoPage *FormPages::info()
 {
     if (!info_)
-    {
-        info_ = place(new pages::InfoPage(&form_.lab_->state(), form_.Panel5), "Image10", QPoint(22, 0));
-        // Its plot shows the chosen nuclide.
-        QObject::connect(form_.lab_, &ObservedLab::changed, info_, [info = info_](const lab::Versions &before, const lab::Versions &now) {
-            if (now.settings != before.settings)
-                info->refresh();
-        });
-    }
+        info_ = place(new pages::InfoPage(form_.lab_, form_.Panel5), "Image10", QPoint(22, 0));
     return info_;
 }
 
 pages::DataPage *FormPages::data()
 {
     if (!data_)
-        data_ = place(new pages::DataPage(form_.Panel6), "Image11", QPoint(104, 24));
+        data_ = place(new pages::DataPage(form_.lab_, form_.Panel6), "Image11", QPoint(104, 24));
     return data_;
 }
 

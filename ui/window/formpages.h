@@ -23,7 +23,6 @@ public:
     pages::SeriesPage *series();
     pages::AnalysisPage *analysis();
 
-    pages::SeriesPage *builtSeries() const { return series_; }
 
 private:
     TForm1 &form_;

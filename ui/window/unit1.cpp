@@ -60,8 +60,7 @@ QString windowFontFamily()
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent),
       lab_(new ObservedLab(model::PulseEngine(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count())),
-                           this)),
-      Timer1(lab_->tickTimer())
+                           this))
 {
     setObjectName(QStringLiteral("Form1"));
     move(60, 150);
@@ -73,13 +72,13 @@ TForm1::TForm1(QWidget *parent)
     setFont(f);
 
     createControls();
-    showColours(Presentation{}, lab_->presentation());
-    connect(lab_, &ObservedLab::presentationChanged, this, &TForm1::showColours);
+    lab_->setLanguage(installedLanguage());
+    showColours(lab_->presentation().colours);
     pages_ = std::make_unique<FormPages>(*this);
     connectHandlers();
     // The window shows the lab once in full, then what moves.
     showLab(ObservedLab::unseen(), lab_->versions());
-    connect(lab_, &ObservedLab::changed, this, &TForm1::showLab);
+    connect(lab_, &ObservedLab::changed, this, &TForm1::showChange);
     // The counter tube is heard while the sound is on; where no sound device
     // plays it, one note says so and everything else works as before.
     clicks_ = new CounterClicks(*lab_, makeClickPlayer(),
@@ -114,11 +113,20 @@ QWidget *TForm1::controlOf(const ControlRow &row)
 
 // The colours of the profile on every control of the table and on the
 // window; the pages follow the same announcement themselves.
-void TForm1::showColours(const Presentation &, const Presentation &now)
+void TForm1::showChange(const LabChange &change)
 {
-    const ColourProfile profile = now.colours;
+    if (change.moved(&Presentation::language))
+        showLanguage(change.shown.language);
+    if (change.moved(&Presentation::colours))
+        showColours(change.shown.colours);
+    showLab(change.before, change.now);
+    if (change.moved(&Presentation::page))
+        showPage(change.shownBefore.page, change.shown.page);
+}
+
+void TForm1::showColours(ColourProfile profile)
+{
     const auto colour = [profile](Role role) { return kit::colour(role, profile); };
-    kit::setProfileOf(this, profile);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour(Role::FormBackground));
     pal.setColor(QPalette::WindowText, colour(Role::PageText));
@@ -143,14 +151,17 @@ void TForm1::showColours(const Presentation &, const Presentation &now)
             QPalette pal = l->palette();
             pal.setColor(QPalette::Window, colour(*row.colourValue));
             l->setPalette(pal);
-        } else if (auto *p = qobject_cast<Panel *>(w); p && row.colourValue) {
-            p->setColor(colour(*row.colourValue));
+        } else if (auto *p = qobject_cast<Panel *>(w)) {
+            if (row.colourValue)
+                p->setColor(colour(*row.colourValue));
+            p->setProfile(profile);
         } else if (auto *e = qobject_cast<Edit *>(w)) {
             QPalette pal = e->palette();
             pal.setColor(QPalette::Base, colour(Role::Field));
             e->setPalette(pal);
         }
     }
+    ScrollBar1->setProfile(profile);
     QPalette bar = ProgressBar1->palette();
     bar.setColor(QPalette::Base, colour(Role::ProgressTrack));
     bar.setColor(QPalette::Window, colour(Role::ProgressTrack));
@@ -165,8 +176,6 @@ void TForm1::showColours(const Presentation &, const Presentation &now)
     }
     unknownSampleLabel->setPictureSource([profile](QSize size) { return makeUnknownLabelPicture(size, profile); },
                                          QSize(37, 40));
-    for (QWidget *page : kit::pagesIn(this))
-        kit::colourPage(page, profile);
     update();
 }
 
@@ -284,8 +293,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
 {
     // The caption, and as much around it as a finger covers.
     const QRect caption(Label9->mapTo(this, QPoint(0, 0)), Label9->size());
-    if (Label9->isVisible() && FingerTargets::fingerArea(caption).contains(e->pos())
-        && !Panel5->isVisible() && !Panel6->isVisible() && !seriesPanel->isVisible()) {
+    if (Label9->isVisible() && FingerTargets::fingerArea(caption).contains(e->pos()) && !lab_->presentation().page) {
         toggleUnknownSample();
         return;
     }
@@ -431,7 +439,7 @@ void TForm1::FormActivate()
 {
     QCoreApplication::processEvents();
     // A page a lesson opened keeps the keyboard.
-    if (!Panel5->isVisible() && !Panel6->isVisible() && !seriesPanel->isVisible())
+    if (!lab_->presentation().page)
         ScrollBar1->setFocus();
     DrawTrajectories();
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 class CounterClicks;
+struct LabChange;
 class ApparatusDialog;
 class FormPages;
 class FormScale;
@@ -73,25 +74,6 @@ public:
     // A file, and the bytes of one as a browser hands them over.
     bool openSessionFile(const QString &path);
     bool openSessionBytes(const QString &fileName, const QByteArray &bytes);
-    // The dialogs those use; tests replace them.
-    struct FileDialogs {
-        // The file to save to, from a suggested path and name filters; "" when cancelled.
-        std::function<QString(const QString &caption, const QString &suggested, const QStringList &filters)>
-            saveFileName;
-        std::function<QString(const QString &caption, const QString &filter)> openFileName;
-        std::function<void(const QString &title, const QString &text)> problem;
-        // Whether an opened session may replace the rows measured so far.
-        std::function<bool(const QString &text)> confirmReplace;
-        std::function<bool(QPrinter &)> choosePrinter;
-    } Dialogs;
-
-    // Unknown sample (Ctrl+Shift+U): the teacher picks a nuclide, or chance
-    // does, and it shows as "X" until revealed. The questions are hooks so
-    // tests can answer them: the id to hide ("" for a random one, nothing to
-    // cancel), and whether to reveal.
-    void toggleUnknownSample();
-    std::function<std::optional<std::string>()> askUnknownSample;
-    std::function<bool()> confirmReveal;
 
     // Starts as a lesson link or the command line asks: the nuclide (or a
     // task's unknown sample), the field, the measuring time, a page open.
@@ -114,12 +96,6 @@ public:
     // page and dialog where it stands, with what is typed in it. In the
     // browser a language not fetched yet comes a moment later.
     void setLanguage(const QString &lang);
-
-signals:
-    // A page opened or closed.
-    void pageShown();
-    // The window speaks the language installed now.
-    void languageShown();
 
 protected:
     bool event(QEvent *e) override;
@@ -176,24 +152,50 @@ private:
     // Shows what moved in the lab: texts, progress, tube colour, label
     // picture, slider steps, the paths; subscribed to ObservedLab::changed.
     void showLab(const lab::Versions &before, const lab::Versions &now);
+    // Shows whatever one announcement of the lab says moved: the language,
+    // the colours, the lab itself, the page open.
+    void showChange(const LabChange &change);
+    // Shows the page the lab has open (none: the apparatus) and puts the
+    // keyboard where a user continues.
+    void showPage(std::optional<PageId> before, std::optional<PageId> now);
     // The kinetic energy, MeV, of the electrons whose path meets the tube at
     // the field set now, in the user's numbers (three significant digits).
     QString tubeEnergyText() const;
 
+    // Unknown sample (Ctrl+Shift+U, or a finger held on "Präparate"): the
+    // teacher picks a nuclide, or chance does, and it shows as "X" until
+    // revealed. Tests may answer the questions in place of the dialogs: the
+    // id to hide ("" for a random one, nothing to cancel), and whether to
+    // reveal.
+    void toggleUnknownSample();
+    std::function<std::optional<std::string>()> askUnknownSample;
+    std::function<bool()> confirmReveal;
     void hideSample(const std::optional<std::string> &id);
     void showCaptions();
     void showLabelText(Label *l, const QRect &design, const QString &text);
     void showFieldPicture();
-    void showLanguage();
+    // Installs the language the lab speaks and shows every text in it.
+    void showLanguage(const QString &lang);
     bool languageEvent(QEvent *e);
     void fetchLanguage(const QString &lang);
     void fitIntoScreen();
     void createShortcuts();
     void createControls();
     QWidget *controlOf(const ControlRow &row);
-    void showColours(const Presentation &before, const Presentation &now);
+    void showColours(ColourProfile profile);
     void connectHandlers();
     void selectNuclide(RadioButton *TForm1Controls::*button);
+    // The dialogs the files use; tests replace them.
+    struct FileDialogs {
+        // The file to save to, from a suggested path and name filters; "" when cancelled.
+        std::function<QString(const QString &caption, const QString &suggested, const QStringList &filters)>
+            saveFileName;
+        std::function<QString(const QString &caption, const QString &filter)> openFileName;
+        std::function<void(const QString &title, const QString &text)> problem;
+        // Whether an opened session may replace the rows measured so far.
+        std::function<bool(const QString &text)> confirmReplace;
+        std::function<bool(QPrinter &)> choosePrinter;
+    } Dialogs;
     // Files (unit1_files.cpp).
     void setUpFiles();
     // The plot's file name is asked for when saving, in the language then.
@@ -204,7 +206,6 @@ private:
     void showNote(const QString &text);
 
     ObservedLab *lab_ = nullptr;
-    QTimer *Timer1 = nullptr;  // the lab's 100 ms tick of a measurement
     CounterClicks *clicks_ = nullptr;  // the counter tube's clicks, heard while the sound is on
     FormScale *scaling_ = nullptr;
     bool fitted_ = false;

@@ -182,7 +182,9 @@ void TForm1::SavePlotClick(QWidget *plot, const QString &name)
         filters << tr("SVG-Grafik (*.svg)");
     filters << tr("PDF-Dokument (*.pdf)");
     saveBytes(tr("Diagramm speichern"), name + QStringLiteral(".png"), filters,
-              [plot](const QString &path) { return dataexport::plotBytes(plot, dataexport::plotFormat(path)); });
+              [this, plot](const QString &path) {
+                  return dataexport::plotBytes(plot, dataexport::plotFormat(path), lab_->presentation().colours);
+              });
 }
 
 void TForm1::PrintClick()

@@ -87,20 +87,22 @@ void TForm1::showFieldPicture()
 
 void TForm1::setLanguage(const QString &lang)
 {
-    if (lang == installedLanguage() || !isProgramLanguage(lang))
+    if (lang == lab_->presentation().language || !isProgramLanguage(lang))
         return;
     if (!languageAvailable(lang)) {
         fetchLanguage(lang);
         return;
     }
-    installLanguage(lang);
-    showLanguage();
+    lab_->setLanguage(lang);
 }
 
-// The toolkit posts the change of language to every window; the window
-// takes it at once, so that it shows the new language in one step.
-void TForm1::showLanguage()
+// The language the lab speaks, installed. The toolkit then posts the change
+// to every window; the window takes it at once, so that it shows the new
+// language in one step.
+void TForm1::showLanguage(const QString &lang)
 {
+    if (installedLanguage() != lang && !installLanguage(lang))
+        return;
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(this, &change);
 }
@@ -120,7 +122,8 @@ bool TForm1::languageEvent(QEvent *e)
     kit::followDefaultLocale(this);
     const bool result = QWidget::event(e);
     showLab(ObservedLab::unseen(), lab_->versions());
-    emit languageShown();
+    // A language installed elsewhere: the lab speaks it too.
+    lab_->setLanguage(shownLanguage_);
     return result;
 }
 

@@ -2,16 +2,15 @@
 // one rule (chooseLanguage in ui/app/language.cpp): a language the link asks
 // for (?lang=) that the program has wins; otherwise the first of the
 // browser's languages, in order, that the program has; with other
-// languages only, English; with none, German.
+// languages only, the rule's `others` (English); with none, its `none`
+// (German). The languages and both answers are the program's (page.facts).
 (function () {
   'use strict';
   const page = window.betaspektrometer = window.betaspektrometer || {};
+  const languages = page.facts.languages;
 
-  // The program's languages, its own German first: the build's one list
-  // (BETA_LANGUAGES in ui/CMakeLists.txt), written into the page when the
-  // site is put together (scripts/web.sh).
-  const listed = document.querySelector('meta[name="betaspektrometer-languages"]').content;
-  const programLanguages = listed.startsWith('@') ? ['de'] : listed.split(',');
+  // The program's languages, its own German first.
+  const programLanguages = languages.list.map((l) => l.code);
 
   // The language a browser's tag names ("de-AT" -> "de", "en_GB" -> "en"),
   // or '' when it names none ("und", "zz", a malformed tag), as Qt reads the
@@ -40,12 +39,13 @@
       if (programLanguages.includes(language)) return language;
       anyLanguage = true;
     }
-    return anyLanguage ? 'en' : 'de';
+    return anyLanguage ? languages.others : languages.none;
   }
 
-  // The link's lang= as the program reads it: the last one it has.
+  // The link's lang= as the program reads it: the last one it takes.
   function askedLanguage() {
-    const asked = new URLSearchParams(location.search).getAll('lang').filter((l) => programLanguages.includes(l));
+    const taken = page.facts.linkParameters.lang.values;
+    const asked = new URLSearchParams(location.search).getAll('lang').filter((l) => taken.includes(l));
     return asked.length ? asked[asked.length - 1] : '';
   }
 
@@ -59,13 +59,15 @@
   page.programLanguages = programLanguages;
   page.chooseLanguage = chooseLanguage;
   page.language = chooseLanguage(askedLanguage(), browserLanguages());
+  // The direction a language's texts run in: 'rtl' or 'ltr'.
+  page.direction = (language) => (languages.list.find((l) => l.code === language) || {}).direction || 'ltr';
 
-  // German and English travel inside the program. Every other language's
-  // texts (the program's and Qt's own) are fetched only when it is chosen,
-  // and for Arabic the font with its letters, cut down to those the program
-  // uses: the first download stays as small as it was. The program takes
-  // them from page.languageFiles.
-  const BUILT_IN = ['de', 'en'];
+  // Some languages travel inside the program (German and English). Every
+  // other language's texts (the program's and Qt's own) are fetched only
+  // when it is chosen, and for Arabic the font with its letters, cut down to
+  // those the program uses: the first download stays as small as it was.
+  // The program takes them from page.languageFiles.
+  const BUILT_IN = languages.list.filter((l) => l.builtIn).map((l) => l.code);
   const build = document.querySelector('meta[name="betaspektrometer-build"]').content;
   const versioned = (file) => (build.startsWith('@') ? file : `${file}?v=${build}`);
   function filesOf(language) {

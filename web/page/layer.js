@@ -164,10 +164,11 @@
   }
 
   let wasRunning = false;
-  // The slider's range and steps and the pages' ids, as the program's
-  // tables give them in its state.
+  // The slider's range and steps, as the program's state gives them.
   let fieldSteps = { small: 1, large: 10, first: 1, last: 1 };
-  let pageIds = {};
+  // The pages' ids by their roles ({ series: 'messreihe', ... }), from the
+  // program's table of them.
+  const pageIds = Object.fromEntries(page.facts.pages.map((p) => [p.role, p.id]));
 
   function update(json) {
     const state = JSON.parse(json);
@@ -192,7 +193,6 @@
     field.min = String(state.positionMin);  // before the value, which the range clamps
     field.max = String(state.positionMax);
     if (document.activeElement !== field || Number(field.value) === state.position) field.value = String(state.position);
-    pageIds = state.pageIds;
     // B and Ek as the value text, and as the description too: not every
     // browser passes a range input's value text on.
     field.setAttribute('aria-valuetext', state.fieldText);

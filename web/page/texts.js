@@ -151,7 +151,7 @@
     page.texts = texts;
     const html = document.documentElement;
     html.lang = language;
-    html.dir = language === 'ar' ? 'rtl' : 'ltr';
+    html.dir = page.direction(language);
     document.title = texts.title;
     const put = (id, text) => { document.getElementById(id).textContent = text; };
     put('title', texts.title);
