@@ -377,23 +377,48 @@ private slots:
         TForm1Test::tick(*form);
         settled();
         QCOMPARE(sent.size(), 4);
+        // Only what moved is sent: a tick moves the counter and the clock,
+        // never the captions or the choices.
+        QVERIFY(sent.back().contains(QStringLiteral("counter")));
+        for (const char *still : {"captions", "nuclides", "times", "apparatus", "position", "page"})
+            QVERIFY2(!sent.back().contains(QLatin1String(still)), still);
         form->openPage(PageId::Series);
         settled();
         QCOMPARE(sent.size(), 5);
         QCOMPARE(sent.back()[QStringLiteral("page")].toString(), QStringLiteral("messreihe"));
+        QVERIFY(sent.back().contains(QStringLiteral("table")));
+        // With the Messreihe open, a tick sends no table.
+        TForm1Test::tick(*form);
+        settled();
+        QCOMPARE(sent.size(), 6);
+        QVERIFY(!sent.back().contains(QStringLiteral("table")));
         // A language switch: the layer reads the window's texts once they
         // are said in the new language.
         form->setLanguage(QStringLiteral("en"));
         form->lab().setField(1200);
         settled();
-        QCOMPARE(sent.size(), 6);
+        QCOMPARE(sent.size(), 7);
         QCOMPARE(sent.back()[QStringLiteral("position")].toInt(), 1200);
         QCOMPARE(sent.back()[QStringLiteral("captions")].toObject()[QStringLiteral("start")].toString(),
                  ui(*form).Button1->text());
+        QVERIFY(sent.back().contains(QStringLiteral("table")));  // its headings are English now
+        form->closePage();
+        settled();
+        QCOMPARE(sent.size(), 8);
+        QVERIFY(sent.back()[QStringLiteral("table")].isNull());  // gone with its page
         form->setLanguage(QStringLiteral("de"));
         settled();
         QCoreApplication::processEvents();
-        QCOMPARE(sent.size(), 7);
+        QCOMPARE(sent.size(), 9);
+        // What the page holds, every push merged in order, is the state.
+        QJsonObject held;
+        for (const QJsonObject &moved : sent)
+            for (auto it = moved.begin(); it != moved.end(); ++it)
+                if (it.value().isNull())
+                    held.remove(it.key());
+                else
+                    held.insert(it.key(), it.value());
+        QCOMPARE(held, AccessibleLayer::state(*form));
     }
 
     void browserLayerFollowsAndCommands()

@@ -249,7 +249,12 @@ try {
   await p3.evaluate(() => {
     const layer = window.betaspektrometer.layer;
     const update = layer.update;
-    layer.update = (json) => { window.sentApparatus = JSON.parse(json).apparatus; update(json); };
+    // The program sends what moved: the apparatus when it moved.
+    layer.update = (json) => {
+      const moved = JSON.parse(json).apparatus;
+      if (moved) window.sentApparatus = moved;
+      update(json);
+    };
   });
   const sent = () => p3.evaluate(() => {
     const a = window.sentApparatus;

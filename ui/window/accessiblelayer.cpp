@@ -112,7 +112,35 @@ QJsonObject apparatusState(const lab::ApparatusSettings &s)
 
 } // namespace
 
-QJsonObject AccessibleLayer::state(TForm1 &f)
+namespace {
+
+// What the layer shows of the open page: on Messreihe and Auswertung the
+// series table, on Auswertung the fit result, on Info and Daten the page's
+// texts. It moves only with the series, the settings, the fit range, the
+// language and the page, never with a tick: follow() keeps it until one of
+// them moves.
+QJsonObject pageState(TForm1 &f, std::optional<PageId> page)
+{
+    const ObservedLab &lab = f.lab();
+    QJsonObject o;
+    if (page == PageId::Series || page == PageId::Analysis) {
+        QJsonArray rows;
+        for (const QStringList &line : kit::seriesTableLines(lab.experiment(), QLocale(), false))
+            rows.append(QJsonArray::fromStringList(line));
+        o.insert(QStringLiteral("table"), rows);
+    }
+    if (page == PageId::Info)
+        o.insert(QStringLiteral("text"), pageTexts(f.infoPage()));
+    if (page == PageId::Data)
+        o.insert(QStringLiteral("text"), pageTexts(f.dataPage()));
+    if (page == PageId::Analysis)
+        o.insert(QStringLiteral("result"), pages::AnalysisPage::resultText(lab.experiment().analysis()));
+    return o;
+}
+
+// Everything else the layer shows: the form's controls and values, the
+// apparatus settings, which page is open.
+QJsonObject formState(TForm1 &f)
 {
     QJsonObject captions{
         {QStringLiteral("layer"), TForm1::tr("Bedienung für Bildschirmleser")},
@@ -169,19 +197,43 @@ QJsonObject AccessibleLayer::state(TForm1 &f)
         {QStringLiteral("page"), page ? pageIdText(*page) : QString()},
         {QStringLiteral("apparatus"), apparatusState(s.apparatus)},
     };
-    if (page == PageId::Series || page == PageId::Analysis) {
-        QJsonArray rows;
-        for (const QStringList &line : kit::seriesTableLines(lab.experiment(), QLocale(), false))
-            rows.append(QJsonArray::fromStringList(line));
-        o.insert(QStringLiteral("table"), rows);
-    }
-    if (page == PageId::Info)
-        o.insert(QStringLiteral("text"), pageTexts(f.infoPage()));
-    if (page == PageId::Data)
-        o.insert(QStringLiteral("text"), pageTexts(f.dataPage()));
-    if (page == PageId::Analysis)
-        o.insert(QStringLiteral("result"), pages::AnalysisPage::resultText(lab.experiment().analysis()));
     return o;
+}
+
+// What the page's part of the state follows (pageState).
+struct PageKey {
+    std::optional<PageId> page;
+    QString language;
+    unsigned series = 0, settings = 0, fitRange = 0;
+};
+
+bool operator==(const PageKey &a, const PageKey &b)
+{
+    return a.page == b.page && a.language == b.language && a.series == b.series && a.settings == b.settings
+           && a.fitRange == b.fitRange;
+}
+
+} // namespace
+
+QJsonObject AccessibleLayer::state(TForm1 &f)
+{
+    QJsonObject o = formState(f);
+    const QJsonObject page = pageState(f, f.shownPage());
+    for (auto it = page.begin(); it != page.end(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+QJsonObject AccessibleLayer::changes(const QJsonObject &before, const QJsonObject &now)
+{
+    QJsonObject moved;
+    for (auto it = now.begin(); it != now.end(); ++it)
+        if (before.value(it.key()) != it.value())
+            moved.insert(it.key(), it.value());
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!now.contains(it.key()))
+            moved.insert(it.key(), QJsonValue::Null);
+    return moved;
 }
 
 bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argument)
@@ -312,19 +364,32 @@ void AccessibleLayer::follow(TForm1 &form, std::function<void(const QByteArray &
     // once the announcement has reached every view, as the next command of
     // the event loop: what the layer reads of the window is then shown, in
     // whatever order the views subscribed. Announcements in between are one
-    // push; nothing is sent when the state is the same as last sent.
+    // push. Only the keys whose values moved are sent, and nothing when
+    // none did; the page's part is built again only when what it shows
+    // moved, so a tick builds and sends the counter and the clock alone.
     struct Pending {
         bool queued = false;
-        QByteArray sent;
+        QJsonObject sent;
+        std::optional<PageKey> pageKey;
+        QJsonObject page;
     };
     const auto pending = std::make_shared<Pending>();
     const auto push = [&form, send = std::move(send), pending] {
         pending->queued = false;
-        const QByteArray json = QJsonDocument(AccessibleLayer::state(form)).toJson(QJsonDocument::Compact);
-        if (json == pending->sent)
+        const lab::Versions v = form.lab().versions();
+        const PageKey key{form.shownPage(), installedLanguage(), v.series, v.settings, v.fitRange};
+        if (pending->pageKey != key) {
+            pending->page = pageState(form, key.page);
+            pending->pageKey = key;
+        }
+        QJsonObject now = formState(form);
+        for (auto it = pending->page.begin(); it != pending->page.end(); ++it)
+            now.insert(it.key(), it.value());
+        const QJsonObject moved = changes(pending->sent, now);
+        if (moved.isEmpty())
             return;
-        pending->sent = json;
-        send(json);
+        pending->sent = now;
+        send(QJsonDocument(moved).toJson(QJsonDocument::Compact));
     };
     QObject::connect(&form.lab(), &ObservedLab::changed, &form, [&form, push, pending] {
         if (pending->queued)

@@ -35,8 +35,13 @@ QJsonObject state(TForm1 &form);
 // does nothing and returns false.
 bool run(TForm1 &form, const QString &command, const QString &argument = {});
 
-// Sends the state (as compact JSON) now and whenever the lab announces a
-// change or a page opens or closes, unless it is the same as last sent.
+// The keys of `now` whose values differ from `before`, and as null the
+// keys `before` has and `now` has not: what the page merges into the state
+// it holds to have `now`.
+QJsonObject changes(const QJsonObject &before, const QJsonObject &now);
+
+// Sends the state (as compact JSON) now, and whenever the lab announces a
+// change what moved of it (changes()), unless nothing did.
 void follow(TForm1 &form, std::function<void(const QByteArray &json)> send);
 
 // In the browser: keeps the page's layer up to date (follow()) and takes

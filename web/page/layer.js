@@ -1,7 +1,9 @@
 // The layer for screen readers: real HTML controls built from the
 // program's state. The program sends its state (captions in its language,
-// values, the open page) whenever it changed, through layer.update(json);
-// the layer's controls send the same commands as the window's controls.
+// values, the open page) once, and then what moved of it, through
+// layer.update(json): the keys whose values moved, and as null the keys
+// that are gone. The layer's controls send the same commands as the
+// window's controls.
 (function () {
   'use strict';
   const page = window.betaspektrometer;
@@ -63,16 +65,16 @@
   }
 
   // The page open over the form (Messreihe, Auswertung, Info, Daten).
-  function updatePage(state, captions) {
+  function updatePage(state, captions, moved) {
     const titles = { [pageIds.series]: captions.series, [pageIds.analysis]: captions.analysis,
                      [pageIds.info]: captions.info, [pageIds.data]: captions.data };
     byId('layer-page-title').textContent = titles[state.page] || state.page;
-    byId('layer-text').replaceChildren(...paragraphs(state.text || []));
+    if ('text' in moved) byId('layer-text').replaceChildren(...paragraphs(state.text || []));
     byId('layer-result').hidden = state.result === undefined;
     byId('layer-result').textContent = state.result ? `${captions.result}: ${state.result}` : '';
     const table = byId('layer-table');
     table.hidden = !state.table;
-    if (state.table) updateTable(table, captions.table, state.table);
+    if (state.table && ('table' in moved || 'captions' in moved)) updateTable(table, captions.table, state.table);
     byId('layer-analysis').hidden = state.page !== pageIds.series;
     byId('layer-analysis').textContent = captions.analysis;
     byId('layer-close').textContent = captions.close;
@@ -170,8 +172,14 @@
   // program's table of them.
   const pageIds = Object.fromEntries(page.facts.pages.map((p) => [p.role, p.id]));
 
+  // The state as the program holds it, with every push merged in.
+  const state = {};
   function update(json) {
-    const state = JSON.parse(json);
+    const moved = JSON.parse(json);
+    for (const [key, value] of Object.entries(moved)) {
+      if (value === null) delete state[key];
+      else state[key] = value;
+    }
     const captions = state.captions;
     layer.hidden = false;
     layer.setAttribute('aria-label', captions.layer);
@@ -208,7 +216,7 @@
     layer.querySelectorAll('#layer-times input, #layer-nuclides input').forEach((input) => { if (!onForm) input.disabled = true; });
     updateApparatus(state.apparatus);
     byId('layer-page').hidden = onForm;
-    if (!onForm) updatePage(state, captions);
+    if (!onForm) updatePage(state, captions, moved);
     // The strip follows what changed: new controls, a control disabled.
     if (layer.classList.contains('focus-strip')) showFocusStrip(document.activeElement);
   }
