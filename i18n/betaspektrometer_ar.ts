@@ -711,16 +711,16 @@
         <translation>رمز المهمة «%1» غير صالح.</translation>
     </message>
     <message>
-        <source>Die Farben „%1“ gibt es nicht; möglich sind classic und projector.</source>
-        <translation>لا توجد ألوان «%1»؛ الممكن: classic أو projector.</translation>
+        <source>Die Farben „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>لا توجد ألوان «%1»؛ الممكن: %2.</translation>
     </message>
     <message>
-        <source>Der Ton „%1“ geht nicht; möglich sind on und off.</source>
-        <translation>الصوت «%1» غير ممكن؛ الممكن: on أو off.</translation>
+        <source>Der Ton „%1“ geht nicht; möglich sind %2.</source>
+        <translation>الصوت «%1» غير ممكن؛ الممكن: %2.</translation>
     </message>
     <message>
-        <source>Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.</source>
-        <translation>لا يوجد جهاز «%1»؛ الممكن: ideal أو real.</translation>
+        <source>Die Apparatur „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>لا يوجد جهاز «%1»؛ الممكن: %2.</translation>
     </message>
     <message>
         <source>Nicht verwendet (unbekannt oder ungültig): %1</source>

@@ -715,16 +715,16 @@
         <translation>Not used (unknown or not valid): %1</translation>
     </message>
     <message>
-        <source>Die Farben „%1“ gibt es nicht; möglich sind classic und projector.</source>
-        <translation>There are no colours “%1”; possible are classic and projector.</translation>
+        <source>Die Farben „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>There are no colours “%1”; possible are %2.</translation>
     </message>
     <message>
-        <source>Der Ton „%1“ geht nicht; möglich sind on und off.</source>
-        <translation>The sound “%1” is not possible; possible are on and off.</translation>
+        <source>Der Ton „%1“ geht nicht; möglich sind %2.</source>
+        <translation>The sound “%1” is not possible; possible are %2.</translation>
     </message>
     <message>
-        <source>Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.</source>
-        <translation>There is no apparatus “%1”; possible are ideal and real.</translation>
+        <source>Die Apparatur „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>There is no apparatus “%1”; possible are %2.</translation>
     </message>
     <message>
         <source>Die Sprache „%1“ gibt es nicht; möglich sind %2.</source>

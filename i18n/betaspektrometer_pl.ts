@@ -711,16 +711,16 @@
         <translation>Kod zadania „%1” jest nieprawidłowy.</translation>
     </message>
     <message>
-        <source>Die Farben „%1“ gibt es nicht; möglich sind classic und projector.</source>
-        <translation>Nie ma kolorów „%1”; dostępne są classic i projector.</translation>
+        <source>Die Farben „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Nie ma kolorów „%1”; dostępne są %2.</translation>
     </message>
     <message>
-        <source>Der Ton „%1“ geht nicht; möglich sind on und off.</source>
-        <translation>Nie ma ustawienia dźwięku „%1”; dostępne są on i off.</translation>
+        <source>Der Ton „%1“ geht nicht; möglich sind %2.</source>
+        <translation>Nie ma ustawienia dźwięku „%1”; dostępne są %2.</translation>
     </message>
     <message>
-        <source>Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.</source>
-        <translation>Nie ma układu pomiarowego „%1”; dostępne są ideal i real.</translation>
+        <source>Die Apparatur „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Nie ma układu pomiarowego „%1”; dostępne są %2.</translation>
     </message>
     <message>
         <source>Nicht verwendet (unbekannt oder ungültig): %1</source>

@@ -711,16 +711,16 @@
         <translation>Недопустимый код задания «%1».</translation>
     </message>
     <message>
-        <source>Die Farben „%1“ gibt es nicht; möglich sind classic und projector.</source>
-        <translation>Неизвестные цвета «%1»; допустимые значения: classic и projector.</translation>
+        <source>Die Farben „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Неизвестные цвета «%1»; допустимые значения: %2.</translation>
     </message>
     <message>
-        <source>Der Ton „%1“ geht nicht; möglich sind on und off.</source>
-        <translation>Недопустимое значение звука «%1»; допустимые значения: on и off.</translation>
+        <source>Der Ton „%1“ geht nicht; möglich sind %2.</source>
+        <translation>Недопустимое значение звука «%1»; допустимые значения: %2.</translation>
     </message>
     <message>
-        <source>Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.</source>
-        <translation>Неизвестная установка «%1»; допустимые значения: ideal и real.</translation>
+        <source>Die Apparatur „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Неизвестная установка «%1»; допустимые значения: %2.</translation>
     </message>
     <message>
         <source>Nicht verwendet (unbekannt oder ungültig): %1</source>

@@ -711,16 +711,16 @@
         <translation>“%1” görev kodu geçersiz.</translation>
     </message>
     <message>
-        <source>Die Farben „%1“ gibt es nicht; möglich sind classic und projector.</source>
-        <translation>“%1” adında renkler yok; geçerli değerler: classic ve projector.</translation>
+        <source>Die Farben „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>“%1” adında renkler yok; geçerli değerler: %2.</translation>
     </message>
     <message>
-        <source>Der Ton „%1“ geht nicht; möglich sind on und off.</source>
-        <translation>“%1” ses ayarı geçersiz; geçerli değerler: on ve off.</translation>
+        <source>Der Ton „%1“ geht nicht; möglich sind %2.</source>
+        <translation>“%1” ses ayarı geçersiz; geçerli değerler: %2.</translation>
     </message>
     <message>
-        <source>Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.</source>
-        <translation>“%1” adında bir düzenek yok; geçerli değerler: ideal ve real.</translation>
+        <source>Die Apparatur „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>“%1” adında bir düzenek yok; geçerli değerler: %2.</translation>
     </message>
     <message>
         <source>Nicht verwendet (unbekannt oder ungültig): %1</source>

@@ -711,16 +711,16 @@
         <translation>Код завдання «%1» недійсний.</translation>
     </message>
     <message>
-        <source>Die Farben „%1“ gibt es nicht; möglich sind classic und projector.</source>
-        <translation>Кольорів «%1» немає; можливі classic та projector.</translation>
+        <source>Die Farben „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Кольорів «%1» немає; можливі %2.</translation>
     </message>
     <message>
-        <source>Der Ton „%1“ geht nicht; möglich sind on und off.</source>
-        <translation>Звук «%1» неможливий; можливі on та off.</translation>
+        <source>Der Ton „%1“ geht nicht; möglich sind %2.</source>
+        <translation>Звук «%1» неможливий; можливі %2.</translation>
     </message>
     <message>
-        <source>Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.</source>
-        <translation>Установки «%1» немає; можливі ideal та real.</translation>
+        <source>Die Apparatur „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Установки «%1» немає; можливі %2.</translation>
     </message>
     <message>
         <source>Nicht verwendet (unbekannt oder ungültig): %1</source>

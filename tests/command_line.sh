@@ -72,10 +72,10 @@ case_ "--position not a number" 2 "" "^betaspektrometer: Die Stellung „12a“"
 case_ "--time 7"               2 "" "^betaspektrometer: Die Messzeit „7“ gibt es nicht; möglich sind 5, 10, 15, 20 \(Sekunden\)\." --time 7
 case_ "--time without a value" 2 "" "^betaspektrometer: .*--time" --time
 case_ "good lesson values"     2 "" "^Kein Bildschirm gefunden" --nuclide kr-85 --position 3200 --time 20
-case_ "--colors pink"          2 "" "^betaspektrometer: Die Farben „pink“ gibt es nicht; möglich sind classic und projector\. Mehr mit --help\.\$" --colors pink
-case_ "--sound loud, English"  2 "" "^betaspektrometer: .*“loud”.*on and off\. See --help\.\$" --lang en --sound loud
+case_ "--colors pink"          2 "" "^betaspektrometer: Die Farben „pink“ gibt es nicht; möglich sind classic, projector\. Mehr mit --help\.\$" --colors pink
+case_ "--sound loud, English"  2 "" "^betaspektrometer: .*“loud”.*on, off\. See --help\.\$" --lang en --sound loud
 case_ "good colours and sound" 2 "" "^Kein Bildschirm gefunden" --colors projector --sound on
-case_ "--apparatus perfect"    2 "" "^betaspektrometer: Die Apparatur „perfect“ gibt es nicht; möglich sind ideal und real\. Mehr mit --help\.\$" --apparatus perfect
+case_ "--apparatus perfect"    2 "" "^betaspektrometer: Die Apparatur „perfect“ gibt es nicht; möglich sind ideal, real\. Mehr mit --help\.\$" --apparatus perfect
 case_ "--apparatus real"       2 "" "^Kein Bildschirm gefunden" --apparatus real
 case_ "--help lists colours and sound" 0 "--colors <classic\|projector>.*" "" --help
 # --help wins over what else is wrong, as the user asked for help.

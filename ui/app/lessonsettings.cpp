@@ -138,11 +138,25 @@ QString apparatusId(lab::ApparatusKind kind)
     return kind == lab::ApparatusKind::Real ? QStringLiteral("real") : QStringLiteral("ideal");
 }
 
+constexpr bool SoundSettings[] = {true, false};
+constexpr lab::ApparatusKind ApparatusKinds[] = {lab::ApparatusKind::Ideal, lab::ApparatusKind::Real};
+
+// A setting's values as a link writes them, for a message: "on, off".
+template<typename Values, typename Id>
+QString idsOf(const Values &values, Id id)
+{
+    QStringList ids;
+    for (const auto &value : values)
+        ids << id(value);
+    return ids.join(QStringLiteral(", "));
+}
+
 QString readColours(const QString &text, LessonSettings &into)
 {
     const std::optional<ColourProfile> profile = colourProfileById(text);
     if (!profile)
-        return QCoreApplication::translate("LessonSettings", "Die Farben „%1“ gibt es nicht; möglich sind classic und projector.").arg(text);
+        return QCoreApplication::translate("LessonSettings", "Die Farben „%1“ gibt es nicht; möglich sind %2.")
+            .arg(text, idsOf(ColourProfiles, colourProfileId));
     into.colours = profile;
     return {};
 }
@@ -150,29 +164,31 @@ QString readColours(const QString &text, LessonSettings &into)
 QString readSound(const QString &text, LessonSettings &into)
 {
     const QString t = text.trimmed().toLower();
-    for (const bool on : {false, true})
+    for (const bool on : SoundSettings)
         if (t == soundId(on)) {
             into.sound = on;
             return {};
         }
-    return QCoreApplication::translate("LessonSettings", "Der Ton „%1“ geht nicht; möglich sind on und off.").arg(text);
+    return QCoreApplication::translate("LessonSettings", "Der Ton „%1“ geht nicht; möglich sind %2.")
+        .arg(text, idsOf(SoundSettings, soundId));
 }
 
 QString readApparatus(const QString &text, LessonSettings &into)
 {
     const QString t = text.trimmed().toLower();
-    for (const lab::ApparatusKind kind : {lab::ApparatusKind::Ideal, lab::ApparatusKind::Real})
+    for (const lab::ApparatusKind kind : ApparatusKinds)
         if (t == apparatusId(kind)) {
             into.apparatus = kind;
             return {};
         }
-    return QCoreApplication::translate("LessonSettings", "Die Apparatur „%1“ gibt es nicht; möglich sind ideal und real.").arg(text);
+    return QCoreApplication::translate("LessonSettings", "Die Apparatur „%1“ gibt es nicht; möglich sind %2.")
+        .arg(text, idsOf(ApparatusKinds, apparatusId));
 }
 
 const QList<LinkParameter> &linkParameters()
 {
     static const QList<LinkParameter> parameters = [] {
-        QStringList nuclides, times, pages, colours;
+        QStringList nuclides, times, pages, colours, sounds, apparatus;
         for (const model::NuclideParameters &n : model::Nuclides)
             nuclides << QString::fromLatin1(n.id);
         for (const lab::MeasuringTime &t : lab::MeasuringTimes)
@@ -181,6 +197,10 @@ const QList<LinkParameter> &linkParameters()
             pages << QString::fromLatin1(p.id);
         for (const ColourProfile p : ColourProfiles)
             colours << colourProfileId(p);
+        for (const bool on : SoundSettings)
+            sounds << soundId(on);
+        for (const lab::ApparatusKind kind : ApparatusKinds)
+            apparatus << apparatusId(kind);
         return QList<LinkParameter>{
             {"lang", readLanguage, programLanguages(), 0, 0, {}, 0},
             {"nuclide", readNuclide, nuclides, 0, 0, {}, 0},
@@ -189,8 +209,8 @@ const QList<LinkParameter> &linkParameters()
             {"page", readPage, pages, 0, 0, {}, 0},
             {"task", readTask, {}, 0, 0, QString::fromLatin1(CodeLetters), CodeLength},
             {"colors", readColours, colours, 0, 0, {}, 0},
-            {"sound", readSound, {soundId(true), soundId(false)}, 0, 0, {}, 0},
-            {"apparatus", readApparatus, {apparatusId(lab::ApparatusKind::Ideal), apparatusId(lab::ApparatusKind::Real)}, 0, 0, {}, 0},
+            {"sound", readSound, sounds, 0, 0, {}, 0},
+            {"apparatus", readApparatus, apparatus, 0, 0, {}, 0},
         };
     }();
     return parameters;
