@@ -168,11 +168,14 @@ mkdir -p "$site/i18n" "$site/fonts"
 for lang in $(fact '" ".join(l["code"] for l in f["languages"]["list"] if not l["builtIn"])'); do
   cp "$out/ui/betaspektrometer_$lang.qm" "$qt_translations/qtbase_$lang.qm" "$site/i18n/"
 done
-arabic="$(python3 "$root/scripts/used_letters.py" --range 0600-06FF,FB50-FDFF,FE70-FEFF "$root/i18n/betaspektrometer_ar.ts" "$out/qt-texts/qtbase_ar.ts")"
-for style in Regular Bold; do
-  pyftsubset "/usr/share/fonts/truetype/noto/NotoSansArabicUI-$style.ttf" --unicodes="$arabic" \
-    --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
-    --output-file="$site/fonts/NotoSansArabicUI-$style.ttf"
+for lang in $(fact '" ".join(l["code"] for l in f["languages"]["list"] if l["fonts"])'); do
+  letters="$(python3 "$root/scripts/used_letters.py" --range "$(fact "next(l['fontLetters'] for l in f['languages']['list'] if l['code'] == '$lang')")" \
+    "$root/i18n/betaspektrometer_$lang.ts" "$out/qt-texts/qtbase_$lang.ts")"
+  for font in $(fact "' '.join(next(l['fonts'] for l in f['languages']['list'] if l['code'] == '$lang'))"); do
+    pyftsubset "/usr/share/fonts/truetype/noto/$font" --unicodes="$letters" \
+      --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline --drop-tables+=FFTM \
+      --output-file="$site/fonts/$font"
+  done
 done
 # The page speaks the language the program will choose, and has its own
 # texts for each of the program's languages.

@@ -39,6 +39,8 @@ QJsonObject languages()
             {QStringLiteral("name"), languageOwnName(code)},
             {QStringLiteral("direction"), languageDirection(code) == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr")},
             {QStringLiteral("builtIn"), browserProgramLanguages().contains(code)},
+            {QStringLiteral("fonts"), QJsonArray::fromStringList(languageFontFiles(code))},
+            {QStringLiteral("fontLetters"), languageFontLetters(code)},
         });
     // The rule (chooseLanguage): a language asked for that the program has;
     // else the first of the user's languages it has; else `others` when the

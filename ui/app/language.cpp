@@ -57,6 +57,11 @@ struct LanguageLocale {
     QLocale::Territory territory;
     const char *ownName;
     Qt::LayoutDirection direction;
+    // For a script the captions' font (Liberation Sans) lacks: the sans
+    // serif whose letters stand in (Debian's fonts-noto), and the Unicode
+    // ranges of that script, which the browser's copy of the font keeps.
+    const char *scriptFont = nullptr;
+    const char *scriptLetters = nullptr;
 };
 
 // Each language's numbers where the system's locale is of another language,
@@ -67,7 +72,8 @@ constexpr LanguageLocale Locales[] = {
     {"de", QLocale::German, QLocale::Germany, "Deutsch", Qt::LeftToRight},
     {"en", QLocale::English, QLocale::UnitedKingdom, "English", Qt::LeftToRight},
     {"tr", QLocale::Turkish, QLocale::Turkey, "Türkçe", Qt::LeftToRight},
-    {"ar", QLocale::Arabic, QLocale::UnitedArabEmirates, "العربية", Qt::RightToLeft},
+    {"ar", QLocale::Arabic, QLocale::UnitedArabEmirates, "العربية", Qt::RightToLeft,
+     "Noto Sans Arabic UI", "0600-06FF,FB50-FDFF,FE70-FEFF"},
     {"uk", QLocale::Ukrainian, QLocale::Ukraine, "Українська", Qt::LeftToRight},
     {"ru", QLocale::Russian, QLocale::Russia, "Русский", Qt::LeftToRight},
     {"pl", QLocale::Polish, QLocale::Poland, "Polski", Qt::LeftToRight},
@@ -217,11 +223,29 @@ Qt::LayoutDirection languageDirection(const QString &lang)
     return l ? l->direction : Qt::LeftToRight;
 }
 
+QStringList languageFontFiles(const QString &lang)
+{
+    const LanguageLocale *l = localeOf(lang);
+    if (!l || !l->scriptFont)
+        return {};
+    const QString stem = QString::fromLatin1(l->scriptFont).remove(QLatin1Char(' '));
+    return {stem + QLatin1String("-Regular.ttf"), stem + QLatin1String("-Bold.ttf")};
+}
+
+QString languageFontLetters(const QString &lang)
+{
+    const LanguageLocale *l = localeOf(lang);
+    return l && l->scriptLetters ? QString::fromLatin1(l->scriptLetters) : QString();
+}
+
 void useFontFallbacks()
 {
-    // The captions' font has no Arabic letters: they come from a sans serif
-    // of the same weight and height, never from whatever else is installed.
-    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic UI"));
+    // The captions' font lacks some scripts (Arabic): their letters come
+    // from a sans serif of the same weight and height, never from whatever
+    // else is installed.
+    for (const LanguageLocale &l : Locales)
+        if (l.scriptFont)
+            QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QString::fromLatin1(l.scriptFont));
 }
 
 QString installedLanguage()

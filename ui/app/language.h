@@ -78,6 +78,13 @@ QString languageOwnName(const QString &lang);
 // The direction a language's texts run in: right to left for Arabic.
 Qt::LayoutDirection languageDirection(const QString &lang);
 
+// The font files a language's script needs beyond the captions' font, as
+// Debian's fonts-noto names them ("NotoSansArabicUI-Regular.ttf", "…-Bold.ttf"),
+// and that script's Unicode ranges ("0600-06FF,…"); none for Latin and
+// Cyrillic. The browser's page fetches them when the language is chosen.
+QStringList languageFontFiles(const QString &lang);
+QString languageFontLetters(const QString &lang);
+
 // Letters the captions' font lacks (Arabic) come from a matching sans serif.
 // Call once after the QApplication exists.
 void useFontFallbacks();

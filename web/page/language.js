@@ -73,7 +73,8 @@
   function filesOf(language) {
     if (BUILT_IN.includes(language) || !programLanguages.includes(language)) return [];
     const files = [`i18n/betaspektrometer_${language}.qm`, `i18n/qtbase_${language}.qm`];
-    if (language === 'ar') files.push('fonts/NotoSansArabicUI-Regular.ttf', 'fonts/NotoSansArabicUI-Bold.ttf');
+    const entry = languages.list.find((l) => l.code === language);
+    files.push(...entry.fonts.map((font) => `fonts/${font}`));
     return files;
   }
   page.languageFiles = {};
