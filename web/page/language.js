@@ -78,8 +78,10 @@
     return files;
   }
   page.languageFiles = {};
+  // The one file carries them inside itself (page.embedded, web/onefile/files.js).
+  const get = (file) => (page.embedded && page.embedded.has(file) ? page.embedded.response(file) : fetch(versioned(file)));
   page.fetchLanguage = function (language) {
-    return Promise.all(filesOf(language).map((file) => fetch(versioned(file)).then((response) => {
+    return Promise.all(filesOf(language).map((file) => get(file).then((response) => {
       if (!response.ok) throw new Error(`${file}: ${response.status}`);
       return response.arrayBuffer();
     }).then((bytes) => { page.languageFiles[file.split('/').pop()] = new Uint8Array(bytes); })));

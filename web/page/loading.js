@@ -46,15 +46,18 @@
   }
 
   // The loader's requests for the program's files get the build's name, so
-  // that a cache never mixes two builds. A failure is remembered to say why.
+  // that a cache never mixes two builds; the one file answers them from the
+  // bytes it carries (page.embedded, web/onefile/files.js). A failure is
+  // remembered to say why.
   let failure = null;
   const plainFetch = window.fetch.bind(window);
   window.fetch = function (input, init) {
     const address = input instanceof Request ? input.url : String(input);
     const file = address.split('?')[0].split('/').pop();
     if (!PROGRAM_FILES.includes(file)) return plainFetch(input, init);
+    const embedded = !!page.embedded && page.embedded.has(file);
     const versioned = page.built ? address + (address.includes('?') ? '&' : '?') + 'v=' + page.build : address;
-    return plainFetch(versioned, init).then((response) => {
+    return (embedded ? page.embedded.response(file) : plainFetch(versioned, init)).then((response) => {
       if (!response.ok) {
         failure = { file, status: `${response.status} ${response.statusText}`.trim() };
         return response;
@@ -63,7 +66,7 @@
         return response;
       return counted(response);
     }, (error) => {
-      failure = { file, offline: true };
+      failure = embedded ? null : { file, offline: true };
       throw error;
     });
   };
@@ -72,6 +75,7 @@
     message = String(message);
     if (message.includes('WebAssembly is not supported')) return page.texts.noWasm;
     if (message.includes('WebGL is not supported')) return page.texts.noWebGL;
+    if (message.includes('DecompressionStream is not supported')) return page.texts.noDecompression;
     if (failure && failure.offline) return page.texts.offline;
     if (failure && failure.status) return page.texts.missing(failure.file, failure.status);
     return page.texts.failed + message;

@@ -9,7 +9,9 @@
   const WORKER_WAIT_MS = 5000;
 
   page.offlineCacheReady = async function () {
-    if (!page.built || !('serviceWorker' in navigator)) return;
+    // The one file carries its files inside itself: it needs no worker, and
+    // the site's worker is not beside it.
+    if (!page.built || page.embedded || !('serviceWorker' in navigator)) return;
     const script = 'sw.js?v=' + page.build;
     const ours = () => !!navigator.serviceWorker.controller
       && navigator.serviceWorker.controller.scriptURL.endsWith(script);
