@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program for the browser into build-web/site/ and serves it on
+# Builds the program for the browser into build-web/site/ and as one HTML
+# file, build-web/onefile/betaspektrometer.html, and serves the site on
 # http://127.0.0.1:8080/ (not with --build-only).
 # Qt for the browser is built once from Debian's qtbase sources into a cache
 # outside the repository (BETA_WEB_CACHE, default ~/.cache/betaspektrometer-web),
@@ -28,6 +29,7 @@ packages=(
   fonttools                         # the fonts cut down to the characters the program uses
   librsvg2-bin                      # the icon as PNG for tablets' home screens
   brotli                            # pre-compressed copies of the site's files
+  zopfli                            # the one file's gzip streams, 4 % smaller than gzip -9
   g++ libgl-dev qt6-multimedia-dev qt6-tools-dev  # the program's tables built for this machine (shared-facts.json)
 )
 . "$root/scripts/packages.sh"
@@ -207,6 +209,20 @@ for f in betaspektrometer.wasm betaspektrometer.js qtloader.js $(cd "$site" && l
   brotli -q 11 -k -f "$site/$f"
 done
 echo "== Built: $site (build $build; .wasm $wasm_bytes bytes, $(stat -c %s "$site/betaspektrometer.wasm.gz") gzipped, $(stat -c %s "$site/betaspektrometer.wasm.br") brotli)"
+
+# The whole program as one HTML file, for a double-click from a disk: the
+# site's page with its scripts inline and the program's and the languages'
+# files inside it (scripts/onefile.py). The languages and their fonts are
+# the shared facts'.
+embedded=(betaspektrometer.wasm betaspektrometer.js)
+for lang in $(fact '" ".join(l["code"] for l in f["languages"]["list"] if not l["builtIn"])'); do
+  embedded+=("i18n/betaspektrometer_$lang.qm" "i18n/qtbase_$lang.qm")
+done
+for font in $(fact '" ".join(font for l in f["languages"]["list"] for font in l["fonts"])'); do
+  embedded+=("fonts/$font")
+done
+python3 "$root/scripts/onefile.py" --site "$site" --out "$out/onefile/betaspektrometer.html" \
+  --files-script "$root/web/onefile/files.js" --limit 6000000 "${embedded[@]}"
 
 if ((build_only)); then exit 0; fi
 echo "Die Seite ist unter http://127.0.0.1:8080/ erreichbar (Strg+C beendet den Server)."
