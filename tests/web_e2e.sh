@@ -8,8 +8,10 @@
 # the progress bar and the offline cache in Chromium, tests/web/a11y_test.mjs
 # the layer of HTML controls for screen readers, tests/web/language_test.mjs
 # that the page reads the native build's shared-facts.json (beside
-# NATIVE_PROGRAM) and speaks the language the program chooses, and
-# tests/web/sound_test.mjs the counter tube's clicks with Web Audio.
+# NATIVE_PROGRAM) and speaks the language the program chooses,
+# tests/web/sound_test.mjs the counter tube's clicks with Web Audio, and
+# tests/web/onefile_test.mjs the program as one HTML file (beside SITE_DIR,
+# in onefile/) opened from file:// in the three engines.
 # Usage: web_e2e.sh NATIVE_PROGRAM SITE_DIR WORK_DIR
 set -uo pipefail
 prog="$1" site="$2" work="$3"
@@ -117,6 +119,22 @@ record "firefox (languages)" $?
 echo "== sound"
 node sound_test.mjs --site "$site"
 record "chromium (sound)" $?
+# The whole program as one HTML file, opened from the disk with no server,
+# in each engine; it is the site's sibling.
+echo "== one file"
+onefile="$(dirname "$site")/onefile/betaspektrometer.html"
+session="$here/../fuzz/corpus/saved.betaspek"
+if [ -f "$onefile" ]; then
+  node onefile_test.mjs --file "$onefile" --ref "$work" --out "$work/onefile" --session "$session" --browser chromium
+  record "chromium (one file)" $?
+  beta_xvfb_run node onefile_test.mjs --file "$onefile" --ref "$work" --out "$work/onefile" --session "$session" --browser firefox
+  record "firefox (one file)" $?
+  beta_xvfb_run node onefile_test.mjs --file "$onefile" --ref "$work" --out "$work/onefile" --session "$session" --browser webkit
+  record "webkit (one file)" $?
+else
+  echo "FAIL: $onefile is missing (scripts/web.sh --build-only writes it)"
+  record "one file" 1
+fi
 echo "== Browser tests"
 printf '%s\n' "${summary[@]}"
 exit "$rc"

@@ -1,8 +1,10 @@
 // What the browser tests share: their checks and summary, pixel comparisons
-// with ImageMagick, and a static server for the site on 127.0.0.1.
-import { execFileSync } from 'node:child_process';
+// with ImageMagick, a static server for the site on 127.0.0.1, and WebKit
+// driven through WebKitWebDriver.
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import path from 'node:path';
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -66,3 +68,57 @@ export async function serveSite(site, delay = () => 0) {
 // Headless Chromium with software WebGL, in German unless told otherwise.
 export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run',
                               '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+// WebKit's MiniBrowser driven by WebKitWebDriver over plain WebDriver HTTP
+// requests (needs a display). `env` is the browser's environment (its
+// language). Resolves to { wd, run, screenshot, fitViewport, quit }, or
+// throws when WebKit cannot be driven here.
+export async function startWebKit(env = {}) {
+  const port = await new Promise((resolve) => {
+    const s = net.createServer();
+    s.listen(0, '127.0.0.1', () => { const p = s.address().port; s.close(() => resolve(p)); });
+  });
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore', env: { ...process.env, ...env } });
+  const base = `http://127.0.0.1:${port}`;
+  async function request(method, route, body) {
+    const response = await fetch(base + route, {
+      method, headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const data = await response.json();
+    if (!response.ok) throw new Error(`${method} ${route}: ${JSON.stringify(data.value).slice(0, 300)}`);
+    return data.value;
+  }
+  let session;
+  try {
+    for (let i = 0; ; i++) {
+      try { await request('GET', '/status'); break; } catch (e) { if (i > 100) throw e; await sleep(100); }
+    }
+    session = (await request('POST', '/session', { capabilities: { alwaysMatch: {
+      'webkitgtk:browserOptions': { binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'] } } } })).sessionId;
+  } catch (e) {
+    driver.kill();
+    throw e;
+  }
+  const wd = (method, route, body) => request(method, `/session/${session}${route}`, body);
+  const run = (script, ...scriptArgs) => wd('POST', '/execute/sync', { script, args: scriptArgs });
+  return {
+    wd,
+    run,
+    screenshot: async (file) => fs.writeFileSync(file, Buffer.from(await wd('GET', '/screenshot'), 'base64')),
+    // The page's viewport at exactly width x height: the window grown by
+    // what its frame takes.
+    async fitViewport(width, height) {
+      let rect = await wd('POST', '/window/rect', { width: width + 100, height: height + 200 });
+      for (let i = 0; i < 5; i++) {
+        const inner = await run('return [window.innerWidth, window.innerHeight];');
+        if (inner[0] === width && inner[1] === height) return true;
+        rect = await wd('POST', '/window/rect', { width: rect.width + width - inner[0], height: rect.height + height - inner[1] });
+      }
+      return false;
+    },
+    async quit() {
+      try { await request('DELETE', `/session/${session}`); } catch { /* the browser is gone anyway */ }
+      driver.kill();
+    },
+  };
+}

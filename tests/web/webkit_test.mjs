@@ -8,17 +8,14 @@
 // Usage: node webkit_test.mjs --site DIR --ref DIR --out DIR
 // Prints one line per check; exit code 1 when any failed, 77 when WebKit
 // cannot be driven here.
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import path from 'node:path';
-import { args, blank, check, diffPixels, serveSite, sleep, summary } from './common.mjs';
+import { args, blank, check, diffPixels, serveSite, sleep, startWebKit, summary } from './common.mjs';
 
 const site = path.resolve(args.site);
 const ref = path.resolve(args.ref);
 const out = path.resolve(args.out);
 fs.mkdirSync(out, { recursive: true });
-const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // Form coordinates of what is checked (see browser_test.mjs).
 const FORM = { width: 1025, height: 705 };
@@ -45,61 +42,28 @@ const AT = {
 const { server, url } = await serveSite(site);
 
 // --- WebDriver -----------------------------------------------------------------------
-const freePort = () => new Promise((resolve) => {
-  const s = net.createServer();
-  s.listen(0, '127.0.0.1', () => { const p = s.address().port; s.close(() => resolve(p)); });
-});
-const driverPort = await freePort();
 // A German user: WebKit takes the page's language from the environment.
-const driver = spawn('WebKitWebDriver', [`--port=${driverPort}`],
-                     { stdio: 'ignore', env: { ...process.env, LANG: 'de_DE.UTF-8', LANGUAGE: 'de_DE:de' } });
-const base = `http://127.0.0.1:${driverPort}`;
-async function wd(method, route, body) {
-  const response = await fetch(base + route, {
-    method, headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const data = await response.json();
-  if (!response.ok) throw new Error(`${method} ${route}: ${JSON.stringify(data.value).slice(0, 300)}`);
-  return data.value;
+let webkit;
+try {
+  webkit = await startWebKit({ LANG: 'de_DE.UTF-8', LANGUAGE: 'de_DE:de' });
+} catch (e) {
+  console.log(`SKIP: WebKit cannot be driven here: ${String(e.message).split('\n')[0]}`);
+  server.close();
+  process.exit(77);
 }
-let session;
 async function quit(code) {
-  try { if (session) await wd('DELETE', `/session/${session}`); } catch { /* the browser is gone anyway */ }
-  driver.kill();
+  await webkit.quit();
   server.close();
   process.exit(code);
 }
-try {
-  for (let i = 0; ; i++) {
-    try { await wd('GET', '/status'); break; } catch (e) { if (i > 100) throw e; await sleep(100); }
-  }
-  session = (await wd('POST', '/session', { capabilities: { alwaysMatch: {
-    'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } } } })).sessionId;
-} catch (e) {
-  console.log(`SKIP: WebKit cannot be driven here: ${String(e.message).split('\n')[0]}`);
-  await quit(77);
-}
-const S = (route) => `/session/${session}${route}`;
-const run = (script, ...scriptArgs) => wd('POST', S('/execute/sync'), { script, args: scriptArgs });
-
-// The page's viewport at exactly the form's size, so that the form is drawn
-// at its classic size: the window is grown by what its frame takes.
-async function fitViewport() {
-  let rect = await wd('POST', S('/window/rect'), { width: FORM.width + 100, height: FORM.height + 200 });
-  for (let i = 0; i < 5; i++) {
-    const inner = await run('return [window.innerWidth, window.innerHeight];');
-    if (inner[0] === FORM.width && inner[1] === FORM.height) return true;
-    rect = await wd('POST', S('/window/rect'), { width: rect.width + FORM.width - inner[0],
-                                                 height: rect.height + FORM.height - inner[1] });
-  }
-  return false;
-}
+const { run, wd } = webkit;
+const fitViewport = () => webkit.fitViewport(FORM.width, FORM.height);
 
 let shots = 0;
 async function shot(name) {
   const file = path.join(out, `webkit_${String(++shots).padStart(2, '0')}_${name}.png`);
   for (let i = 0; i < 10; i++) {
-    fs.writeFileSync(file, Buffer.from(await wd('GET', S('/screenshot')), 'base64'));
+    await webkit.screenshot(file);
     if (!blank(file)) break;
     await sleep(100);
   }
@@ -117,7 +81,7 @@ async function waitEqual(name, rect, reference, ms = 3000) {
   return diff;
 }
 async function click(p) {
-  await wd('POST', S('/actions'), { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+  await wd('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
     actions: [{ type: 'pointerMove', x: Math.round(p.x), y: Math.round(p.y), origin: 'viewport' },
               { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 30 }, { type: 'pointerUp', button: 0 }] }] });
 }
@@ -125,14 +89,14 @@ const KEY = { End: '\uE010', Home: '\uE011', PageDown: '\uE00F' };
 async function keys(...names) {
   const actions = [];
   for (const k of names) actions.push({ type: 'keyDown', value: KEY[k] }, { type: 'keyUp', value: KEY[k] });
-  await wd('POST', S('/actions'), { actions: [{ type: 'key', id: 'keyboard', actions }] });
+  await wd('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
 }
 
 try {
   check('the viewport has the form\'s size (1025x705)', await fitViewport(),
         JSON.stringify(await run('return [window.innerWidth, window.innerHeight];')));
   const loadStarted = Date.now();
-  await wd('POST', S('/url'), { url });
+  await wd('POST', '/url', { url });
   const german = await run('return [navigator.language, document.getElementById("status").textContent];');
   check('a German browser: the page\'s loading message in German', german[1].includes('Das Programm wird geladen'),
         JSON.stringify(german));
@@ -194,7 +158,7 @@ try {
   // Every language by its link: the program starts in it, Arabic right to
   // left, and only Arabic fetches the font with its letters.
   for (const language of ['de', 'en', 'tr', 'ar', 'uk', 'ru', 'pl']) {
-    await wd('POST', S('/url'), { url: `${url}?lang=${language}` });
+    await wd('POST', '/url', { url: `${url}?lang=${language}` });
     let shown = null;
     for (const until = Date.now() + 60000; Date.now() < until && !shown; await sleep(200))
       shown = await run(`const layer = document.getElementById('layer');

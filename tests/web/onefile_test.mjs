@@ -1,0 +1,261 @@
+// The whole program as one HTML file (build-web/onefile/betaspektrometer.html),
+// opened as a teacher opens it from a disk: from file://, with no server
+// running, in one engine (Chromium headless, Firefox ESR with a window, or
+// WebKit's MiniBrowser through WebKitWebDriver; Firefox and WebKit need a
+// display). In each: the program starts with the native program's picture
+// (tests/web_e2e.sh makes the reference shots), and starts in Arabic and in
+// Ukrainian by the link's lang=, from the languages inside the file. In
+// Chromium also: no request leaves the page for anything but the file itself
+// (file:, data:, blob:); a session file is opened and the series saved as
+// CSV, both through the "Datei" menu; projector colours, the real apparatus
+// and the sound by the link; served over http it asks for nothing but
+// itself and registers no service worker; and a browser without DecompressionStream is told why
+// the program cannot start, in the page's language.
+//
+// Usage: node onefile_test.mjs --file HTML --ref DIR --out DIR --session FILE [--browser chromium|firefox|webkit]
+// Prints one line per check; exit code 1 when any failed, 77 when the
+// browser cannot be driven here.
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+import { args, blank, check, CHROMIUM_ARGS, diffPixels, serveSite, sleep, startWebKit, summary } from './common.mjs';
+
+const file = path.resolve(args.file);
+const ref = path.resolve(args.ref);
+const out = path.resolve(args.out);
+const browserName = args.browser || 'chromium';
+fs.mkdirSync(out, { recursive: true });
+const fileUrl = pathToFileURL(file).href;
+
+// Form coordinates (see browser_test.mjs); the viewport has the form's size.
+const FORM = { width: 1025, height: 705 };
+const AT = {
+  form: { x: 0, y: 0, width: 1025, height: 705 },
+  field: { x: 8, y: 8, width: 500, height: 500 },
+  slider: { x: 688, y: 300, width: 285, height: 12 },
+  start: { x: 783, y: 88 },
+  series: { x: 679, y: 672 },
+  seriesFile: { x: 491, y: 606 },
+};
+const GERMAN_TITLE = 'Magnetfeldspektrometer für Betastrahlung';
+
+// --- the engine: a page to open, read and photograph -------------------------------
+let engine;
+try {
+  if (browserName === 'webkit') {
+    const webkit = await startWebKit({ LANG: 'de_DE.UTF-8', LANGUAGE: 'de_DE:de' });
+    engine = {
+      open: (url) => webkit.wd('POST', '/url', { url }),
+      read: (expression) => webkit.run(`return (${expression});`),
+      async waitFor(expression, ms) {
+        for (const until = Date.now() + ms; ; await sleep(200)) {
+          if (await webkit.run(`return !!(${expression});`)) return;
+          if (Date.now() > until) throw new Error(`WebKit: not within ${ms} ms: ${expression}`);
+        }
+      },
+      screenshot: webkit.screenshot,
+      close: webkit.quit,
+    };
+    check('WebKit: the viewport has the form\'s size', await webkit.fitViewport(FORM.width, FORM.height));
+  } else {
+    const browser = browserName === 'firefox'
+      ? await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: false,
+                                 extraPrefsFirefox: { 'intl.accept_languages': 'de-DE, de' } })
+      : await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                 args: [...CHROMIUM_ARGS, '--accept-lang=de-DE,de',
+                                        `--window-size=${FORM.width},${FORM.height}`] });
+    const page = await browser.newPage();
+    await page.setViewport({ ...FORM, deviceScaleFactor: 1 });
+    engine = {
+      browser,
+      page,
+      open: (url) => page.goto(url, { waitUntil: 'domcontentloaded' }),
+      read: (expression) => page.evaluate(expression),
+      waitFor: (expression, ms) => page.waitForFunction(expression, { timeout: ms }),
+      screenshot: (name) => page.screenshot({ path: name, clip: { x: 0, y: 0, ...FORM }, captureBeyondViewport: false }),
+      close: () => browser.close(),
+    };
+  }
+} catch (e) {
+  console.log(`SKIP: ${browserName} cannot be driven here: ${String(e.message).split('\n')[0]}`);
+  process.exit(77);
+}
+
+let shots = 0;
+async function shot(name) {
+  const target = path.join(out, `onefile_${browserName}_${String(++shots).padStart(2, '0')}_${name}.png`);
+  for (let i = 0; i < 10; i++) {
+    await engine.screenshot(target);
+    if (!blank(target)) break;
+  }
+  return target;
+}
+const native = (name) => path.join(ref, `native_${name}.png`);
+// The program runs once its layer for screen readers shows its state.
+const RUNNING = `!document.getElementById('layer').hidden`;
+// After the program says it runs: shots until the rectangle equals the
+// reference (the canvas may show its frame a moment later); the differing
+// pixels of the last.
+async function settledDiff(name, rect, reference, ms = 10000) {
+  let diff;
+  for (const until = Date.now() + ms; ; await sleep(150)) {
+    const picture = await shot(name);
+    diff = diffPixels(picture, reference, rect) - (rect === AT.form ? diffPixels(picture, reference, AT.slider) : 0);
+    if (diff === 0 || Date.now() > until) return diff;
+  }
+}
+
+// A shot once the picture holds still (two shots in a row agree).
+async function stillShot(name, ms = 10000) {
+  let last = await shot(name);
+  for (const until = Date.now() + ms; Date.now() < until;) {
+    const next = await shot(name);
+    if (diffPixels(last, next, AT.form) === 0) return next;
+    last = next;
+  }
+  return last;
+}
+
+const requests = [];
+if (browserName === 'chromium') engine.page.on('request', (r) => requests.push(r.url()));
+
+try {
+  // Opened from the disk: the program with the native program's picture.
+  const opened = Date.now();
+  await engine.open(fileUrl);
+  await engine.waitFor(RUNNING, 90000);
+  const fieldDiff = await settledDiff('start', AT.field, native('start'));
+  check(`${browserName}, from file:// with no server: the program starts with the native start picture `
+        + `(running ${Date.now() - opened} ms after opening)`, fieldDiff === 0, `${fieldDiff} pixels differ`);
+  const formDiff = await settledDiff('start-form', AT.form, native('start'));
+  check(`${browserName}: the whole form equals the native one (fonts and German numbers from the file)`,
+        formDiff === 0, `${formDiff} pixels differ`);
+
+  // Languages from inside the file, by the link.
+  for (const [language, query, direction] of [['ar', '?lang=ar&nuclide=P-32', 'rtl'], ['uk', '?lang=uk', 'ltr']]) {
+    await engine.open(fileUrl + query);
+    await engine.waitFor(RUNNING, 90000);
+    const shown = await engine.read(`({ program: document.getElementById('layer').lang,
+      lang: document.documentElement.lang, dir: document.documentElement.dir, title: document.title,
+      own: window.betaspektrometer.texts.title,
+      nuclide: (document.querySelector('#layer-nuclides input:checked') || {}).value })`);
+    check(`${browserName}, ${query}: the program and the page speak ${language}, ${direction}`
+          + (language === 'ar' ? ', P-32 chosen' : ''),
+          shown.program === language && shown.lang === language && shown.dir === direction
+            && shown.title === shown.own && shown.title !== GERMAN_TITLE
+            && (language !== 'ar' || shown.nuclide === 'P-32'), JSON.stringify(shown));
+    await shot(`lang-${language}`);
+  }
+
+  if (browserName === 'chromium') await chromiumOnly();
+} catch (e) {
+  check(`the ${browserName} session ran to its end`, false, e.stack);
+} finally {
+  await engine.close();
+}
+process.exit(summary(`one file, ${browserName}`));
+
+async function chromiumOnly() {
+  const { page, browser } = engine;
+  const click = (p) => page.mouse.click(p.x, p.y);
+  // The menu of the program's "Datei" button, once it is drawn (the page
+  // around the button changed), and an entry chosen by the keys.
+  async function fileMenu(downs) {
+    const before = await stillShot('before-menu');
+    await click(AT.seriesFile);
+    for (const until = Date.now() + 10000; diffPixels(before, await shot('menu'), AT.form) < 1000;) {
+      if (Date.now() > until) throw new Error('the "Datei" menu did not open');
+    }
+    for (let i = 0; i < downs; i++) await page.keyboard.press('ArrowDown');
+  }
+  const tableRows = (n) => page.waitForFunction((rows) => {
+    const table = document.getElementById('layer-table');
+    return !table.hidden && table.querySelector('tbody').children.length === rows;
+  }, { timeout: 20000 }, n);
+
+  // A session file opened, and the series saved as CSV: the browser's file
+  // chooser and a download.
+  const downloads = path.join(out, 'onefile_downloads');
+  fs.rmSync(downloads, { recursive: true, force: true });
+  fs.mkdirSync(downloads, { recursive: true });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  page.on('dialog', (d) => d.accept());
+  await page.goto(fileUrl, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(RUNNING, { timeout: 90000 });
+  await click(AT.series);
+  await tableRows(0);
+  const session = JSON.parse(fs.readFileSync(args.session, 'utf8'));
+  await fileMenu(1);
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), page.keyboard.press('Enter')]);
+  await chooser.accept([path.resolve(args.session)]);
+  await tableRows(session.rows.length);
+  check(`chromium: "Datei" > "Öffnen…" opens ${path.basename(args.session)}: its ${session.rows.length} rows in the table`, true);
+  await fileMenu(3);
+  await page.keyboard.press('Enter');
+  const csvFile = path.join(downloads, 'Messreihe.csv');
+  for (const until = Date.now() + 10000; !fs.existsSync(csvFile) && Date.now() < until;) await sleep(100);
+  const measured = (fs.existsSync(csvFile) ? fs.readFileSync(csvFile, 'utf8').split(/\r?\n/) : [])
+    .filter((line) => /^\d+;/.test(line));
+  const first = session.rows[0];
+  check('chromium: "Datei" > "Speichern als CSV…" downloads the series, a row per measurement, German numbers',
+        measured.length === session.rows.length
+          && measured[0].startsWith(`1;${first.nuclide};${first.position};${first.tesla.toFixed(4).replace('.', ',')};`),
+        JSON.stringify(measured.slice(0, 2)));
+
+  // The link's projector colours, real apparatus and sound: the page's
+  // colours, the apparatus the program holds, and clicks played for what
+  // the counter counted.
+  await page.evaluateOnNewDocument(() => {
+    window.clicksPlayed = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...a) { window.clicksPlayed++; return start.apply(this, a); };
+  });
+  await page.goto(`${fileUrl}?colors=projector&apparatus=real&sound=on&time=5`, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(RUNNING, { timeout: 90000 });
+  const lesson = await page.evaluate(() => ({
+    colours: document.documentElement.dataset.colors,
+    apparatus: (document.querySelector('#layer-apparatus-kinds input:checked') || {}).value }));
+  await click(AT.start);
+  await page.waitForFunction(() => document.getElementById('layer-live').textContent !== '', { timeout: 30000 });
+  const counted = Number((await page.$eval('#layer-counter', (e) => e.textContent)).replace(/^.*:\s*/, ''));
+  const clicks = await page.evaluate(() => window.clicksPlayed);
+  check('chromium, ?colors=projector&apparatus=real&sound=on: projector colours, the real apparatus, a click per count',
+        lesson.colours === 'projector' && lesson.apparatus === 'real' && counted > 0 && clicks === counted,
+        JSON.stringify({ ...lesson, counted, clicks }));
+  await shot('lesson-link');
+
+  const local = requests.filter((u) => /^(file|data|blob):/.test(u));
+  check(`chromium: every request stays in the file (${requests.length} requests: file:, data:, blob: only)`,
+        local.length === requests.length, requests.filter((u) => !local.includes(u)).join(' '));
+
+  // Served over http, as from a learning platform: one request, the file.
+  const { server, url } = await serveSite(path.dirname(file));
+  try {
+    const context = await browser.createBrowserContext();
+    const served = await context.newPage();
+    const asked = [];
+    served.on('request', (r) => { if (!/^(data|blob):/.test(r.url())) asked.push(r.url()); });
+    await served.goto(url + path.basename(file), { waitUntil: 'domcontentloaded' });
+    await served.waitForFunction(RUNNING, { timeout: 90000 });
+    const workers = await served.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length);
+    check('chromium, served over http: the program runs, the only request is the file, no service worker',
+          asked.length === 1 && asked[0] === url + path.basename(file) && workers === 0, `${asked.join(' ')}, ${workers} workers`);
+    await context.close();
+  } finally {
+    server.close();
+  }
+
+  // A browser without DecompressionStream, in Ukrainian: one sentence why.
+  const context = await browser.createBrowserContext();
+  const old = await context.newPage();
+  await old.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
+  await old.goto(`${fileUrl}?lang=uk`, { waitUntil: 'domcontentloaded' });
+  await old.waitForFunction(() => document.getElementById('loading').classList.contains('failed'), { timeout: 30000 });
+  const said = await old.evaluate(() => ({ status: document.getElementById('status').textContent,
+                                           sentence: window.betaspektrometer.texts.noDecompression, lang: document.documentElement.lang }));
+  check('chromium without DecompressionStream: the page says in Ukrainian that the browser is too old',
+        said.lang === 'uk' && said.status === said.sentence && said.status.startsWith('Цей браузер застарий'), JSON.stringify(said));
+  await context.close();
+}
