@@ -3,15 +3,19 @@
 //   - navigation to the first painted frame in headless Chromium, on a first
 //     visit and on a repeat visit from the offline cache (goal: within 1 s),
 //     against the native program's process start to its first frame (Xvfb),
+//   - the same from the one HTML file opened from file:// against the first
+//     visit (goal: at most 1.5x),
 //   - one slider step (handler and repaint) in the browser against the same
 //     step natively (goal: at most 2x).
 // Both sides run bench/web_probe.cpp. Prints medians and ratios.
-// Usage (under a display): node web_bench.mjs --site DIR --probe-site DIR --native PROGRAM [--runs N]
+// Usage (under a display): node web_bench.mjs --site DIR --probe-site DIR --probe-onefile HTML
+//                          --native PROGRAM [--runs N]
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
@@ -48,13 +52,13 @@ const browser = await puppeteer.launch({
   args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run',
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
-const webPaint = [], webRepeat = [], webStep = [];
+const webPaint = [], webRepeat = [], webStep = [], oneFilePaint = [];
 for (let i = 0; i < runs; i++) {
   const context = await browser.createBrowserContext();  // a first visit: nothing cached
   const page = await context.newPage();
   await page.setViewport({ width: 1025, height: 705 });
-  const visit = async () => {
-    await page.goto(url);
+  const visit = async (address = url) => {
+    await page.goto(address);
     await page.waitForFunction(() => window.betaProbe && window.betaProbe.step !== undefined, { timeout: 120000 });
     return page.evaluate(() => window.betaProbe);
   };
@@ -65,6 +69,14 @@ for (let i = 0; i < runs; i++) {
   await page.setCacheEnabled(false);
   webRepeat.push((await visit()).painted);
   await context.close();
+  // The one file, opened from the disk in a fresh context.
+  const fileContext = await browser.createBrowserContext();
+  const filePage = await fileContext.newPage();
+  await filePage.setViewport({ width: 1025, height: 705 });
+  await filePage.goto(pathToFileURL(path.resolve(args['probe-onefile'])).href);
+  await filePage.waitForFunction(() => window.betaProbe && window.betaProbe.painted !== undefined, { timeout: 120000 });
+  oneFilePaint.push(await filePage.evaluate(() => window.betaProbe.painted));
+  await fileContext.close();
 }
 await browser.close();
 server.close();
@@ -97,11 +109,13 @@ const f = (x, d = 1) => x.toFixed(d);
 console.log(`runs: ${runs} each, medians`);
 console.log(`wasm: ${f(wasm.length / MB, 2)} MB, gzipped ${f(gz / MB, 2)} MB (goal at most 4 MB: ${gz <= 4 * MB ? 'met' : 'not met'}), brotli ${f(br / MB, 2)} MB; js ${f(js / 1e3, 0)} kB`);
 console.log(`first painted frame: browser ${f(median(webPaint))} ms after navigation on a first visit, ${f(median(webRepeat))} ms on a repeat visit (goal within 1000 ms: ${median(webRepeat) <= 1000 ? 'met' : 'not met'}), native ${f(median(nativePaint))} ms after process start`);
+console.log(`first painted frame from the one file (file://, ${f(fs.statSync(args['probe-onefile']).size / MB, 2)} MB): ${f(median(oneFilePaint))} ms after opening`);
 console.log(`slider step (handler and repaint): browser ${f(median(webStep), 0)} us, native ${f(median(nativeStep), 0)} us`);
 console.log('ratios');
 console.log(`  wasm gzipped / 4 MB goal          ${f(gz / (4 * MB), 2)}`);
 console.log(`  wasm brotli / gzipped             ${f(br / gz, 2)}`);
 console.log(`  first frame, first visit / native ${f(median(webPaint) / median(nativePaint), 2)}`);
 console.log(`  first frame, repeat visit / native ${f(median(webRepeat) / median(nativePaint), 2)}`);
+console.log(`  one file / first visit            ${f(median(oneFilePaint) / median(webPaint), 2)}  (goal at most 1.5: ${median(oneFilePaint) / median(webPaint) <= 1.5 ? 'met' : 'not met'})`);
 console.log(`  repeat visit / 1 s goal           ${f(median(webRepeat) / 1000, 2)}`);
 console.log(`  slider step browser / native      ${f(median(webStep) / median(nativeStep), 2)}  (goal at most 2: ${median(webStep) / median(nativeStep) <= 2 ? 'met' : 'not met'})`);

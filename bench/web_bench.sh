@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Benchmark of the browser build against the native one, in one run: the
 # .wasm's size gzipped and brotli-compressed, the time to the first painted
-# frame on a first visit and on a repeat visit from the offline cache, and one
-# slider step (bench/web_bench.mjs prints the ratios). Builds what it needs
+# frame on a first visit, on a repeat visit from the offline cache and from
+# the one HTML file opened from the disk, and one slider step (bench/web_bench.mjs prints the ratios). Builds what it needs
 # first.
 # Usage: bench/web_bench.sh [RUNS]
 set -euo pipefail
@@ -22,10 +22,16 @@ rm -rf "$probe" && cp -r "$root/build-web/site" "$probe"
 rm -f "$probe"/*.gz "$probe"/*.br
 cp "$root/build-web/web_probe.js" "$probe/betaspektrometer.js"
 cp "$root/build-web/web_probe.wasm" "$probe/betaspektrometer.wasm"
+# The same probe as one HTML file, with the same files inside as the real
+# one file (their names are its data-file attributes).
+probe_onefile="$root/build-web/probe-onefile/betaspektrometer.html"
+mapfile -t embedded < <(grep -o 'data-file="[^"]*"' "$root/build-web/onefile/betaspektrometer.html" | sed 's/^data-file="//; s/"$//')
+python3 "$root/scripts/onefile.py" --site "$probe" --out "$probe_onefile" \
+  --files-script "$root/web/onefile/files.js" --limit 6000000 "${embedded[@]}" >/dev/null
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build" --target web_probe >/dev/null
 
 (cd "$root/tests/web" && { npm ls --depth=0 >/dev/null 2>&1 || npm ci --no-audit --no-fund --loglevel=error; })
 . "$root/scripts/xvfb_window.sh"
 beta_xvfb_run node "$root/bench/web_bench.mjs" --site "$root/build-web/site" --probe-site "$probe" \
-       --native "$root/build/bench/web_probe" --runs "${1:-5}"
+       --probe-onefile "$probe_onefile" --native "$root/build/bench/web_probe" --runs "${1:-5}"
