@@ -37,6 +37,11 @@ const AT = {
   start: { x: 783, y: 88 },
   series: { x: 679, y: 672 },
   seriesFile: { x: 491, y: 606 },
+  seriesButtons: { x: 56, y: 590, width: 490, height: 30 },  // "Kopieren" to "Datei"
+  // The menu that button opens, and its entries, at the form's classic size.
+  menu: { x: 437, y: 580, width: 213, height: 125 },
+  menuOpen: { x: 540, y: 592 },     // "Öffnen…"
+  menuCsv: { x: 540, y: 642 },      // "Speichern als CSV…"
 };
 const GERMAN_TITLE = 'Magnetfeldspektrometer für Betastrahlung';
 
@@ -106,17 +111,6 @@ async function settledDiff(name, rect, reference, ms = 10000) {
   }
 }
 
-// A shot once the picture holds still (two shots in a row agree).
-async function stillShot(name, ms = 10000) {
-  let last = await shot(name);
-  for (const until = Date.now() + ms; Date.now() < until;) {
-    const next = await shot(name);
-    if (diffPixels(last, next, AT.form) === 0) return next;
-    last = next;
-  }
-  return last;
-}
-
 const requests = [];
 if (browserName === 'chromium') engine.page.on('request', (r) => requests.push(r.url()));
 
@@ -159,15 +153,22 @@ process.exit(summary(`one file, ${browserName}`));
 async function chromiumOnly() {
   const { page, browser } = engine;
   const click = (p) => page.mouse.click(p.x, p.y);
-  // The menu of the program's "Datei" button, once it is drawn (the page
-  // around the button changed), and an entry chosen by the keys.
-  async function fileMenu(downs) {
-    const before = await stillShot('before-menu');
-    await click(AT.seriesFile);
-    for (const until = Date.now() + 10000; diffPixels(before, await shot('menu'), AT.form) < 1000;) {
-      if (Date.now() > until) throw new Error('the "Datei" menu did not open');
+  // Shots until the rectangle differs from the shot `from`: a page or a
+  // menu drawn. The new shot.
+  async function drawnOver(from, rect, name) {
+    for (const until = Date.now() + 10000; ;) {
+      const now = await shot(name);
+      if (diffPixels(from, now, rect) > 1000) return now;
+      if (Date.now() > until) throw new Error(`${name}: not drawn within 10 s`);
     }
-    for (let i = 0; i < downs; i++) await page.keyboard.press('ArrowDown');
+  }
+  // An entry of the program's "Datei" menu, clicked once the menu is drawn
+  // (a click before lands on the page below).
+  async function fileMenu(entry) {
+    const before = await shot('before-menu');
+    await click(AT.seriesFile);
+    await drawnOver(before, AT.menu, 'menu');
+    await click(entry);
   }
   const tableRows = (n) => page.waitForFunction((rows) => {
     const table = document.getElementById('layer-table');
@@ -184,16 +185,16 @@ async function chromiumOnly() {
   page.on('dialog', (d) => d.accept());
   await page.goto(fileUrl, { waitUntil: 'domcontentloaded' });
   await page.waitForFunction(RUNNING, { timeout: 90000 });
+  const form = await shot('form');
   await click(AT.series);
   await tableRows(0);
+  await drawnOver(form, AT.seriesButtons, 'series-page');
   const session = JSON.parse(fs.readFileSync(args.session, 'utf8'));
-  await fileMenu(1);
-  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), page.keyboard.press('Enter')]);
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), fileMenu(AT.menuOpen)]);
   await chooser.accept([path.resolve(args.session)]);
   await tableRows(session.rows.length);
   check(`chromium: "Datei" > "Öffnen…" opens ${path.basename(args.session)}: its ${session.rows.length} rows in the table`, true);
-  await fileMenu(3);
-  await page.keyboard.press('Enter');
+  await fileMenu(AT.menuCsv);
   const csvFile = path.join(downloads, 'Messreihe.csv');
   for (const until = Date.now() + 10000; !fs.existsSync(csvFile) && Date.now() < until;) await sleep(100);
   const measured = (fs.existsSync(csvFile) ? fs.readFileSync(csvFile, 'utf8').split(/\r?\n/) : [])
@@ -204,15 +205,15 @@ async function chromiumOnly() {
           && measured[0].startsWith(`1;${first.nuclide};${first.position};${first.tesla.toFixed(4).replace('.', ',')};`),
         JSON.stringify(measured.slice(0, 2)));
 
-  // The link's projector colours, real apparatus and sound: the page's
-  // colours, the apparatus the program holds, and clicks played for what
-  // the counter counted.
+  // The link's projector colours, real apparatus and sound, with P-32 near
+  // its spectrum's maximum (5 s count for certain): the page's colours, the
+  // apparatus the program holds, and a click played for each count.
   await page.evaluateOnNewDocument(() => {
     window.clicksPlayed = 0;
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...a) { window.clicksPlayed++; return start.apply(this, a); };
   });
-  await page.goto(`${fileUrl}?colors=projector&apparatus=real&sound=on&time=5`, { waitUntil: 'domcontentloaded' });
+  await page.goto(`${fileUrl}?colors=projector&apparatus=real&sound=on&time=5&nuclide=P-32&position=1200`, { waitUntil: 'domcontentloaded' });
   await page.waitForFunction(RUNNING, { timeout: 90000 });
   const lesson = await page.evaluate(() => ({
     colours: document.documentElement.dataset.colors,
