@@ -4,13 +4,15 @@
 // WebKit's MiniBrowser through WebKitWebDriver; Firefox and WebKit need a
 // display). In each: the program starts with the native program's picture
 // (tests/web_e2e.sh makes the reference shots), and starts in Arabic and in
-// Ukrainian by the link's lang=, from the languages inside the file. In
-// Chromium also: no request leaves the page for anything but the file itself
-// (file:, data:, blob:); a session file is opened and the series saved as
-// CSV, both through the "Datei" menu; projector colours, the real apparatus
-// and the sound by the link; served over http it asks for nothing but
-// itself and registers no service worker; and a browser without DecompressionStream is told why
-// the program cannot start, in the page's language.
+// Ukrainian by the link's lang=, from the languages inside the file, and
+// fetches nothing from outside the file. In
+// Chromium also: no request leaves the page for anything but the file
+// itself (file:, data:, blob:); a session file is opened and the series
+// saved as CSV, both through the "Datei" menu; a language switch; projector
+// colours, the real apparatus and the sound by the link; served over http
+// it asks for nothing but itself and registers no service worker; and a
+// browser without DecompressionStream is told why the program cannot
+// start, in the page's language.
 //
 // Usage: node onefile_test.mjs --file HTML --ref DIR --out DIR --session FILE [--browser chromium|firefox|webkit]
 // Prints one line per check; exit code 1 when any failed, 77 when the
@@ -141,6 +143,11 @@ try {
             && (language !== 'ar' || shown.nuclide === 'P-32'), JSON.stringify(shown));
     await shot(`lang-${language}`);
   }
+  // What the page fetched while the program ran in Ukrainian, as the
+  // browser counts it: nothing but data: and blob: addresses.
+  const fetched = await engine.read(`performance.getEntriesByType('resource').map((e) => e.name)`);
+  check(`${browserName}: the page fetched nothing from outside the file`,
+        fetched.every((name) => /^(data|blob):/.test(name)), fetched.join(' '));
 
   if (browserName === 'chromium') await chromiumOnly();
 } catch (e) {
@@ -204,6 +211,13 @@ async function chromiumOnly() {
         measured.length === session.rows.length
           && measured[0].startsWith(`1;${first.nuclide};${first.position};${first.tesla.toFixed(4).replace('.', ',')};`),
         JSON.stringify(measured.slice(0, 2)));
+
+  // The window menu's language switch, as the program asks the page for it:
+  // the language's files come from inside the file.
+  await page.evaluate(() => window.betaspektrometer.switchLanguage('ru'));
+  await page.waitForFunction(() => document.getElementById('layer').lang === 'ru', { timeout: 30000 });
+  check('chromium: a switch to Russian while the program runs: the program and the page speak Russian',
+        (await page.evaluate(() => document.documentElement.lang)) === 'ru');
 
   // The link's projector colours, real apparatus and sound, with P-32 near
   // its spectrum's maximum (5 s count for certain): the page's colours, the
