@@ -327,16 +327,23 @@ try {
   await click(AT.seriesClose);
   await sleep(500);
 
-  // The pages open over the form and close again.
+  // The pages open over the form and close again. The program's word that
+  // a page is open or closed is its layer for screen readers, which shows
+  // the open page; the pictures are compared after it.
+  const pageShown = (open) => page.waitForFunction((open) => document.getElementById('layer-page').hidden === !open,
+                                                   { timeout: 10000 }, open).catch(() => {});
   for (const [name, open, close] of [['Info', AT.info, AT.infoClose], ['Daten', AT.data, AT.dataClose],
                                      ['Messreihe', AT.series, AT.seriesClose]]) {
+    await pageShown(false);
     const base = await shot(`${name}-before`);
     await click(open);
+    await pageShown(true);
     let covered = 0;
     for (const until = Date.now() + 5000; covered <= 10000 && Date.now() < until; await sleep(200))
       covered = diffPixels(base, await shot(`${name}-open`), AT.field);
     await click(close);
-    const back = await waitEqual(`${name}-closed`, AT.field, base);
+    await pageShown(false);
+    const back = await waitEqual(`${name}-closed`, AT.field, base, 10000);
     check(`"${name}" opens over the form and closes again`, covered > 10000 && back === 0,
           `covered ${covered} pixels of the picture, ${back} differ after closing`);
   }
