@@ -364,6 +364,26 @@ try {
   check('"Neu starten" starts the program again with its start picture',
         (await waitEqual('restarted', AT.field, native('start'), 60000)) === 0);
 
+  // A class seed in the link: the same steps count exactly what the native
+  // program counts with the same seed. The program's word that the
+  // measurement is over is the layer's live message; the form is compared
+  // after it, all but the slider's thumb.
+  await page.goto(`${url}?seed=physik-7b&nuclide=Kr-85&position=1200&time=5`, { waitUntil: 'domcontentloaded' });
+  await waitEqual('seeded-start', AT.field, native('seeded_start'), 60000);
+  await page.waitForFunction(() => !document.getElementById('layer').hidden, { timeout: 10000 });
+  await click(AT.start);
+  let seededDiff = -1;
+  try {
+    await page.waitForFunction(() => document.getElementById('layer-live').textContent !== '', { timeout: 30000 });
+    for (const until = Date.now() + 5000; ; await sleep(200)) {
+      const seededShot = await shot('seeded');
+      seededDiff = diffPixels(seededShot, native('seeded'), AT.form) - diffPixels(seededShot, native('seeded'), AT.slider);
+      if (seededDiff === 0 || Date.now() > until) break;
+    }
+  } catch { /* reported below */ }
+  check('seed=physik-7b: a 5 s measurement counts exactly as the native program with --seed physik-7b',
+        seededDiff === 0, `${seededDiff} pixels differ`);
+
 
   // An English browser: the page and the program in English, the form as
   // the native program shows it with --lang en.
