@@ -277,6 +277,14 @@
         <source>Sprache der Oberfläche: %1 (sonst die des Systems).</source>
         <translation>لغة الواجهة: %1 (وإلا فلغة النظام).</translation>
     </message>
+    <message>
+        <source>Startwert der Zufallszahlen für eine Klasse (1 bis %1 Buchstaben, Ziffern und Bindestriche): Mit demselben Startwert und denselben Schritten zählen alle Programme dieselben Impulse.</source>
+        <translation>بذرة الأعداد العشوائية لصفّ دراسي (من 1 إلى %1 من الحروف والأرقام والشَّرطات): بالبذرة نفسها والخطوات نفسها تعدّ كل البرامج النبضات نفسها.</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>البذرة</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -729,6 +737,10 @@
     <message>
         <source>Die Sprache „%1“ gibt es nicht; möglich sind %2.</source>
         <translation>لا توجد لغة باسم “%1”؛ اللغات المتاحة: %2.</translation>
+    </message>
+    <message>
+        <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
+        <translation>البذرة «%1» غير ممكنة؛ الممكن: من 1 إلى %2 من الحروف والأرقام والشَّرطات.</translation>
     </message>
 </context>
 <context>

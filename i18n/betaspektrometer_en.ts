@@ -277,6 +277,14 @@
         <source>Sprache der Oberfläche: %1 (sonst die des Systems).</source>
         <translation>Language of the user interface: %1 (otherwise the system&apos;s).</translation>
     </message>
+    <message>
+        <source>Startwert der Zufallszahlen für eine Klasse (1 bis %1 Buchstaben, Ziffern und Bindestriche): Mit demselben Startwert und denselben Schritten zählen alle Programme dieselben Impulse.</source>
+        <translation>Seed of the random numbers for a class (1 to %1 letters, digits and hyphens): with the same seed and the same steps, every program counts the same pulses.</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>seed</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -729,6 +737,10 @@
     <message>
         <source>Die Sprache „%1“ gibt es nicht; möglich sind %2.</source>
         <translation>There is no language “%1”; choose one of %2.</translation>
+    </message>
+    <message>
+        <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
+        <translation>There is no seed “%1”; choose 1 to %2 letters, digits and hyphens.</translation>
     </message>
 </context>
 <context>

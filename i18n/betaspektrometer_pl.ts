@@ -277,6 +277,14 @@
         <source>Sprache der Oberfläche: %1 (sonst die des Systems).</source>
         <translation>Język interfejsu: %1 (w przeciwnym razie język systemu).</translation>
     </message>
+    <message>
+        <source>Startwert der Zufallszahlen für eine Klasse (1 bis %1 Buchstaben, Ziffern und Bindestriche): Mit demselben Startwert und denselben Schritten zählen alle Programme dieselben Impulse.</source>
+        <translation>Ziarno liczb losowych dla klasy (od 1 do %1 liter, cyfr i łączników): przy tym samym ziarnie i tych samych krokach każdy program zlicza te same impulsy.</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>ziarno</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -729,6 +737,10 @@
     <message>
         <source>Die Sprache „%1“ gibt es nicht; möglich sind %2.</source>
         <translation>Nie ma języka „%1”; możliwe są: %2.</translation>
+    </message>
+    <message>
+        <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
+        <translation>Nie ma ziarna „%1”; dostępne jest od 1 do %2 liter, cyfr i łączników.</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,14 @@
         <source>Sprache der Oberfläche: %1 (sonst die des Systems).</source>
         <translation>Язык интерфейса: %1 (иначе язык системы).</translation>
     </message>
+    <message>
+        <source>Startwert der Zufallszahlen für eine Klasse (1 bis %1 Buchstaben, Ziffern und Bindestriche): Mit demselben Startwert und denselben Schritten zählen alle Programme dieselben Impulse.</source>
+        <translation>Начальное значение случайных чисел для класса (от 1 до %1 букв, цифр и дефисов): с тем же начальным значением и теми же шагами все программы насчитают те же импульсы.</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>начальное значение</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -729,6 +737,10 @@
     <message>
         <source>Die Sprache „%1“ gibt es nicht; möglich sind %2.</source>
         <translation>Языка «%1» нет; возможны: %2.</translation>
+    </message>
+    <message>
+        <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
+        <translation>Недопустимое начальное значение «%1»; допустимо от 1 до %2 букв, цифр и дефисов.</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,14 @@
         <source>Sprache der Oberfläche: %1 (sonst die des Systems).</source>
         <translation>Arayüz dili: %1 (aksi hâlde sistemin dili).</translation>
     </message>
+    <message>
+        <source>Startwert der Zufallszahlen für eine Klasse (1 bis %1 Buchstaben, Ziffern und Bindestriche): Mit demselben Startwert und denselben Schritten zählen alle Programme dieselben Impulse.</source>
+        <translation>Bir sınıf için rastgele sayıların başlangıç değeri (1 ile %1 arasında harf, rakam ve kısa çizgi): Aynı başlangıç değeri ve aynı adımlarla her program aynı atımları sayar.</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>başlangıç değeri</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -729,6 +737,10 @@
     <message>
         <source>Die Sprache „%1“ gibt es nicht; möglich sind %2.</source>
         <translation>“%1” dili yok; şunlardan birini seçin: %2.</translation>
+    </message>
+    <message>
+        <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
+        <translation>“%1” başlangıç değeri geçersiz; geçerli olan: 1 ile %2 arasında harf, rakam ve kısa çizgi.</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,14 @@
         <source>Sprache der Oberfläche: %1 (sonst die des Systems).</source>
         <translation>Мова інтерфейсу: %1 (інакше мова системи).</translation>
     </message>
+    <message>
+        <source>Startwert der Zufallszahlen für eine Klasse (1 bis %1 Buchstaben, Ziffern und Bindestriche): Mit demselben Startwert und denselben Schritten zählen alle Programme dieselben Impulse.</source>
+        <translation>Початкове значення випадкових чисел для класу (від 1 до %1 літер, цифр і дефісів): з тим самим початковим значенням і тими самими кроками всі програми лічать ті самі імпульси.</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>початкове значення</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -729,6 +737,10 @@
     <message>
         <source>Die Sprache „%1“ gibt es nicht; möglich sind %2.</source>
         <translation>Мови «%1» немає; можливі: %2.</translation>
+    </message>
+    <message>
+        <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
+        <translation>Початкового значення «%1» немає; можливі: від 1 до %2 літер, цифр і дефісів.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "background.h"
 #include "detector.h"
+#include "draws.h"
 #include "numbertext.h"
 #include "realapparatus.h"
 #include "trajectories.h"
@@ -275,8 +276,7 @@ bool Experiment::tickEnd(TickToken token)
         if (!m.backgroundOnly)
             m.PulseCount += model::CountPulses(engine_, model::TrialRate(m.CountRate));
         if (s_.options.background) {
-            std::poisson_distribution<int> pulses(s_.options.backgroundRate / model::TicksPerSecond);
-            m.BackgroundCount += pulses(engine_);
+            m.BackgroundCount += model::poisson(engine_, s_.options.backgroundRate / model::TicksPerSecond);
         }
     }
     const std::optional<int> count = shownCount();
@@ -441,11 +441,36 @@ bool Experiment::startBackgroundMeasurement()
     return true;
 }
 
+bool validClassSeed(const std::string &text)
+{
+    if (text.empty() || text.size() > MaxClassSeedLength)
+        return false;
+    for (const char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'))
+            return false;
+    return true;
+}
+
+bool Experiment::useClassSeed(const std::string &text)
+{
+    if (!validClassSeed(text))
+        return false;
+    const SettleAfter settle(*this);
+    std::string lower = text;
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    engine_.seed(model::seedOfText(lower));
+    s_.classSeed = text;
+    ++versions_.settings;
+    return true;
+}
+
 bool Experiment::hideSample(const std::string &id)
 {
     const SettleAfter settle(*this);
     const model::NuclideParameters *row = id.empty()
-        ? &model::Nuclides[std::uniform_int_distribution<std::size_t>(0, model::Nuclides.size() - 1)(engine_)]
+        ? &model::Nuclides[model::uniformBelow(engine_, std::uint32_t(model::Nuclides.size()))]
         : model::nuclideById(id.c_str());
     if (!row)
         return false;

@@ -110,7 +110,15 @@ struct ExperimentState {
     // measurement, seconds.
     ScanSettings scanPlan = DefaultScanPlan;
     int backgroundSeconds = DefaultBackgroundSeconds;
+    // A class's seed as it was given ("physik-7b"); empty when the draws
+    // follow the program's own start.
+    std::string classSeed;
 };
+
+// A class seed: 1 to MaxClassSeedLength letters (a–z, A–Z), digits and
+// hyphens; upper and lower case are the same seed.
+constexpr std::size_t MaxClassSeedLength = 32;
+bool validClassSeed(const std::string &text);
 
 // Whether a scan can run: positions within FirstPosition..LastPosition, a
 // step of at least 1, one of the measuring times.
@@ -289,6 +297,11 @@ public:
     // The pulses drawn from here on follow the given seed, so that a run
     // can be repeated pulse for pulse.
     void reseed(std::uint32_t seed) { engine_.seed(seed); }
+    // A class seed (validClassSeed): from here on every draw (the pulses,
+    // the background, a drawn unknown sample) follows it, the same on every
+    // platform (model/draws.h), so that programs given one seed and the
+    // same steps count the same. An invalid seed changes nothing: false.
+    bool useClassSeed(const std::string &text);
 
     // Reading ----------------------------------------------------------------
     // Texts use the given decimal separator.

@@ -1,5 +1,7 @@
 #include "counter.h"
 
+#include "draws.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -12,10 +14,9 @@ int TrialRate(double countRate)
 
 int CountPulses(PulseEngine &engine, int rate)
 {
-    std::uniform_int_distribution<int> draw(0, TrialRange - 1);
     int fired = 0;
     for (int i = 0; i < TrialsPerTick; ++i)
-        if (rate >= draw(engine))
+        if (rate >= int(uniformBelow(engine, TrialRange)))
             ++fired;
     return fired;
 }

@@ -1,5 +1,7 @@
 #include "realapparatus.h"
 
+#include "draws.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -122,8 +124,7 @@ int CountRealPulses(PulseEngine &engine, double rate)
     const double mean = rate / TicksPerSecond;
     if (!(mean > 0))
         return 0;
-    std::poisson_distribution<int> pulses(mean);
-    return pulses(engine);
+    return poisson(engine, mean);
 }
 
 } // namespace model

@@ -77,6 +77,8 @@ case_ "--sound loud, English"  2 "" "^betaspektrometer: .*“loud”.*on, off\. 
 case_ "good colours and sound" 2 "" "^Kein Bildschirm gefunden" --colors projector --sound on
 case_ "--apparatus perfect"    2 "" "^betaspektrometer: Die Apparatur „perfect“ gibt es nicht; möglich sind ideal, real\. Mehr mit --help\.\$" --apparatus perfect
 case_ "--apparatus real"       2 "" "^Kein Bildschirm gefunden" --apparatus real
+case_ "--seed with a space"    2 "" "^betaspektrometer: Den Startwert „physik 7b“ gibt es nicht; möglich sind 1 bis 32 Buchstaben, Ziffern und Bindestriche\. Mehr mit --help\.\$" --seed "physik 7b"
+case_ "--seed physik-7b"       2 "" "^Kein Bildschirm gefunden" --seed physik-7b
 case_ "--help lists colours and sound" 0 "--colors <classic\|projector>.*" "" --help
 # --help wins over what else is wrong, as the user asked for help.
 case_ "--help with a bad language" 0 "^Aufruf:" "" --lang xx --help

@@ -579,9 +579,16 @@ private slots:
         QCOMPARE(ideal.expectedRateAt(beyond), 0.0);
         QVERIFY(real.picture() == ideal.picture());
         QCOMPARE(real.referenceArcShown(), ideal.referenceArcShown());
-        real.start();
-        runToEnd(real);
-        QVERIFY(real.series().rows().back().counts > 0);
+        // About 0.2 counts per second here: five measurements of 20 s
+        // expect about 19, and none at all has a chance of about 1e-8.
+        real.chooseMeasuringTime(3);
+        long counted = 0;
+        for (int i = 0; i < 5; ++i) {
+            real.start();
+            runToEnd(real);
+            counted += real.series().rows().back().counts;
+        }
+        QVERIFY(counted > 0);
         // Where the whole band lies above the endpoint nothing reaches it: the
         // counter shows "out of reach" as in the ideal apparatus.
         const double far = (1 + 1.5 * ApparatusSettings::DefaultMomentumWidth) * model::Momentum(s.EMax);

@@ -4,6 +4,7 @@
 
 #include "lessonsettings.h"
 #include "form_access.h"
+#include "form_measure.h"
 #include "nuclides.h"
 #include "rememberedsettings.h"
 #include "unit1.h"
@@ -202,6 +203,64 @@ private slots:
         QVERIFY(ui(form).unknownSampleLabel->isVisibleTo(&form));
         QVERIFY(!ui(form).RadioButton11->isChecked() && !ui(form).RadioButton11->isEnabled());
         QCOMPARE(form.lab().state().field.position, 500);
+    }
+
+    // A class seed: pupils who open one link and take the same steps draw
+    // the same unknown sample and count the same, with the ideal counter,
+    // a background and the real apparatus; another seed, or none, counts
+    // otherwise. Upper and lower case are the same seed.
+    void aClassSeedGivesEveryPupilTheSameCounts()
+    {
+        const auto pupil = [](const QString &query) {
+            TForm1 form;
+            form.startLesson(readLessonQuery(query).settings);
+            ObservedLab &lab = form.lab();
+            lab.hideSample("");
+            QStringList seen{QString::fromLatin1(lab.state().nuclide->id)};
+            measure(form, 1200);
+            lab.setBackground(true, 3.0);
+            measure(form, 900);
+            lab::ApparatusSettings real = lab.state().apparatus;
+            real.kind = lab::ApparatusKind::Real;
+            lab.setApparatus(real);
+            measure(form, 1500);
+            for (const model::SeriesRow &row : lab.experiment().series().rows())
+                seen << QString::number(row.counts);
+            return seen;
+        };
+        const QString link = QStringLiteral("?seed=physik-7b&time=5");
+        const QStringList first = pupil(link);
+        QCOMPARE(first.size(), 4);  // the sample and three rows
+        QCOMPARE(pupil(link), first);
+        QCOMPARE(pupil(QStringLiteral("?time=5&seed=PHYSIK-7B")), first);
+        QVERIFY(pupil(QStringLiteral("?seed=physik-7c&time=5")) != first);
+        QVERIFY(pupil(QStringLiteral("?time=5")) != pupil(QStringLiteral("?time=5")));
+    }
+
+    void aClassSeedIsChecked_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<bool>("taken");
+        QTest::addRow("one digit") << "7" << true;
+        QTest::addRow("letters, digits, hyphen") << "Physik-7b" << true;
+        QTest::addRow("32 letters") << QString(32, QLatin1Char('a')) << true;
+        QTest::addRow("33 letters") << QString(33, QLatin1Char('a')) << false;
+        QTest::addRow("empty") << "" << false;
+        QTest::addRow("a space inside") << "physik 7b" << false;
+        QTest::addRow("umlaut") << "übung" << false;
+        QTest::addRow("punctuation") << "7b!" << false;
+    }
+
+    void aClassSeedIsChecked()
+    {
+        QFETCH(QString, seed);
+        QFETCH(bool, taken);
+        LessonSettings read;
+        const QString problem = readSeed(seed, read);
+        QCOMPARE(problem.isEmpty(), taken);
+        QCOMPARE(read.seed.has_value(), taken);
+        if (!taken)
+            QVERIFY2(problem.contains(QStringLiteral("32")), qPrintable(problem));
     }
 
     // The browser's dialog copies a link that sets the same task; a random

@@ -156,6 +156,7 @@ private slots:
         QTest::addRow("colors") << "colors" << colours;
         QTest::addRow("sound") << "sound" << QStringList{soundId(true), soundId(false)};
         QTest::addRow("apparatus") << "apparatus" << QStringList{apparatusId(lab::ApparatusKind::Ideal), apparatusId(lab::ApparatusKind::Real)};
+        QTest::addRow("seed") << "seed" << QStringList{};
     }
     // Each parameter with the values of its table, each taken by a link, and
     // its edges: a value beside the list, the range's neighbours and a code
@@ -165,7 +166,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, values);
         const QJsonObject parameters = facts()[QLatin1String("linkParameters")].toObject();
-        QCOMPARE(parameters.size(), 9);
+        QCOMPARE(parameters.size(), 10);
         const QJsonObject allowed = parameters[name].toObject();
         QCOMPARE(strings(allowed[QLatin1String("values")]), values);
         for (const QString &v : values)

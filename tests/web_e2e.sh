@@ -72,6 +72,16 @@ if ! LANG=de_DE.UTF-8 beta_xvfb_run bash -c '
   x="$beta_x" y="$beta_y" last=""
   shot start_en
   kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
+  # A class seed: the browser counts exactly what this window counts.
+  beta_window_title="Magnetfeldspektrometer für Betastrahlung"
+  if ! beta_start_window "$work/native-output-seed.txt" "$prog" --seed physik-7b --nuclide Kr-85 --position 1200 --time 5; then
+    echo "FAIL: the native window with a seed did not appear"; beta_show_log "$work/native-output-seed.txt"; exit 1
+  fi
+  x="$beta_x" y="$beta_y" last=""
+  shot seeded_start
+  click 783 88                   # Start; the picture holds still once the 5 s are over
+  shot seeded
+  kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
 ' "$helper" "$prog" "$work"; then
   echo "FAIL: no native reference screenshots"; exit 1
 fi

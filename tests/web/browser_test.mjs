@@ -327,16 +327,23 @@ try {
   await click(AT.seriesClose);
   await sleep(500);
 
-  // The pages open over the form and close again.
+  // The pages open over the form and close again. The program's word that
+  // a page is open or closed is its layer for screen readers, which shows
+  // the open page; the pictures are compared after it.
+  const pageShown = (open) => page.waitForFunction((open) => document.getElementById('layer-page').hidden === !open,
+                                                   { timeout: 10000 }, open).catch(() => {});
   for (const [name, open, close] of [['Info', AT.info, AT.infoClose], ['Daten', AT.data, AT.dataClose],
                                      ['Messreihe', AT.series, AT.seriesClose]]) {
+    await pageShown(false);
     const base = await shot(`${name}-before`);
     await click(open);
+    await pageShown(true);
     let covered = 0;
     for (const until = Date.now() + 5000; covered <= 10000 && Date.now() < until; await sleep(200))
       covered = diffPixels(base, await shot(`${name}-open`), AT.field);
     await click(close);
-    const back = await waitEqual(`${name}-closed`, AT.field, base);
+    await pageShown(false);
+    const back = await waitEqual(`${name}-closed`, AT.field, base, 10000);
     check(`"${name}" opens over the form and closes again`, covered > 10000 && back === 0,
           `covered ${covered} pixels of the picture, ${back} differ after closing`);
   }
@@ -356,6 +363,26 @@ try {
   await Promise.all([page.waitForNavigation({ waitUntil: 'domcontentloaded' }), page.click('#restart')]);
   check('"Neu starten" starts the program again with its start picture',
         (await waitEqual('restarted', AT.field, native('start'), 60000)) === 0);
+
+  // A class seed in the link: the same steps count exactly what the native
+  // program counts with the same seed. The program's word that the
+  // measurement is over is the layer's live message; the form is compared
+  // after it, all but the slider's thumb.
+  await page.goto(`${url}?seed=physik-7b&nuclide=Kr-85&position=1200&time=5`, { waitUntil: 'domcontentloaded' });
+  await waitEqual('seeded-start', AT.field, native('seeded_start'), 60000);
+  await page.waitForFunction(() => !document.getElementById('layer').hidden, { timeout: 10000 });
+  await click(AT.start);
+  let seededDiff = -1;
+  try {
+    await page.waitForFunction(() => document.getElementById('layer-live').textContent !== '', { timeout: 30000 });
+    for (const until = Date.now() + 5000; ; await sleep(200)) {
+      const seededShot = await shot('seeded');
+      seededDiff = diffPixels(seededShot, native('seeded'), AT.form) - diffPixels(seededShot, native('seeded'), AT.slider);
+      if (seededDiff === 0 || Date.now() > until) break;
+    }
+  } catch { /* reported below */ }
+  check('seed=physik-7b: a 5 s measurement counts exactly as the native program with --seed physik-7b',
+        seededDiff === 0, `${seededDiff} pixels differ`);
 
 
   // An English browser: the page and the program in English, the form as

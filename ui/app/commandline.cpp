@@ -82,7 +82,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                        QCoreApplication::translate("CommandLine", "Apparatur: ideal (wie gewohnt) oder real (Impulsfenster, "
                                                                                   "Zählrohrfenster, Totzeit, Nullrate einer Schulapparatur)."),
                                        QStringLiteral("ideal|real"));
-    parser.addOptions({nuclide, position, time, colours, sound, apparatus});
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QCoreApplication::translate("CommandLine", "Startwert der Zufallszahlen für eine Klasse (1 bis %1 Buchstaben, "
+                                                                             "Ziffern und Bindestriche): Mit demselben Startwert und denselben "
+                                                                             "Schritten zählen alle Programme dieselben Impulse.")
+                                      .arg(lab::MaxClassSeedLength),
+                                  QCoreApplication::translate("CommandLine", "Startwert"));
+    parser.addOptions({nuclide, position, time, colours, sound, apparatus, seed});
     for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
                              "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry"}) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -115,7 +121,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     const std::pair<const QCommandLineOption &, QString (*)(const QString &, LessonSettings &)> lessonOptions[] = {
         {lang, readLanguage}, {nuclide, readNuclide}, {position, readPosition}, {time, readMeasuringTime},
-        {colours, readColours}, {sound, readSound}, {apparatus, readApparatus}};
+        {colours, readColours}, {sound, readSound}, {apparatus, readApparatus}, {seed, readSeed}};
     for (const auto &[option, read] : lessonOptions)
         if (parser.isSet(option))
             if (const QString problem = read(parser.value(option), result.lesson); !problem.isEmpty())

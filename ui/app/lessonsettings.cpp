@@ -2,6 +2,7 @@
 
 #include "language.h"
 #include "pageids.h"
+#include "experiment.h"
 #include "session.h"
 #include "sessionfile.h"
 
@@ -185,6 +186,18 @@ QString readApparatus(const QString &text, LessonSettings &into)
         .arg(text, idsOf(ApparatusKinds, apparatusId));
 }
 
+QString readSeed(const QString &text, LessonSettings &into)
+{
+    const std::string seed = text.trimmed().toStdString();
+    if (!lab::validClassSeed(seed))
+        return QCoreApplication::translate("LessonSettings", "Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 "
+                                                             "Buchstaben, Ziffern und Bindestriche.")
+            .arg(text)
+            .arg(lab::MaxClassSeedLength);
+    into.seed = seed;
+    return {};
+}
+
 const QList<LinkParameter> &linkParameters()
 {
     static const QList<LinkParameter> parameters = [] {
@@ -211,6 +224,7 @@ const QList<LinkParameter> &linkParameters()
             {"colors", readColours, colours, 0, 0, {}, 0},
             {"sound", readSound, sounds, 0, 0, {}, 0},
             {"apparatus", readApparatus, apparatus, 0, 0, {}, 0},
+            {"seed", readSeed, {}, 0, 0, {}, 0},
         };
     }();
     return parameters;

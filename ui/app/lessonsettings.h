@@ -21,11 +21,12 @@ struct LessonSettings {
     std::optional<ColourProfile> colours;  // colors=classic|projector
     std::optional<bool> sound;             // sound=on|off
     std::optional<lab::ApparatusKind> apparatus;  // apparatus=ideal|real
+    std::optional<std::string> seed;              // seed=physik-7b: the class's draws
 
     bool isEmpty() const
     {
         return !nuclide && !position && !timeOption && page.isEmpty() && !hiddenNuclide && language.isEmpty()
-            && !colours && !sound && !apparatus;
+            && !colours && !sound && !apparatus && !seed;
     }
 };
 
@@ -40,6 +41,7 @@ QString readTask(const QString &text, LessonSettings &into);
 QString readColours(const QString &text, LessonSettings &into);
 QString readSound(const QString &text, LessonSettings &into);
 QString readApparatus(const QString &text, LessonSettings &into);
+QString readSeed(const QString &text, LessonSettings &into);
 
 // The words for a colour profile in options, links and settings:
 // "classic", "projector".

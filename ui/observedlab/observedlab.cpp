@@ -123,6 +123,11 @@ bool ObservedLab::hideSample(const std::string &id)
     return run([&] { return lab_.hideSample(id); });
 }
 
+bool ObservedLab::useClassSeed(const std::string &text)
+{
+    return run([&] { return lab_.useClassSeed(text); });
+}
+
 void ObservedLab::revealSample()
 {
     run([&] { lab_.revealSample(); });

@@ -65,6 +65,7 @@ public:
     void cancelScan();
     bool hideSample(const std::string &id);
     void revealSample();
+    bool useClassSeed(const std::string &text);
     void clearSeries();
     void setFitRangeEnd(lab::RangeEnd end, double energy);
     void stepFitRangeEnd(lab::RangeEnd end, int steps);

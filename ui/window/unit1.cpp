@@ -489,6 +489,9 @@ void TForm1::showApparatusDialog()
 
 void TForm1::startLesson(const LessonSettings &lesson)
 {
+    // Before anything draws: a drawn unknown sample follows the seed too.
+    if (lesson.seed)
+        lab_->useClassSeed(*lesson.seed);
     if (lesson.hiddenNuclide)
         hideSample(lesson.hiddenNuclide);
     else if (lesson.nuclide && *lesson.nuclide != lab_->state().nuclide->id)
