@@ -74,13 +74,16 @@ if ! LANG=de_DE.UTF-8 beta_xvfb_run bash -c '
   kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
   # A class seed: the browser counts exactly what this window counts.
   beta_window_title="Magnetfeldspektrometer für Betastrahlung"
-  if ! beta_start_window "$work/native-output-seed.txt" "$prog" --seed physik-7b --nuclide Kr-85 --position 1200 --time 5; then
+  if ! beta_start_window "$work/native-output-seed.txt" "$prog" --seed physik-7b --nuclide P-32 --position 1200 --time 5; then
     echo "FAIL: the native window with a seed did not appear"; beta_show_log "$work/native-output-seed.txt"; exit 1
   fi
   x="$beta_x" y="$beta_y" last=""
   shot seeded_start
-  click 783 88                   # Start; the picture holds still once the 5 s are over
-  shot seeded
+  click 783 88                   # Start
+  # Over: the last column of the progress bar fills only at the last tick.
+  over() { beta_pixel_is $((x + 752)) $((y + 186)) "#ff4141" && crop "$work/now.png" && still; }
+  beta_wait 60 "the native 5 s measurement with a seed to end" over || exit 1
+  cp "$work/now.png" "$work/native_seeded.png"
   kill "$beta_pid"; wait "$beta_pid" 2>/dev/null || true
 ' "$helper" "$prog" "$work"; then
   echo "FAIL: no native reference screenshots"; exit 1

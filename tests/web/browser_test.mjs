@@ -368,7 +368,7 @@ try {
   // program counts with the same seed. The program's word that the
   // measurement is over is the layer's live message; the form is compared
   // after it, all but the slider's thumb.
-  await page.goto(`${url}?seed=physik-7b&nuclide=Kr-85&position=1200&time=5`, { waitUntil: 'domcontentloaded' });
+  await page.goto(`${url}?seed=physik-7b&nuclide=P-32&position=1200&time=5`, { waitUntil: 'domcontentloaded' });
   await waitEqual('seeded-start', AT.field, native('seeded_start'), 60000);
   await page.waitForFunction(() => !document.getElementById('layer').hidden, { timeout: 10000 });
   await click(AT.start);
