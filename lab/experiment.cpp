@@ -80,6 +80,8 @@ const picture::Raster &Experiment::picture() const
 void Experiment::setField(int position)
 {
     const SettleAfter settle(*this);
+    if (s_.locks.field && std::clamp(position, FirstPosition, LastPosition) != s_.field.position)
+        return;
     s_.field.position = std::clamp(position, FirstPosition, LastPosition);
     picture_.copyFrom(background_);
     drawPaths();
@@ -117,7 +119,7 @@ void Experiment::redraw()
 void Experiment::chooseMeasuringTime(int option)
 {
     const SettleAfter settle(*this);
-    if (option < 0 || option >= int(MeasuringTimes.size()))
+    if (option < 0 || option >= int(MeasuringTimes.size()) || (s_.locks.time && option != s_.measurement.timeOption))
         return;
     const MeasuringTime &t = MeasuringTimes[std::size_t(option)];
     s_.measurement.timeOption = option;
@@ -213,7 +215,7 @@ bool Experiment::chooseNuclide(const std::string &id)
 {
     const SettleAfter settle(*this);
     const model::NuclideParameters *row = model::nuclideById(id.c_str());
-    if (!row)
+    if (!row || (s_.locks.nuclide && (row != s_.nuclide || s_.options.hidden)))
         return false;
     endScan();
     s_.options.hidden = false;
@@ -229,10 +231,20 @@ bool Experiment::chooseNuclide(const std::string &id)
     model::LoadNuclideParameters(s_.loaded, *row);
     picture_.copyFrom(background_);
     drawPaths();
-    // The real apparatus decides the tube for the new nuclide at once.
-    if (s_.apparatus.real())
+    // The real apparatus decides the tube for the new nuclide at once, and
+    // so does a locked field, which stayed where it was.
+    if (s_.apparatus.real() || s_.locks.field)
         s_.field.DetectorHit = tubeReached();
     return true;
+}
+
+void Experiment::setLocks(const Locks &locks)
+{
+    const SettleAfter settle(*this);
+    if (locks == s_.locks)
+        return;
+    s_.locks = locks;
+    ++versions_.settings;
 }
 
 Experiment::TickToken Experiment::tickBegin()
@@ -348,6 +360,9 @@ bool Experiment::startScan(const ScanSettings &settings)
 bool Experiment::startScan()
 {
     const SettleAfter settle(*this);
+    // A scan moves the field and sets its own time per point.
+    if (s_.locks.field || s_.locks.time)
+        return false;
     const ScanSettings &settings = s_.scanPlan;
     ScanState scan;
     scan.active = true;
@@ -399,6 +414,8 @@ bool Experiment::setApparatus(const ApparatusSettings &settings)
         return false;
     if (settings == s_.apparatus)
         return true;
+    if (s_.locks.apparatus)
+        return false;
     if (settings.kind != s_.apparatus.kind) {
         s_.options.background = settings.real();
         if (settings.real())
@@ -469,6 +486,8 @@ bool Experiment::useClassSeed(const std::string &text)
 bool Experiment::hideSample(const std::string &id)
 {
     const SettleAfter settle(*this);
+    if (s_.locks.nuclide)
+        return false;
     const model::NuclideParameters *row = id.empty()
         ? &model::Nuclides[model::uniformBelow(engine_, std::uint32_t(model::Nuclides.size()))]
         : model::nuclideById(id.c_str());
@@ -483,6 +502,8 @@ bool Experiment::hideSample(const std::string &id)
 void Experiment::revealSample()
 {
     const SettleAfter settle(*this);
+    if (s_.locks.nuclide)
+        return;
     s_.options.hidden = false;
     ++versions_.settings;
 }

@@ -97,6 +97,16 @@ struct ScanState {
     bool stopAfterPoint = false;
 };
 
+// What a lesson fixes. A locked value keeps what the lesson set, whatever
+// sends the command: a click, a key, a finger, the browser's layer, a file.
+struct Locks {
+    bool nuclide = false;    // the nuclide, and the unknown sample drawn or chosen
+    bool field = false;      // the slider's position, and with it the scan
+    bool time = false;       // the measuring time, and with it the scan
+    bool apparatus = false;  // ideal or real, and the real one's values
+    bool operator==(const Locks &) const = default;
+};
+
 struct ExperimentState {
     const model::NuclideParameters *nuclide = nullptr;  // the chosen row
     model::LoadedNuclide loaded;                         // its model numbers
@@ -113,6 +123,7 @@ struct ExperimentState {
     // A class's seed as it was given ("physik-7b"); empty when the draws
     // follow the program's own start.
     std::string classSeed;
+    Locks locks;
 };
 
 // A class seed: 1 to MaxClassSeedLength letters (a–z, A–Z), digits and
@@ -208,11 +219,13 @@ public:
     // Restores the background, draws the paths for the position and decides
     // from the picture whether the tube is reached. A running measurement
     // keeps its rate; its counter follows the new state from the next tick.
+    // With the field locked, only the same position is taken (drawn again).
     void setField(int position);
     // Draws the paths again over the current picture (first activation).
     void redraw();
     // Chooses the measuring time option 0..3 (5, 10, 15, 20 s); a running
-    // measurement ends at the first tick that reaches the new length.
+    // measurement ends at the first tick that reaches the new length. With
+    // the time locked, another option changes nothing.
     void chooseMeasuringTime(int option);
     // Fixes the count rate for the current field and starts counting from 0.
     // During a measurement it starts afresh; the tick schedule runs on.
@@ -221,8 +234,14 @@ public:
     void reset();
     // The field first returns to 20 with the old nuclide (deciding the tube),
     // a measurement stops, then the nuclide's numbers load and the paths are
-    // drawn anew. Unknown ids change nothing and give false.
+    // drawn anew. Unknown ids change nothing and give false. With the
+    // nuclide locked, another nuclide changes nothing and gives false; with
+    // the field locked, the field stays where it is and the tube is decided
+    // for the new nuclide there.
     bool chooseNuclide(const std::string &id);
+
+    // Fixes the values a lesson set (Locks); locking changes no value.
+    void setLocks(const Locks &locks);
 
     // Background pulses in every measurement, Poisson with mean rate·t; a
     // rate that is not a number in 0..100/s changes nothing and gives false.
@@ -260,6 +279,7 @@ public:
 
     // Unknown sample: the nuclide with the given id, or a random one for an
     // empty id, shown as "X" until revealed. Unknown ids give false.
+    // With the nuclide locked, neither changes anything.
     bool hideSample(const std::string &id);
     void revealSample();
     // The name a row's nuclide shows: "X" for the hidden sample's rows.

@@ -57,6 +57,12 @@ bool Experiment::restore(const Session &session)
         || session.backgroundSeconds < 1 || session.backgroundSeconds > MaxBackgroundSeconds
         || (session.fitRange && !validFitRange(*session.fitRange)))
         return false;
+    // A session may not change what the lesson locked.
+    const Locks &l = s_.locks;
+    if ((l.nuclide && (row != s_.nuclide || session.options.hidden != s_.options.hidden))
+        || (l.field && session.position != s_.field.position) || (l.time && option != s_.measurement.timeOption)
+        || (l.apparatus && session.apparatus != s_.apparatus))
+        return false;
     endScan();
     stopMeasurement();
     s_.options = session.options;

@@ -13,6 +13,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <random>
 
@@ -850,6 +851,100 @@ private slots:
                 QVERIFY(picture::red(c) == picture::green(c) && picture::green(c) == picture::blue(c));
             }
         QVERIFY(ink > 300);
+    }
+
+    // Each lock keeps its value against every command that would change it,
+    // a session file among them; the commands still take the values that
+    // are not locked.
+    void locksKeepWhatTheLessonSet()
+    {
+        using lab::Locks;
+        struct Attempt {
+            const char *what;
+            std::function<void(Experiment &)> run;
+        };
+        const auto session = [](auto change) {
+            return [change](Experiment &e) {
+                lab::Session s = e.session();
+                change(s);
+                e.restore(s);
+            };
+        };
+        const auto realApparatus = [](Experiment &e) {
+            lab::ApparatusSettings a = e.state().apparatus;
+            a.kind = lab::ApparatusKind::Real;
+            e.setApparatus(a);
+        };
+        const Attempt attempts[] = {
+            {"another nuclide", [](Experiment &e) { e.chooseNuclide("Kr-85"); }},
+            {"an unknown sample drawn", [](Experiment &e) { e.hideSample(""); }},
+            {"an unknown sample chosen", [](Experiment &e) { e.hideSample("Y-90"); }},
+            {"the field", [](Experiment &e) { e.setField(1500); }},
+            {"the measuring time", [](Experiment &e) { e.chooseMeasuringTime(3); }},
+            {"a scan", [](Experiment &e) { e.startScan({100, 400, 100, 0, true}); while (e.state().scan.active) e.tick(); }},
+            {"the real apparatus", realApparatus},
+            {"a session with Kr-85", session([](lab::Session &s) { s.nuclide = "Kr-85"; })},
+            {"a session with the field at 1500", session([](lab::Session &s) { s.position = 1500; })},
+            {"a session with 20 s", session([](lab::Session &s) { s.measuringSeconds = 20; })},
+            {"a session with the real apparatus", session([](lab::Session &s) { s.apparatus.kind = lab::ApparatusKind::Real; })},
+        };
+        struct Case {
+            const char *lock;
+            Locks locks;
+            std::function<std::string(const Experiment &)> kept;
+        };
+        const Case cases[] = {
+            {"nuclide", Locks{true, false, false, false},
+             [](const Experiment &e) { return std::string(e.state().nuclide->id) + (e.state().options.hidden ? " X" : ""); }},
+            {"field", Locks{false, true, false, false},
+             [](const Experiment &e) { return std::to_string(e.state().field.position); }},
+            {"time", Locks{false, false, true, false},
+             [](const Experiment &e) { return std::to_string(e.state().measurement.timeOption); }},
+            {"apparatus", Locks{false, false, false, true},
+             [](const Experiment &e) { return std::to_string(int(e.state().apparatus.kind)); }},
+        };
+        for (const Case &c : cases)
+            for (const Attempt &a : attempts) {
+                Experiment e;
+                e.chooseNuclide("P-32");
+                e.setField(1200);
+                e.chooseMeasuringTime(0);
+                e.setLocks(c.locks);
+                const std::string before = c.kept(e);
+                a.run(e);
+                QVERIFY2(c.kept(e) == before, qPrintable(QStringLiteral("%1 locked, %2: %3 became %4")
+                                                             .arg(c.lock, a.what, QString::fromStdString(before),
+                                                                  QString::fromStdString(c.kept(e)))));
+            }
+        // What is not locked still changes.
+        Experiment e;
+        e.setLocks(Locks{false, true, false, false});
+        const int field = e.state().field.position;
+        QVERIFY(e.chooseNuclide("Kr-85"));
+        e.chooseMeasuringTime(3);
+        QCOMPARE(e.state().measurement.timeOption, 3);
+        QCOMPARE(e.state().field.position, field);
+        // The same value is no change: a session of the lesson itself opens.
+        e.setLocks(Locks{true, true, true, true});
+        QVERIFY(e.restore(e.session()));
+    }
+
+    // A locked field stays where it is when the nuclide changes, and the
+    // tube is decided there for the new nuclide, as the picture shows it.
+    void aLockedFieldKeepsItsPlaceForANewNuclide()
+    {
+        Experiment locked;
+        locked.setField(1200);
+        locked.setLocks(lab::Locks{false, true, false, false});
+        Experiment free;
+        for (const char *id : {"Kr-85", "H-3", "P-32", "Y-90"}) {
+            QVERIFY(locked.chooseNuclide(id));
+            free.chooseNuclide(id);
+            free.setField(1200);
+            QCOMPARE(locked.state().field.position, 1200);
+            QVERIFY2(locked.picture() == free.picture(), id);
+            QCOMPARE(locked.snapshot(",").tubeReached, free.snapshot(",").tubeReached);
+        }
     }
 };
 

@@ -123,6 +123,11 @@ bool ObservedLab::hideSample(const std::string &id)
     return run([&] { return lab_.hideSample(id); });
 }
 
+void ObservedLab::setLocks(const lab::Locks &locks)
+{
+    run([&] { lab_.setLocks(locks); });
+}
+
 bool ObservedLab::useClassSeed(const std::string &text)
 {
     return run([&] { return lab_.useClassSeed(text); });

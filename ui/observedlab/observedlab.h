@@ -66,6 +66,7 @@ public:
     bool hideSample(const std::string &id);
     void revealSample();
     bool useClassSeed(const std::string &text);
+    void setLocks(const lab::Locks &locks);
     void clearSeries();
     void setFitRangeEnd(lab::RangeEnd end, double energy);
     void stepFitRangeEnd(lab::RangeEnd end, int steps);
