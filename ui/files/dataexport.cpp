@@ -83,7 +83,7 @@ QByteArray csv(const lab::Experiment &lab, const Settings &settings, const QLoca
                              {QCoreApplication::translate("DataExport", "Gespeichert"), locale.toString(settings.when, QLocale::ShortFormat)}};
     lines << settingLines(settings, plain, int(rows.size()));
     lines << QStringList{};
-    lines << kit::seriesTableLines(lab, plain);
+    lines << kit::seriesTableLines(lab, plain, !settings.hidden.analysis);
     return sessionio::csvBytes(lines, locale);
 }
 
@@ -196,8 +196,8 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
 
     // The plots, drawn by the page widgets themselves.
     const lab::Analysis analysis = lab.analysis();
-    const bool kurie = std::any_of(analysis.points.begin(), analysis.points.end(),
-                                   [](const lab::KuriePoint &k) { return k.usable(); });
+    const bool kurie = !settings.hidden.analysis && std::any_of(analysis.points.begin(), analysis.points.end(),
+                                                                [](const lab::KuriePoint &k) { return k.usable(); });
     const double plotHeight = std::min(420.0, H * 0.32);
     // Through a picture: a widget rendered straight onto a printer becomes a
     // bitmap, a recorded picture stays lines and text.
@@ -217,6 +217,7 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
     };
     {
         kit::SeriesPlot spectrum(&lab, ColourProfile::Classic, nullptr);
+        spectrum.setCurveShown(!settings.hidden.curve);
         draw(spectrum, 0, kurie ? W / 2 - 10 : W);
     }
     if (kurie) {

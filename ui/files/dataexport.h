@@ -31,6 +31,7 @@ struct Settings {
     int measuringSeconds = 10;
     std::optional<double> backgroundRate;  // 1/s, only when a background rate is on
     std::optional<lab::ApparatusSettings> realApparatus;  // only while the real apparatus runs
+    HiddenParts hidden;  // what the lesson hides stays out of the files too
     QDateTime when;
 };
 

@@ -22,6 +22,11 @@ SeriesPlot::SeriesPlot(const ObservedLab *lab, QWidget *parent)
         profile_ = profile;
         update();
     });
+    setCurveShown(!lab->presentation().hidden.curve);
+    connect(lab, &ObservedLab::changed, this, [this, lab](const LabChange &change) {
+        if (change.moved(&Presentation::hidden))
+            setCurveShown(!lab->presentation().hidden.curve);
+    });
 }
 
 SeriesPlot::SeriesPlot(const lab::Experiment *lab, ColourProfile profile, QWidget *parent)
@@ -58,6 +63,14 @@ int SeriesPlot::pointCount() const
     return int(lab_->plot().points.size());
 }
 
+void SeriesPlot::setCurveShown(bool shown)
+{
+    if (shown == curveShown_)
+        return;
+    curveShown_ = shown;
+    update();
+}
+
 void SeriesPlot::paintEvent(QPaintEvent *)
 {
     const Inks ink(profile_);
@@ -76,7 +89,8 @@ void SeriesPlot::paintEvent(QPaintEvent *)
 
     frame.drawGrid(p, ink.profile());
 
-    if (!d.curve.empty()) {
+    const bool curve = curveShown_ && !d.curve.empty();
+    if (curve) {
         QPainterPath line;
         line.moveTo(frame.toPixel(d.curve.front().first, d.curve.front().second));
         for (const auto &[e, y] : d.curve)
@@ -114,7 +128,7 @@ void SeriesPlot::paintEvent(QPaintEvent *)
     // Legend below the axis title.
     const double ly = frame.area.bottom() + 78;
     p.setFont(pageFont(14));
-    if (!d.curve.empty()) {
+    if (curve) {
         p.setPen(QPen(ink(Role::Model), 2.2));
         p.drawLine(QPointF(20, ly), QPointF(48, ly));
         p.setPen(ink(Role::PageText));

@@ -22,6 +22,9 @@ public:
     // A picture for a file: in the profile given.
     SeriesPlot(const lab::Experiment *lab, ColourProfile profile, QWidget *parent);
 
+    // Whether it draws the model curve (a lesson may hide it).
+    void setCurveShown(bool shown);
+
     // How many measured points of the chosen nuclide the plot shows.
     int pointCount() const;
     // The plot's text alternative follows its points.
@@ -38,6 +41,7 @@ private:
 
     const lab::Experiment *lab_;
     ColourProfile profile_;
+    bool curveShown_ = true;
 };
 
 } // namespace kit

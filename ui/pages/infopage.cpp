@@ -140,10 +140,13 @@ InfoPage::InfoPage(const ObservedLab *lab, QWidget *parent)
     sketch->setGeometry(600, 54, 340, 270);
     plot_ = new SpectrumPlot(lab, this);
     plot_->setGeometry(590, 328, 360, 294);
-    // Its plot shows the chosen nuclide.
-    connect(lab, &ObservedLab::changed, this, [this](const LabChange &change) {
+    // Its plot shows the chosen nuclide, unless the lesson hides it.
+    plot_->setVisible(!lab->presentation().hidden.spectrum);
+    connect(lab, &ObservedLab::changed, this, [this, lab](const LabChange &change) {
         if (change.moved(&lab::Versions::settings))
             refresh();
+        if (change.moved(&Presentation::hidden))
+            plot_->setVisible(!lab->presentation().hidden.spectrum);
     });
 
     retranslate();

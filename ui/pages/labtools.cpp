@@ -2,6 +2,7 @@
 
 #include "experiment.h"
 #include "formscale.h"
+#include "lessonlocks.h"
 #include "observedlab.h"
 #include "pagekit.h"
 
@@ -141,7 +142,7 @@ LabTools::LabTools(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab_(la
     retranslate();
     connect(lab_, &ObservedLab::changed, this, [this](const LabChange &change) {
         if (change.moved(&lab::Versions::scan) || change.moved(&lab::Versions::settings) || change.moved(&lab::Versions::measurement)
-            || change.moved(&lab::Versions::plan))
+            || change.moved(&lab::Versions::plan) || change.moved(&Presentation::hidden))
             refresh();
     });
 }
@@ -226,7 +227,24 @@ void LabTools::refresh()
 {
     const lab::ExperimentState &s = lab_->state();
     const bool scanning = s.scan.active;
-    start_->setEnabled(!scanning);
+    // What a lesson hides is gone.
+    const HiddenParts &hidden = lab_->presentation().hidden;
+    for (QWidget *w : std::initializer_list<QWidget *>{title_, fromLabel_, from_, toLabel_, to_, stepLabel_, step_, fieldRange_,
+                                                       time_, speed_, start_, stop_, cancel_, status_})
+        w->setVisible(!hidden.scan);
+    for (QWidget *w : std::initializer_list<QWidget *>{background_, rate_, measure_, forLabel_, seconds_})
+        w->setVisible(!hidden.background);
+    // A scan moves the field and the measuring time: a lesson that locked
+    // either locked the scan with it.
+    const bool scanLocked = s.locks.field || s.locks.time;
+    for (QWidget *w : std::initializer_list<QWidget *>{from_, to_, step_})
+        kit::showLocked(w, scanLocked);
+    for (QComboBox *box : {time_, speed_})
+        kit::showLocked(box, scanLocked, box->accessibleName());
+    start_->setEnabled(!scanning && !scanLocked);
+    start_->setToolTip(scanLocked ? kit::lockedReason() : QString());
+    const QString startSays = QCoreApplication::translate("LabTools", "Automatische Messreihe starten");
+    start_->setAccessibleDescription(scanLocked ? startSays + QLatin1String(". ") + kit::lockedReason() : startSays);
     stop_->setEnabled(scanning && !s.scan.stopAfterPoint);
     cancel_->setEnabled(scanning);
     if (scanning)

@@ -151,7 +151,8 @@ SeriesPage::SeriesPage(ObservedLab *lab, QWidget *parent) : QWidget(parent), lab
     retranslate();
     refresh();
     connect(lab, &ObservedLab::changed, this, [this](const LabChange &change) {
-        if (change.moved(&lab::Versions::series) || change.moved(&lab::Versions::settings))
+        if (change.moved(&lab::Versions::series) || change.moved(&lab::Versions::settings)
+            || change.moved(&Presentation::hidden))
             refresh();
     });
 }
@@ -193,6 +194,7 @@ void SeriesPage::retranslate()
 
 void SeriesPage::refresh()
 {
+    analysis_->setVisible(!lab_->presentation().hidden.analysis);
     plot_->describe();
     plot_->update();
 }
@@ -200,7 +202,7 @@ void SeriesPage::refresh()
 QString SeriesPage::copyText() const
 {
     QString text;
-    for (const QStringList &line : seriesTableLines(lab_->experiment(), QLocale()))
+    for (const QStringList &line : seriesTableLines(lab_->experiment(), QLocale(), !lab_->presentation().hidden.analysis))
         text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
     return text;
 }

@@ -1,5 +1,7 @@
 #include "unit1.h"
 
+#include "lessonlocks.h"
+
 #include "analysispage.h"
 #include "askuser.h"
 #include "clickplayer.h"
@@ -120,6 +122,8 @@ void TForm1::showChange(const LabChange &change)
     if (change.moved(&Presentation::colours))
         showColours(change.shown.colours);
     showLab(change.before, change.now);
+    if (change.moved(&Presentation::locks) || change.moved(&Presentation::hidden) || change.moved(&Presentation::language))
+        showLessonLimits();
     if (change.moved(&Presentation::page))
         showPage(change.shownBefore.page, change.shown.page);
 }
@@ -319,15 +323,20 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
         connect(a, &QAction::toggled, menu, act);
         return a;
     };
-    toggle(tr("Projektorfarben (hell)"), lab_->presentation().colours == ColourProfile::Projector, [this](bool on) {
-        lab_->setColourProfile(on ? ColourProfile::Projector : ColourProfile::Classic);
-    });
+    // What the lesson locked shows, with the reason as its tooltip.
+    menu->setToolTipsVisible(true);
+    const PresentationLocks &locks = lab_->presentation().locks;
+    kit::showLocked(toggle(tr("Projektorfarben (hell)"), lab_->presentation().colours == ColourProfile::Projector,
+                           [this](bool on) { lab_->setColourProfile(on ? ColourProfile::Projector : ColourProfile::Classic); }),
+                    locks.colours);
     toggle(tr("Ton: Klicks des Zählrohrs"), lab_->presentation().sound, [this](bool on) { lab_->setSound(on); });
     QAction *apparatus = menu->addAction(tr("Apparatur …"));
     connect(apparatus, &QAction::triggered, this, &TForm1::showApparatusDialog);
+    kit::showLocked(apparatus, lab_->state().locks.apparatus);
     // Each language by its own name, so that a pupil finds theirs in any.
     QMenu *languages = menu->addMenu(tr("Sprache"));
     languages->setObjectName(QStringLiteral("languageMenu"));
+    kit::showLocked(languages->menuAction(), locks.language);
     auto *group = new QActionGroup(languages);
     for (const QString &lang : programLanguages()) {
         QAction *a = languages->addAction(languageOwnName(lang));
@@ -451,6 +460,11 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
 
 void TForm1::toggleUnknownSample()
 {
+    // A lesson that fixed the nuclide fixed its sample too.
+    if (lab_->state().locks.nuclide) {
+        askuser::tell(this, QMessageBox::Information, tr("Präparate"), kit::lockedReason());
+        return;
+    }
     if (lab_->state().options.hidden) {
         const bool reveal = confirmReveal ? confirmReveal()
                                           : askuser::confirm(this, tr("Präparat aufdecken"),

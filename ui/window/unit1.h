@@ -23,6 +23,9 @@ class ObservedLab;
 class PathPicture;
 class QPrinter;
 
+namespace dataexport {
+struct Settings;
+}
 namespace files {
 struct FileActions;
 }
@@ -145,6 +148,9 @@ private:
     void SaveCsvClick();
     void SavePlotClick(QWidget *plot, const QString &name);
     void PrintClick();
+    // What the CSV and the record name: the lab's settings, and what the
+    // lesson hides.
+    dataexport::Settings recordSettings() const;
 
     // Routines
     void ApplyMeasuringTime();
@@ -158,6 +164,9 @@ private:
     // Shows the page the lab has open (none: the apparatus) and puts the
     // keyboard where a user continues.
     void showPage(std::optional<PageId> before, std::optional<PageId> now);
+    // Shows what the lesson locked (disabled, with the reason) and hides
+    // what it hid.
+    void showLessonLimits();
     // The kinetic energy, MeV, of the electrons whose path meets the tube at
     // the field set now, in the user's numbers (three significant digits).
     QString tubeEnergyText() const;

@@ -168,9 +168,16 @@ void TForm1::SaveClick()
               });
 }
 
+dataexport::Settings TForm1::recordSettings() const
+{
+    dataexport::Settings settings = dataexport::settingsOf(lab_->experiment());
+    settings.hidden = lab_->presentation().hidden;
+    return settings;
+}
+
 void TForm1::SaveCsvClick()
 {
-    const dataexport::Settings settings = dataexport::settingsOf(lab_->experiment());
+    const dataexport::Settings settings = recordSettings();
     saveBytes(tr("Messreihe als CSV speichern"), tr("Messreihe.csv", "file name"), {tr("CSV-Tabellen (*.csv)")},
               [&](const QString &) { return dataexport::csv(lab_->experiment(), settings, QLocale()); });
 }
@@ -189,7 +196,7 @@ void TForm1::SavePlotClick(QWidget *plot, const QString &name)
 
 void TForm1::PrintClick()
 {
-    const dataexport::Settings settings = dataexport::settingsOf(lab_->experiment());
+    const dataexport::Settings settings = recordSettings();
 #ifdef BETA_HAVE_PRINT
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));

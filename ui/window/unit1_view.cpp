@@ -4,6 +4,7 @@
 #include "unit1.h"
 
 #include "formscale.h"
+#include "lessonlocks.h"
 #include "observedlab.h"
 #include "pathpicture.h"
 #include "unit1_controls.h"
@@ -62,8 +63,7 @@ void TForm1::describeForScreenReaders(const lab::Snapshot &v)
     // The slider's own value is only its position: say the field and the
     // energy it selects.
     const QString fieldText = tr("B = %1 T, Ek = %2 MeV").arg(field, energy);
-    if (ScrollBar1->accessibleDescription() != fieldText)
-        ScrollBar1->setAccessibleDescription(fieldText);
+    kit::showLocked(ScrollBar1, lab_->state().locks.field, fieldText);
 
     const bool measuring = v.running && !v.scanning;
     if (announcedRunning_ && !measuring && !v.scanning) {
@@ -77,6 +77,22 @@ void TForm1::describeForScreenReaders(const lab::Snapshot &v)
         Edit4->setAccessibleDescription(QString());
     }
     announcedRunning_ = measuring;
+}
+
+void TForm1::showLessonLimits()
+{
+    const lab::Locks &locks = lab_->state().locks;
+    const bool sampleHidden = lab_->state().options.hidden;
+    for (const NuclideControlRow &c : TForm1NuclideControls()) {
+        RadioButton *b = this->*c.button;
+        kit::showLocked(b, locks.nuclide);
+        if (sampleHidden)
+            b->setEnabled(false);
+    }
+    for (RadioButton *TForm1Controls::*time : TForm1MeasuringTimeButtons())
+        kit::showLocked(this->*time, locks.time);
+    const HiddenParts &hidden = lab_->presentation().hidden;
+    Button4->setVisible(!hidden.data);
 }
 
 void TForm1::showLab(const lab::Versions &before, const lab::Versions &now)
@@ -130,8 +146,8 @@ void TForm1::showLab(const lab::Versions &before, const lab::Versions &now)
             b->setAutoExclusive(false);
             b->setChecked(!v.hidden && std::strcmp(c.nuclide, v.nuclide->id) == 0);
             b->setAutoExclusive(true);
-            b->setEnabled(!v.hidden);
         }
+        showLessonLimits();
         // The measuring time a scan, a link or a loaded session set.
         RadioButton *time = this->*TForm1MeasuringTimeButtons()[std::size_t(lab_->state().measurement.timeOption)];
         if (!time->isChecked()) {
