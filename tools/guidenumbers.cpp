@@ -238,6 +238,39 @@ std::vector<Number> guideNumbers(int runs)
     add("spectrum.P-32.lowEndPercent", 100 * lowEndShare("P-32"), 0,
         "P-32's spectrum as Ek -> 0, percent of its peak");
 
+    // At B = 0.1 T: the program's Ek, and what the classical Ek = p²/(2m)
+    // and v = p/m would give for the same momentum.
+    const double pc = std::sqrt(model::ERC2) * 0.1 / model::JoulePerMeV;  // MeV
+    const double e0 = model::MC2Joule / model::JoulePerMeV;
+    add("pc01T", pc, 2, "p·c at B = 0.1 T on the 3 cm arc, MeV");
+    add("ek.relativistic01T", model::DetectorEnergy(0.1), 3, "Ek at B = 0.1 T (program), MeV");
+    add("ek.classical01T", pc * pc / (2 * e0), 2, "classical p^2/(2m) for the same momentum, MeV");
+    add("ek.classicalSpeed01T", pc / e0, 2, "classical v = p/m for it, in units of c");
+
+    // Where the spectrum peaks, and where a spectrometer with fixed slits
+    // (counts ∝ N(E)·p²/E, E the total energy) sees its peak.
+    {
+        const model::LoadedNuclide s = loaded("P-32");
+        double best = 0, bestSlit = 0, atBest = 0, atBestSlit = 0;
+        constexpr int Samples = 20000;
+        for (int i = 1; i < Samples; ++i) {
+            const double E = s.EMax * i / Samples;
+            const double n = model::SpectralIntensity(s, E);
+            const double p = model::Momentum(E);
+            const double slit = n * p * p / (E + model::RestEnergy);
+            if (n > best) {
+                best = n;
+                atBest = E;
+            }
+            if (slit > bestSlit) {
+                bestSlit = slit;
+                atBestSlit = E;
+            }
+        }
+        add("peak.P-32.spectrum", atBest, 2, "P-32: the spectrum N(E) peaks at, MeV");
+        add("peak.P-32.fixedSlits", atBestSlit, 2, "  N(E)·p²/E peaks at, MeV");
+    }
+
     const PeakScatter peak = peakScatter("P-32", 10, 400);
     add("counter.P-32.peakCount", peak.meanCount, 0, "P-32 at the default scan's highest point, 10 s: mean N");
     add("counter.P-32.peakSd", peak.measuredSd, 0, "  its scatter over 400 Starts (counts)");
@@ -269,6 +302,9 @@ std::vector<Number> guideNumbers(int runs)
         add("class." + id + ".stated", s.stated, d, "  the fit's own +-, mean, MeV");
         add("q." + id, qValueFromDataPage(id), d, "  Q from the data page's masses, MeV");
     }
+
+    add("qgap.I-131", qValueFromDataPage("I-131") - row("I-131").EMax, 3,
+        "I-131: Q from the data page minus the program's Emax, MeV");
 
     struct RealCase {
         const char *key;
