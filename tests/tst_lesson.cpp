@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrlQuery>
 
 #include <QtTest>
 
@@ -134,6 +135,67 @@ private slots:
         QCOMPARE(link.settings.sound ? int(*link.settings.sound) : -1, sound);
         QCOMPARE(link.settings.apparatus == lab::ApparatusKind::Real, query.contains("apparatus=Real"));
         QCOMPARE(link.ignored, ignored);
+    }
+
+    // lock= and hide= take several ids separated by commas; a bad id
+    // leaves the whole value out and names it.
+    void readsLocksAndHiddenParts_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("locks");   // as lessonQuery writes them back
+        QTest::addColumn<QString>("hidden");
+        QTest::addColumn<QStringList>("ignored");
+        QTest::addRow("nothing") << "" << "" << "" << QStringList{};
+        QTest::addRow("two locks, two hidden") << "lock=nuclide,field&hide=auswertung,curve" << "nuclide,field"
+                                               << "auswertung,curve" << QStringList{};
+        QTest::addRow("every lock, any case, spaces") << "lock=COLORS, lang ,apparatus,time,field,nuclide"
+                                                      << "nuclide,field,time,apparatus,lang,colors" << "" << QStringList{};
+        QTest::addRow("every part") << "hide=background,scan,daten,spectrum,curve,auswertung" << ""
+                                    << "auswertung,curve,spectrum,daten,scan,background" << QStringList{};
+        QTest::addRow("two values add up") << "lock=nuclide&lock=time" << "nuclide,time" << "" << QStringList{};
+        QTest::addRow("percent-encoded comma") << "lock=nuclide%2Cfield" << "nuclide,field" << "" << QStringList{};
+        QTest::addRow("a bad id leaves the value out")
+            << "lock=nuclide,slider&hide=curve" << "" << "curve" << QStringList{"lock=nuclide,slider"};
+        QTest::addRow("a part that cannot hide") << "hide=info" << "" << "" << QStringList{"hide=info"};
+        QTest::addRow("empty values lock and hide nothing") << "lock=&hide=," << "" << "" << QStringList{};
+    }
+    void readsLocksAndHiddenParts()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, locks);
+        QFETCH(QString, hidden);
+        QFETCH(QStringList, ignored);
+        const LessonLink link = readLessonQuery(query);
+        QCOMPARE(link.ignored, ignored);
+        const QUrlQuery written(lessonQuery(link.settings));
+        QCOMPARE(written.queryItemValue("lock", QUrl::FullyDecoded), locks);
+        QCOMPARE(written.queryItemValue("hide", QUrl::FullyDecoded), hidden);
+    }
+
+    // Every choice a lesson can hold comes back from the link written for
+    // it; an unknown sample comes back from its task code.
+    void lessonQueryGivesTheSettingsBack_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addRow("nothing") << "";
+        QTest::addRow("a nuclide at a field") << "nuclide=Kr-85&position=1200&time=15&page=messreihe";
+        QTest::addRow("presentation") << "lang=ar&colors=projector&sound=on&apparatus=real";
+        QTest::addRow("a class's unknown sample, locked and hidden")
+            << "task=k7mz2b&seed=Physik-7b&lock=nuclide,lang&hide=daten,scan&page=auswertung";
+        QTest::addRow("everything") << "lang=uk&nuclide=Sr-90&position=3200&time=5&page=info&colors=classic"
+                                       "&sound=off&apparatus=ideal&seed=a&lock=nuclide,field,time,apparatus,lang,colors"
+                                       "&hide=auswertung,curve,spectrum,daten,scan,background";
+    }
+    void lessonQueryGivesTheSettingsBack()
+    {
+        QFETCH(QString, query);
+        LessonSettings settings = readLessonQuery(query).settings;
+        if (query.contains("task="))
+            settings.hiddenNuclide = "Y-90";
+        const LessonLink back = readLessonQuery(lessonQuery(settings));
+        QVERIFY(back.ignored.isEmpty());
+        QCOMPARE(back.settings == settings, true);
+        QCOMPARE(readLessonQuery(query).settings.isEmpty(), query.isEmpty());
     }
 
     void windowStartsAsTheLessonAsks()

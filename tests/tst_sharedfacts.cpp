@@ -157,6 +157,8 @@ private slots:
         QTest::addRow("sound") << "sound" << QStringList{soundId(true), soundId(false)};
         QTest::addRow("apparatus") << "apparatus" << QStringList{apparatusId(lab::ApparatusKind::Ideal), apparatusId(lab::ApparatusKind::Real)};
         QTest::addRow("seed") << "seed" << QStringList{};
+        QTest::addRow("lock") << "lock" << QStringList{"nuclide", "field", "time", "apparatus", "lang", "colors"};
+        QTest::addRow("hide") << "hide" << QStringList{"auswertung", "curve", "spectrum", "daten", "scan", "background"};
     }
     // Each parameter with the values of its table, each taken by a link, and
     // its edges: a value beside the list, the range's neighbours and a code
@@ -166,8 +168,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, values);
         const QJsonObject parameters = facts()[QLatin1String("linkParameters")].toObject();
-        QCOMPARE(parameters.size(), 10);
+        QCOMPARE(parameters.size(), 12);
         const QJsonObject allowed = parameters[name].toObject();
+        // Locks and hidden parts take several ids in one value.
+        const bool several = name == QLatin1String("lock") || name == QLatin1String("hide");
+        QCOMPARE(allowed[QLatin1String("several")].toBool(), several);
+        if (several)
+            QVERIFY(linkTakes(name, values.first() + QLatin1Char(',') + values.last()));
         QCOMPARE(strings(allowed[QLatin1String("values")]), values);
         for (const QString &v : values)
             QVERIFY2(linkTakes(name, v), qPrintable(v));

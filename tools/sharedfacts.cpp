@@ -79,6 +79,8 @@ QJsonObject linkParameterFacts()
         QJsonObject allowed;
         if (!p.values.isEmpty())
             allowed.insert(QStringLiteral("values"), QJsonArray::fromStringList(p.values));
+        if (p.several)
+            allowed.insert(QStringLiteral("several"), true);
         if (p.first < p.last) {
             allowed.insert(QStringLiteral("first"), p.first);
             allowed.insert(QStringLiteral("last"), p.last);

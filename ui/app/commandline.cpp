@@ -88,7 +88,21 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                                                              "Schritten zählen alle Programme dieselben Impulse.")
                                       .arg(lab::MaxClassSeedLength),
                                   QCoreApplication::translate("CommandLine", "Startwert"));
-    parser.addOptions({nuclide, position, time, colours, sound, apparatus, seed});
+    const auto ids = [](const QString &parameter) {
+        for (const LinkParameter &p : linkParameters())
+            if (parameter == QLatin1String(p.name))
+                return p.values.join(QLatin1Char(','));
+        return QString();
+    };
+    const QCommandLineOption lock(QStringLiteral("lock"),
+                                  QCoreApplication::translate("CommandLine", "Diese Bedienelemente sperren, durch Kommas getrennt: %1.")
+                                      .arg(ids(QStringLiteral("lock"))),
+                                  QCoreApplication::translate("CommandLine", "Liste"));
+    const QCommandLineOption hide(QStringLiteral("hide"),
+                                  QCoreApplication::translate("CommandLine", "Diese Teile verbergen, durch Kommas getrennt: %1.")
+                                      .arg(ids(QStringLiteral("hide"))),
+                                  QCoreApplication::translate("CommandLine", "Liste"));
+    parser.addOptions({nuclide, position, time, colours, sound, apparatus, seed, lock, hide});
     for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
                              "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry"}) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -121,7 +135,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     const std::pair<const QCommandLineOption &, QString (*)(const QString &, LessonSettings &)> lessonOptions[] = {
         {lang, readLanguage}, {nuclide, readNuclide}, {position, readPosition}, {time, readMeasuringTime},
-        {colours, readColours}, {sound, readSound}, {apparatus, readApparatus}, {seed, readSeed}};
+        {colours, readColours}, {sound, readSound}, {apparatus, readApparatus}, {seed, readSeed},
+        {lock, readLocks}, {hide, readHidden}};
     for (const auto &[option, read] : lessonOptions)
         if (parser.isSet(option))
             if (const QString problem = read(parser.value(option), result.lesson); !problem.isEmpty())

@@ -6,7 +6,6 @@
 #include "session.h"
 #include "sessionfile.h"
 
-#include "experiment.h"
 #include "nuclides.h"
 
 #include <QCoreApplication>
@@ -198,6 +197,111 @@ QString readSeed(const QString &text, LessonSettings &into)
     return {};
 }
 
+bool isLocked(const LessonLocks &locks, const LockId &id)
+{
+    return id.lab ? locks.lab.*id.lab : locks.shown.*id.shown;
+}
+
+namespace {
+
+// A list of ids in a value: "nuclide, field" gives {"nuclide", "field"};
+// a bad id is given back in `bad`.
+template<typename Ids>
+std::optional<std::vector<const std::remove_extent_t<Ids> *>> idsIn(const QString &text, const Ids &ids, QString &bad)
+{
+    std::vector<const std::remove_extent_t<Ids> *> found;
+    for (const QString &word : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString w = word.trimmed();
+        const std::remove_extent_t<Ids> *match = nullptr;
+        for (const auto &id : ids)
+            if (w.compare(QLatin1String(id.id), Qt::CaseInsensitive) == 0)
+                match = &id;
+        if (!match) {
+            bad = w;
+            return std::nullopt;
+        }
+        found.push_back(match);
+    }
+    return found;
+}
+
+template<typename Ids>
+QStringList idsOfTable(const Ids &ids)
+{
+    QStringList all;
+    for (const auto &id : ids)
+        all << QString::fromLatin1(id.id);
+    return all;
+}
+
+} // namespace
+
+QString readLocks(const QString &text, LessonSettings &into)
+{
+    QString bad;
+    const auto ids = idsIn(text, LockIds, bad);
+    if (!ids)
+        return QCoreApplication::translate("LessonSettings", "Die Sperre „%1“ gibt es nicht; möglich sind %2.").arg(bad, idsOfTable(LockIds).join(QStringLiteral(", ")));
+    LessonLocks locks = into.locks.value_or(LessonLocks{});
+    for (const LockId *id : *ids)
+        (id->lab ? locks.lab.*id->lab : locks.shown.*id->shown) = true;
+    into.locks = locks;
+    return {};
+}
+
+QString readHidden(const QString &text, LessonSettings &into)
+{
+    QString bad;
+    const auto ids = idsIn(text, HiddenPartIds, bad);
+    if (!ids)
+        return QCoreApplication::translate("LessonSettings", "Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.")
+            .arg(bad, idsOfTable(HiddenPartIds).join(QStringLiteral(", ")));
+    HiddenParts hidden = into.hidden.value_or(HiddenParts{});
+    for (const HiddenPartId *id : *ids)
+        hidden.*id->part = true;
+    into.hidden = hidden;
+    return {};
+}
+
+namespace {
+
+QString writeLanguage(const LessonSettings &s) { return s.language; }
+QString writeNuclide(const LessonSettings &s)
+{
+    return s.nuclide && !s.hiddenNuclide ? QString::fromStdString(*s.nuclide) : QString();
+}
+QString writePosition(const LessonSettings &s) { return s.position ? QString::number(*s.position) : QString(); }
+QString writeMeasuringTime(const LessonSettings &s)
+{
+    return s.timeOption ? QString::number(lab::MeasuringTimes[std::size_t(*s.timeOption)].seconds) : QString();
+}
+QString writePage(const LessonSettings &s) { return s.page; }
+QString writeTask(const LessonSettings &s) { return s.hiddenNuclide ? taskCode(*s.hiddenNuclide) : QString(); }
+QString writeColours(const LessonSettings &s) { return s.colours ? colourProfileId(*s.colours) : QString(); }
+QString writeSound(const LessonSettings &s) { return s.sound ? soundId(*s.sound) : QString(); }
+QString writeApparatus(const LessonSettings &s) { return s.apparatus ? apparatusId(*s.apparatus) : QString(); }
+QString writeSeed(const LessonSettings &s) { return s.seed ? QString::fromStdString(*s.seed) : QString(); }
+QString writeLocks(const LessonSettings &s)
+{
+    QStringList ids;
+    if (s.locks)
+        for (const LockId &id : LockIds)
+            if (isLocked(*s.locks, id))
+                ids << QString::fromLatin1(id.id);
+    return ids.join(QLatin1Char(','));
+}
+QString writeHidden(const LessonSettings &s)
+{
+    QStringList ids;
+    if (s.hidden)
+        for (const HiddenPartId &id : HiddenPartIds)
+            if ((*s.hidden).*id.part)
+                ids << QString::fromLatin1(id.id);
+    return ids.join(QLatin1Char(','));
+}
+
+} // namespace
+
 const QList<LinkParameter> &linkParameters()
 {
     static const QList<LinkParameter> parameters = [] {
@@ -215,19 +319,30 @@ const QList<LinkParameter> &linkParameters()
         for (const lab::ApparatusKind kind : ApparatusKinds)
             apparatus << apparatusId(kind);
         return QList<LinkParameter>{
-            {"lang", readLanguage, programLanguages(), 0, 0, {}, 0},
-            {"nuclide", readNuclide, nuclides, 0, 0, {}, 0},
-            {"position", readPosition, {}, lab::FirstPosition, lab::LastPosition, {}, 0},
-            {"time", readMeasuringTime, times, 0, 0, {}, 0},
-            {"page", readPage, pages, 0, 0, {}, 0},
-            {"task", readTask, {}, 0, 0, QString::fromLatin1(CodeLetters), CodeLength},
-            {"colors", readColours, colours, 0, 0, {}, 0},
-            {"sound", readSound, sounds, 0, 0, {}, 0},
-            {"apparatus", readApparatus, apparatus, 0, 0, {}, 0},
-            {"seed", readSeed, {}, 0, 0, {}, 0},
+            {"lang", readLanguage, writeLanguage, programLanguages(), false, 0, 0, {}, 0},
+            {"nuclide", readNuclide, writeNuclide, nuclides, false, 0, 0, {}, 0},
+            {"position", readPosition, writePosition, {}, false, lab::FirstPosition, lab::LastPosition, {}, 0},
+            {"time", readMeasuringTime, writeMeasuringTime, times, false, 0, 0, {}, 0},
+            {"page", readPage, writePage, pages, false, 0, 0, {}, 0},
+            {"task", readTask, writeTask, {}, false, 0, 0, QString::fromLatin1(CodeLetters), CodeLength},
+            {"colors", readColours, writeColours, colours, false, 0, 0, {}, 0},
+            {"sound", readSound, writeSound, sounds, false, 0, 0, {}, 0},
+            {"apparatus", readApparatus, writeApparatus, apparatus, false, 0, 0, {}, 0},
+            {"seed", readSeed, writeSeed, {}, false, 0, 0, {}, 0},
+            {"lock", readLocks, writeLocks, idsOfTable(LockIds), true, 0, 0, {}, 0},
+            {"hide", readHidden, writeHidden, idsOfTable(HiddenPartIds), true, 0, 0, {}, 0},
         };
     }();
     return parameters;
+}
+
+QString lessonQuery(const LessonSettings &settings)
+{
+    QUrlQuery query;
+    for (const LinkParameter &p : linkParameters())
+        if (const QString value = p.write(settings); !value.isEmpty())
+            query.addQueryItem(QString::fromLatin1(p.name), value);
+    return query.toString(QUrl::FullyEncoded);
 }
 
 LessonLink readLessonQuery(const QString &query)

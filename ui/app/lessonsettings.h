@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apparatus.h"
+#include "experiment.h"
 #include "presentation.h"
 
 #include <QString>
@@ -8,6 +9,13 @@
 
 #include <optional>
 #include <string>
+
+// What a lesson locks: the lab's values and how it is shown.
+struct LessonLocks {
+    lab::Locks lab;
+    PresentationLocks shown;
+    bool operator==(const LessonLocks &) const = default;
+};
 
 // What a lesson starts with: set on the desktop by command-line options, in
 // the browser by the link's query (…/?nuclide=Kr-85&position=1200&time=10).
@@ -22,12 +30,15 @@ struct LessonSettings {
     std::optional<bool> sound;             // sound=on|off
     std::optional<lab::ApparatusKind> apparatus;  // apparatus=ideal|real
     std::optional<std::string> seed;              // seed=physik-7b: the class's draws
+    std::optional<LessonLocks> locks;             // lock=nuclide,field
+    std::optional<HiddenParts> hidden;            // hide=auswertung,curve
 
     bool isEmpty() const
     {
         return !nuclide && !position && !timeOption && page.isEmpty() && !hiddenNuclide && language.isEmpty()
-            && !colours && !sound && !apparatus && !seed;
+            && !colours && !sound && !apparatus && !seed && !locks && !hidden;
     }
+    bool operator==(const LessonSettings &) const = default;
 };
 
 // Each reads one value into `into`; on a bad value it returns one sentence
@@ -42,6 +53,32 @@ QString readColours(const QString &text, LessonSettings &into);
 QString readSound(const QString &text, LessonSettings &into);
 QString readApparatus(const QString &text, LessonSettings &into);
 QString readSeed(const QString &text, LessonSettings &into);
+// Several ids separated by commas ("nuclide,field"); an empty value locks
+// or hides nothing.
+QString readLocks(const QString &text, LessonSettings &into);
+QString readHidden(const QString &text, LessonSettings &into);
+
+// The ids of what a lesson can lock and hide, as links and options write
+// them, each with the part of LessonLocks or HiddenParts it sets.
+struct LockId {
+    const char *id;  // "nuclide"
+    bool lab::Locks::*lab;             // or null
+    bool PresentationLocks::*shown;    // or null
+};
+inline constexpr LockId LockIds[] = {
+    {"nuclide", &lab::Locks::nuclide, nullptr},   {"field", &lab::Locks::field, nullptr},
+    {"time", &lab::Locks::time, nullptr},         {"apparatus", &lab::Locks::apparatus, nullptr},
+    {"lang", nullptr, &PresentationLocks::language}, {"colors", nullptr, &PresentationLocks::colours},
+};
+struct HiddenPartId {
+    const char *id;  // "auswertung"
+    bool HiddenParts::*part;
+};
+inline constexpr HiddenPartId HiddenPartIds[] = {
+    {"auswertung", &HiddenParts::analysis}, {"curve", &HiddenParts::curve}, {"spectrum", &HiddenParts::spectrum},
+    {"daten", &HiddenParts::data},          {"scan", &HiddenParts::scan},   {"background", &HiddenParts::background},
+};
+bool isLocked(const LessonLocks &locks, const LockId &id);
 
 // The words for a colour profile in options, links and settings:
 // "classic", "projector".
@@ -59,7 +96,10 @@ QString apparatusId(lab::ApparatusKind kind);
 struct LinkParameter {
     const char *name;  // as a link writes it: "nuclide"
     QString (*read)(const QString &text, LessonSettings &into);
+    // The value a link writes for the settings; empty when they leave it unset.
+    QString (*write)(const LessonSettings &settings);
     QStringList values;  // the values it takes; empty for a range or a code
+    bool several = false;  // several of the values, separated by commas
     int first = 0, last = 0;  // the range, where first < last
     QString codeLetters;
     int codeLength = 0;
@@ -74,6 +114,10 @@ struct LessonLink {
     QStringList ignored;
 };
 LessonLink readLessonQuery(const QString &query);
+// The query of a link that starts the program with these settings
+// ("nuclide=P-32&lock=nuclide"), without "?": readLessonQuery gives them
+// back. An unknown sample is written as a task code, new each time.
+QString lessonQuery(const LessonSettings &settings);
 // The short note the page shows about the ignored parameters.
 QString ignoredParametersNote(const QStringList &ignored);
 

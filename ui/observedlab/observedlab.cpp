@@ -75,36 +75,50 @@ bool ObservedLab::chooseNuclide(const std::string &id)
 
 bool ObservedLab::setBackground(bool on, double rate)
 {
+    if (presentation_.hidden.background)
+        return false;
     return run([&] { return lab_.setBackground(on, rate); });
 }
 
 bool ObservedLab::startBackgroundMeasurement(int seconds)
 {
+    if (presentation_.hidden.background)
+        return false;
     return run([&] { return lab_.startBackgroundMeasurement(seconds); });
 }
 
 bool ObservedLab::setBackgroundSeconds(int seconds)
 {
+    if (presentation_.hidden.background)
+        return false;
     return run([&] { return lab_.setBackgroundSeconds(seconds); });
 }
 
 bool ObservedLab::startBackgroundMeasurement()
 {
+    if (presentation_.hidden.background)
+        return false;
     return run([&] { return lab_.startBackgroundMeasurement(); });
 }
 
 bool ObservedLab::planScan(const lab::ScanSettings &settings)
 {
+    if (presentation_.hidden.scan)
+        return false;
     return run([&] { return lab_.planScan(settings); });
 }
 
 bool ObservedLab::startScan()
 {
+    if (presentation_.hidden.scan)
+        return false;
     return run([&] { return lab_.startScan(); });
 }
 
 bool ObservedLab::startScan(const lab::ScanSettings &settings)
 {
+    if (presentation_.hidden.scan)
+        return false;
     return run([&] { return lab_.startScan(settings); });
 }
 
@@ -199,6 +213,8 @@ bool ObservedLab::setApparatus(const lab::ApparatusSettings &settings)
 
 void ObservedLab::setColourProfile(ColourProfile profile)
 {
+    if (presentation_.locks.colours)
+        return;
     Presentation now = presentation_;
     now.colours = profile;
     present(now);
@@ -211,8 +227,19 @@ void ObservedLab::setSound(bool on)
     present(now);
 }
 
+namespace {
+
+bool pageHidden(PageId page, const HiddenParts &hidden)
+{
+    return (page == PageId::Analysis && hidden.analysis) || (page == PageId::Data && hidden.data);
+}
+
+} // namespace
+
 void ObservedLab::openPage(PageId page)
 {
+    if (pageHidden(page, presentation_.hidden))
+        return;
     Presentation now = presentation_;
     now.page = page;
     present(now);
@@ -230,8 +257,29 @@ void ObservedLab::closePage()
 
 void ObservedLab::setLanguage(const QString &language)
 {
+    // The first language is installed whatever the lock says.
+    if (presentation_.locks.language && !presentation_.language.isEmpty())
+        return;
     Presentation now = presentation_;
     now.language = language;
+    present(now);
+}
+
+void ObservedLab::setPresentationLocks(const PresentationLocks &locks)
+{
+    Presentation now = presentation_;
+    now.locks = locks;
+    present(now);
+}
+
+void ObservedLab::hideParts(const HiddenParts &hidden)
+{
+    Presentation now = presentation_;
+    now.hidden = hidden;
+    if (now.page && pageHidden(*now.page, hidden))
+        now.page = *now.page == PageId::Analysis ? std::optional(PageId::Series) : std::nullopt;
+    if (hidden.scan && lab_.state().scan.active)
+        run([&] { lab_.cancelScan(); });
     present(now);
 }
 

@@ -75,14 +75,22 @@ public:
 
     // How the lab is shown and heard, each change announced.
     const Presentation &presentation() const { return presentation_; }
+    // With the colours locked, another profile changes nothing.
     void setColourProfile(ColourProfile profile);
     void setSound(bool on);
-    // Opens a page over the apparatus (Auswertung over Messreihe), and
+    // Opens a page over the apparatus (Auswertung over Messreihe; a hidden
+    // page does not open), and
     // closes the page on top (from Auswertung back to Messreihe).
     void openPage(PageId page);
     void closePage();
-    // The language the program speaks; the window installs it.
+    // The language the program speaks; the window installs it. With the
+    // language locked, another changes nothing.
     void setLanguage(const QString &language);
+    // Fixes the language and colours a lesson set; locking changes neither.
+    void setPresentationLocks(const PresentationLocks &locks);
+    // Hides parts of the program: a hidden page that is open closes, and
+    // a hidden page, scan or background tool refuses its commands.
+    void hideParts(const HiddenParts &hidden);
 
     // One 100 ms tick of the running measurement in two halves: the first
     // at once, the second as the next command of the event loop, so that

@@ -492,6 +492,9 @@ void TForm1::startLesson(const LessonSettings &lesson)
     // Before anything draws: a drawn unknown sample follows the seed too.
     if (lesson.seed)
         lab_->useClassSeed(*lesson.seed);
+    // Hidden first: a hidden page does not open.
+    if (lesson.hidden)
+        lab_->hideParts(*lesson.hidden);
     if (lesson.hiddenNuclide)
         hideSample(lesson.hiddenNuclide);
     else if (lesson.nuclide && *lesson.nuclide != lab_->state().nuclide->id)
@@ -511,6 +514,11 @@ void TForm1::startLesson(const LessonSettings &lesson)
         lab_->setSound(*lesson.sound);
     if (const std::optional<PageId> page = pageById(lesson.page))
         openPage(*page);
+    // Locked last: locking keeps the values set above.
+    if (lesson.locks) {
+        lab_->setLocks(lesson.locks->lab);
+        lab_->setPresentationLocks(lesson.locks->shown);
+    }
 }
 
 void TForm1::hideSample(const std::optional<std::string> &id)

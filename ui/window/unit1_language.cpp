@@ -87,7 +87,7 @@ void TForm1::showFieldPicture()
 
 void TForm1::setLanguage(const QString &lang)
 {
-    if (lang == lab_->presentation().language || !isProgramLanguage(lang))
+    if (lang == lab_->presentation().language || !isProgramLanguage(lang) || lab_->presentation().locks.language)
         return;
     if (!languageAvailable(lang)) {
         fetchLanguage(lang);
