@@ -187,11 +187,8 @@ PeakScatter peakScatter(const std::string &nuclide, int seconds, int repeats)
 double poissonOverProgramError(const std::string &nuclide, int position, double seconds, double background,
                                double backgroundSeconds)
 {
-    const lab::Experiment e = [&] {
-        lab::Experiment x;
-        x.chooseNuclide(nuclide);
-        return x;
-    }();
+    lab::Experiment e;
+    e.chooseNuclide(nuclide);
     model::SeriesRow r;
     r.nuclide = nuclide;
     r.position = position;
