@@ -1,6 +1,8 @@
 #include "worksheetfacts.h"
 
+#include "apparatus.h"
 #include "counter.h"
+#include "experiment.h"
 #include "detector.h"
 #include "nuclides.h"
 #include "series.h"
@@ -94,10 +96,19 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         return number(locale, name == u"sqrt" ? std::sqrt(n) : std::sqrt(model::DisplayedCountVariance(n, t)), 1);
     }
 
-    if (name == u"counterOffset" || name == u"counterCeiling") {
+    static const QStringList constants = {QStringLiteral("counterOffset"), QStringLiteral("counterCeiling"),
+                                          QStringLiteral("backgroundRate"), QStringLiteral("realBackgroundRate"),
+                                          QStringLiteral("backgroundSeconds")};
+    if (constants.contains(name)) {
         if (words.size() != 1)
             return fail(QStringLiteral("\"%1\" takes nothing").arg(name));
-        return number(locale, model::ExpectedDisplayedRate(name == u"counterOffset" ? 0 : model::TrialRange), 1);
+        if (name == u"counterOffset" || name == u"counterCeiling")
+            return number(locale, model::ExpectedDisplayedRate(name == u"counterOffset" ? 0 : model::TrialRange), 1);
+        if (name == u"backgroundRate")
+            return number(locale, lab::Options{}.backgroundRate, 1);
+        if (name == u"realBackgroundRate")
+            return number(locale, lab::ApparatusSettings::RealBackgroundRate, 1);
+        return QString::number(lab::DefaultBackgroundSeconds);
     }
 
     static const QStringList perNuclide = {QStringLiteral("Emax"), QStringLiteral("Q"), QStringLiteral("QminusEmax"),
@@ -140,8 +151,8 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
     const double rate = picture::detectorCoveredAt(a.loaded, a.position) ? model::ExpectedDisplayedRate(a.loaded, ek) : 0;
     if (name == u"N")
         return number(locale, rate * seconds, 0);
-    if (name == u"dN")
-        return number(locale, std::sqrt(model::DisplayedCountVariance(rate * seconds, seconds)), 1);
+    if (name == u"dN")  // where the tube is not reached the counter shows 0, always
+        return number(locale, rate > 0 ? std::sqrt(model::DisplayedCountVariance(rate * seconds, seconds)) : 0, 1);
     if (name == u"sqrtN")
         return number(locale, std::sqrt(rate * seconds), 1);
     if (name == u"B")

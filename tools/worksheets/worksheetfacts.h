@@ -16,6 +16,9 @@
 //   {{sqrtN P-32 1000 10}} Poisson's √N of that N
 //   {{counterOffset}}      the counter's mean rate where the tube is reached by no electron, 1/s
 //   {{counterCeiling}}     the most the counter can show, 1/s
+//   {{backgroundRate}}     the background the lesson tools switch on, 1/s
+//   {{realBackgroundRate}} the background of the real apparatus, 1/s
+//   {{backgroundSeconds}}  the length of a background measurement the lesson tools offer, s
 //   {{Emax P-32}}          endpoint energy of the main branch, MeV, as the model has it
 //   {{Q P-32}}             Q from the masses on the data page, (m_parent − m_daughter − m_e)·c², MeV
 //   {{QminusEmax Cs-137}}  Q − Emax: what a beta-gamma emitter's daughter keeps as excitation, MeV
