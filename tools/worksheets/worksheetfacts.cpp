@@ -111,11 +111,13 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         return QString::number(lab::DefaultBackgroundSeconds);
     }
 
-    static const QStringList perNuclide = {QStringLiteral("Emax"), QStringLiteral("Q"), QStringLiteral("QminusEmax"),
-                                           QStringLiteral("peak"), QStringLiteral("posEmax"), QStringLiteral("BEmax")};
+    static const QStringList perNuclide = {QStringLiteral("Emax"),    QStringLiteral("Q"),       QStringLiteral("QminusEmax"),
+                                           QStringLiteral("peak"),    QStringLiteral("posEmax"), QStringLiteral("BEmax"),
+                                           QStringLiteral("mParent"), QStringLiteral("mDaughter")};
     static const QStringList perTime = {QStringLiteral("N"), QStringLiteral("dN"), QStringLiteral("sqrtN")};
     static const QStringList perPosition = {QStringLiteral("B"),  QStringLiteral("p"),         QStringLiteral("pc"),
-                                            QStringLiteral("Ek"), QStringLiteral("Ekclassic"), QStringLiteral("rate")};
+                                            QStringLiteral("Ek"), QStringLiteral("Ekclassic"), QStringLiteral("rate"),
+                                            QStringLiteral("beta")};
     const bool byNuclide = perNuclide.contains(name), byTime = perTime.contains(name);
     const bool byPosition = byTime || perPosition.contains(name);
     if (!byNuclide && !byPosition)
@@ -163,14 +165,21 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         return energy(locale, model::Momentum(ek));
     if (name == u"Ek")
         return energy(locale, ek);
+    if (name == u"beta")
+        return number(locale, model::Beta(ek), 3);
     if (name == u"Ekclassic") {
         const double pc = model::Momentum(ek);
         return energy(locale, pc * pc / (2 * model::RestEnergy));
     }
-    if (name == u"rate")
-        return number(locale, rate, 1);
+    if (name == u"rate")  // the counter's "0" where no path reaches the tube
+        return rate > 0 ? number(locale, rate, 1) : QStringLiteral("0");
     if (name == u"Emax")
         return locale.toString(a.loaded.EMax, 'g', 6);
+    // The masses as the data page prints them, in the sheet's decimal sign.
+    if (name == u"mParent" || name == u"mDaughter")
+        return QString::fromUtf8(name == u"mParent" ? a.nuclide->parentMass : a.nuclide->daughterMass)
+            .remove(QStringLiteral(" u"))
+            .replace(u',', locale.decimalPoint());
     const double q = (massU(a.nuclide->parentMass) - massU(a.nuclide->daughterMass) - ElectronMassU) * MeVPerU;
     if (name == u"Q")
         return energy(locale, q);

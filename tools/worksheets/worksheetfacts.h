@@ -9,6 +9,7 @@
 //   {{p P-32 1000}}        momentum p = e·r·B at r = 3 cm, in 10^-22 kg·m/s
 //   {{pc P-32 1000}}       p·c, MeV
 //   {{Ek P-32 1000}}       kinetic energy of the electrons that reach the tube, MeV
+//   {{beta P-32 1000}}     their speed v/c
 //   {{Ekclassic P-32 1000}} the classical (wrong) p²/(2m) for the same p, MeV
 //   {{rate P-32 1000}}     the counter's mean rate N/t there, 1/s (0 where the tube is not reached)
 //   {{N P-32 1000 10}}     the mean count N in 10 s there
@@ -21,6 +22,7 @@
 //   {{backgroundSeconds}}  the length of a background measurement the lesson tools offer, s
 //   {{Emax P-32}}          endpoint energy of the main branch, MeV, as the model has it
 //   {{Q P-32}}             Q from the masses on the data page, (m_parent − m_daughter − m_e)·c², MeV
+//   {{mParent P-32}}, {{mDaughter P-32}}  the nuclear masses the data page prints, u
 //   {{QminusEmax Cs-137}}  Q − Emax: what a beta-gamma emitter's daughter keeps as excitation, MeV
 //   {{peak P-32}}          energy of the spectrum's maximum, MeV
 //   {{posEmax P-32}}       first slider position at which Ek reaches Emax
