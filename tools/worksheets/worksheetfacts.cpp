@@ -76,6 +76,20 @@ int positionOfEmax(const model::LoadedNuclide &s)
 
 } // namespace
 
+double qValue(const model::NuclideParameters &n)
+{
+    return (massU(n.parentMass) - massU(n.daughterMass) - ElectronMassU) * MeVPerU;
+}
+
+QStringList betaGammaEmitters()
+{
+    QStringList ids;
+    for (const model::NuclideParameters &n : model::Nuclides)
+        if (qValue(n) - n.EMax > BetaGammaGap)
+            ids << QString::fromUtf8(n.id);
+    return ids;
+}
+
 QString fact(const QStringList &words, const QLocale &locale, QString *error)
 {
     const auto fail = [&](const QString &why) {
@@ -96,6 +110,11 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         return number(locale, name == u"sqrt" ? std::sqrt(n) : std::sqrt(model::DisplayedCountVariance(n, t)), 1);
     }
 
+    if (name == u"betaGamma") {
+        if (words.size() != 1)
+            return fail(QStringLiteral("\"betaGamma\" takes nothing"));
+        return locale.createSeparatedList(betaGammaEmitters());
+    }
     static const QStringList constants = {QStringLiteral("counterOffset"), QStringLiteral("counterCeiling"),
                                           QStringLiteral("backgroundRate"), QStringLiteral("realBackgroundRate"),
                                           QStringLiteral("backgroundSeconds")};
@@ -113,7 +132,7 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
 
     static const QStringList perNuclide = {QStringLiteral("Emax"),    QStringLiteral("Q"),       QStringLiteral("QminusEmax"),
                                            QStringLiteral("peak"),    QStringLiteral("posEmax"), QStringLiteral("BEmax"),
-                                           QStringLiteral("mParent"), QStringLiteral("mDaughter")};
+                                           QStringLiteral("mParent"), QStringLiteral("mDaughter"), QStringLiteral("Zd")};
     static const QStringList perTime = {QStringLiteral("N"), QStringLiteral("dN"), QStringLiteral("sqrtN")};
     static const QStringList perPosition = {QStringLiteral("B"),  QStringLiteral("p"),         QStringLiteral("pc"),
                                             QStringLiteral("Ek"), QStringLiteral("Ekclassic"), QStringLiteral("rate"),
@@ -175,18 +194,24 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         return rate > 0 ? number(locale, rate, 1) : QStringLiteral("0");
     if (name == u"Emax")
         return locale.toString(a.loaded.EMax, 'g', 6);
+    if (name == u"Zd")
+        return QString::number(a.loaded.ZDaughter);
     // The masses as the data page prints them, in the sheet's decimal sign.
     if (name == u"mParent" || name == u"mDaughter")
         return QString::fromUtf8(name == u"mParent" ? a.nuclide->parentMass : a.nuclide->daughterMass)
             .remove(QStringLiteral(" u"))
             .replace(u',', locale.decimalPoint());
-    const double q = (massU(a.nuclide->parentMass) - massU(a.nuclide->daughterMass) - ElectronMassU) * MeVPerU;
+    const double q = qValue(*a.nuclide);
     if (name == u"Q")
         return energy(locale, q);
     if (name == u"QminusEmax")
         return energy(locale, q - a.loaded.EMax);
-    if (name == u"peak")
-        return energy(locale, peakEnergy(a.loaded));
+    if (name == u"peak") {
+        // A spectrum that falls from its start (Cs-137, Pb-210) has its
+        // maximum at the first step of the grid: say so, not "0,0000".
+        const double e = peakEnergy(a.loaded);
+        return e < 0.02 * a.loaded.EMax ? QStringLiteral("≈ 0") : energy(locale, e);
+    }
     const int p = positionOfEmax(a.loaded);
     if (p == 0)
         return fail(QStringLiteral("Emax of %1 lies beyond the slider").arg(words[1]));

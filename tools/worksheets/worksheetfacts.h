@@ -22,11 +22,13 @@
 //   {{backgroundSeconds}}  the length of a background measurement the lesson tools offer, s
 //   {{Emax P-32}}          endpoint energy of the main branch, MeV, as the model has it
 //   {{Q P-32}}             Q from the masses on the data page, (m_parent − m_daughter − m_e)·c², MeV
+//   {{Zd P-32}}            the daughter's charge number in the spectrum's Fermi factor
 //   {{mParent P-32}}, {{mDaughter P-32}}  the nuclear masses the data page prints, u
 //   {{QminusEmax Cs-137}}  Q − Emax: what a beta-gamma emitter's daughter keeps as excitation, MeV
 //   {{peak P-32}}          energy of the spectrum's maximum, MeV
 //   {{posEmax P-32}}       first slider position at which Ek reaches Emax
 //   {{BEmax P-32}}         B at that position, T
+//   {{betaGamma}}          the nuclides whose Q exceeds Emax (beta-gamma emitters), as a list in words
 //   {{sigmaN 400 10}}      the ideal counter's scatter √Var(N) of N counts in t seconds
 //   {{sqrt 400}}           √N, Poisson's scatter
 //   {{include file}}       another file of the same folder, expanded too
@@ -40,7 +42,23 @@
 
 #include <functional>
 
+namespace model {
+struct NuclideParameters;
+}
+
 namespace worksheets {
+
+// Q = (m_parent − m_daughter − m_e)·c² from the masses the data page prints,
+// MeV: the whole energy of the decay.
+double qValue(const model::NuclideParameters &n);
+
+// Where Q exceeds the main branch's Emax by more than this, MeV, the
+// daughter is mostly left excited (a beta-gamma emitter); the others agree
+// within the rounding of their masses (below 0.001 MeV).
+constexpr double BetaGammaGap = 0.01;
+
+// The ids of those nuclides, in the window's order.
+QStringList betaGammaEmitters();
 
 // What expanding a source found wrong: each placeholder that is not a known
 // fact with valid arguments, as written.
