@@ -6,32 +6,22 @@
 // Usage: worksheets SOURCE OUT
 // Exits with 1 when a placeholder names no fact or a file cannot be written.
 
-#include "worksheetfacts.h"
 #include "worksheetpdf.h"
+#include "worksheetsources.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHashSeed>
 
 #include <cstdio>
 
-namespace {
-
-QString readText(const QString &path, bool *ok = nullptr)
-{
-    QFile f(path);
-    const bool opened = f.open(QIODevice::ReadOnly);
-    if (ok)
-        *ok = opened;
-    return opened ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
+    // Qt's hashes are seeded at random in each process, and the order of
+    // the glyphs in an embedded font follows one: a fixed seed makes the
+    // same sources give the same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     // Fonts need a platform, not a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,43 +31,28 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Usage: worksheets SOURCE OUT\n");
         return 2;
     }
-    const QFont sheetFont(QString::fromLatin1(worksheets::SheetFontFamily));
-    if (QFontInfo(sheetFont).family() != QString::fromLatin1(worksheets::SheetFontFamily)) {
-        std::fprintf(stderr, "worksheets: the font %s is missing (Debian: fonts-liberation2)\n",
-                     worksheets::SheetFontFamily);
+    const QString family = QString::fromLatin1(worksheets::SheetFontFamily);
+    if (QFontInfo(QFont(family)).family() != family) {
+        std::fprintf(stderr, "worksheets: the font %s is missing (Debian: fonts-liberation2)\n", qPrintable(family));
         return 1;
     }
 
     const QDir source(args[1]), out(args[2]);
-    const QString css = readText(source.filePath(QStringLiteral("sheets.css")));
-    const struct {
-        const char *folder;
-        QLocale locale;
-    } languages[] = {{"de", QLocale(QLocale::German, QLocale::Germany)},
-                     {"en", QLocale(QLocale::English, QLocale::UnitedKingdom)}};
+    const QString css = worksheets::readStyle(source);
     int failures = 0;
-    for (const auto &language : languages) {
-        const QDir folder(source.filePath(QString::fromLatin1(language.folder)));
-        QLocale locale = language.locale;
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        const auto include = [&](const QString &name, QString &text) {
-            bool ok = false;
-            text = readText(folder.filePath(name), &ok);
-            return ok;
-        };
-        for (const QString &name : folder.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
-            if (name.startsWith(u'_'))
-                continue;
-            const QString shown = QStringLiteral("%1/%2").arg(QString::fromLatin1(language.folder), name);
-            const worksheets::Expansion sheet = worksheets::expandFacts(readText(folder.filePath(name)), locale, include);
+    for (const worksheets::Language &language : worksheets::languages()) {
+        const QDir folder(source.filePath(language.folder));
+        for (const QString &name : worksheets::sheetNames(folder)) {
+            const QString shown = language.folder + u'/' + name;
+            const worksheets::Expansion sheet = worksheets::readSheet(folder, name, language.locale);
             for (const QString &e : sheet.errors)
-                std::fprintf(stderr, "%s: %s\n", qPrintable(shown), qPrintable(e));
+                std::fprintf(stderr, "%s.html: %s\n", qPrintable(shown), qPrintable(e));
             if (!sheet.errors.isEmpty()) {
                 ++failures;
                 continue;
             }
             const worksheets::PrintedSheet printed = worksheets::printSheet(sheet.text, css);
-            const QString target = out.filePath(QString(shown).replace(QStringLiteral(".html"), QStringLiteral(".pdf")));
+            const QString target = out.filePath(shown + QStringLiteral(".pdf"));
             QDir().mkpath(QFileInfo(target).absolutePath());
             QFile f(target);
             if (!f.open(QIODevice::WriteOnly) || f.write(printed.pdf) != printed.pdf.size()) {

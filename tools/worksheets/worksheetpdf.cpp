@@ -1,5 +1,7 @@
 #include "worksheetpdf.h"
 
+#include "worksheetsources.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
@@ -35,6 +37,11 @@ void fixTimeStamps(QByteArray &pdf)
 
 } // namespace
 
+QString creatorOf(const QString &fingerprint)
+{
+    return QStringLiteral("Betaspektrometer worksheets, source %1").arg(fingerprint);
+}
+
 PrintedSheet printSheet(const QString &html, const QString &styleSheet)
 {
     PrintedSheet sheet;
@@ -45,7 +52,7 @@ PrintedSheet printSheet(const QString &html, const QString &styleSheet)
     // are points on paper.
     pdf.setResolution(72);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
-    pdf.setCreator(QStringLiteral("Betaspektrometer worksheets"));
+    pdf.setCreator(creatorOf(fingerprint(html, styleSheet)));
 
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&pdf);

@@ -16,10 +16,14 @@ struct PrintedSheet {
 };
 
 // html: the sheet with its facts expanded; styleSheet: CSS applied to every
-// sheet; pageText: the foot's page number with %1 and %2 ("Seite %1 von %2"),
-// taken from <meta name="page" content="..."> when the sheet has one.
+// sheet. The foot's page number is <meta name="page" content="Seite %1 von %2">
+// of the sheet, or "%1/%2".
 // Needs a QGuiApplication (fonts).
 PrintedSheet printSheet(const QString &html, const QString &styleSheet);
+
+// The PDF's creator: the generator and the fingerprint of the sheet's
+// source (worksheetsources.h).
+QString creatorOf(const QString &fingerprint);
 
 // A4 in PDF points, and the margins, mm.
 constexpr double PageWidthPt = 595.275591, PageHeightPt = 841.889764;
