@@ -48,8 +48,7 @@ PrintedSheet printSheet(const QString &html, const QString &styleSheet)
     QBuffer buffer(&sheet.pdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    // One device pixel is one point, so that sizes in the sheets' CSS (px)
-    // are points on paper.
+    // One device pixel is one point: the page and its margins in points.
     pdf.setResolution(72);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
     pdf.setCreator(creatorOf(fingerprint(html, styleSheet)));
