@@ -66,6 +66,17 @@ double peakEnergy(const model::LoadedNuclide &s)
     return at;
 }
 
+// The last position at which the picture's paths reach the tube: there the
+// counts of an ideal measurement stop, a little below Emax, where too few
+// electrons are left to draw.
+int lastReachedPosition(const model::LoadedNuclide &s)
+{
+    for (int p = 3200; p >= 1; --p)
+        if (picture::detectorCoveredAt(s, p))
+            return p;
+    return 0;
+}
+
 int positionOfEmax(const model::LoadedNuclide &s)
 {
     for (int p = 1; p <= 3200; ++p)
@@ -132,7 +143,8 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
 
     static const QStringList perNuclide = {QStringLiteral("Emax"),    QStringLiteral("Q"),       QStringLiteral("QminusEmax"),
                                            QStringLiteral("peak"),    QStringLiteral("posEmax"), QStringLiteral("BEmax"),
-                                           QStringLiteral("mParent"), QStringLiteral("mDaughter"), QStringLiteral("Zd")};
+                                           QStringLiteral("mParent"), QStringLiteral("mDaughter"), QStringLiteral("Zd"),
+                                           QStringLiteral("lastReached"), QStringLiteral("EkLastReached")};
     static const QStringList perTime = {QStringLiteral("N"), QStringLiteral("dN"), QStringLiteral("sqrtN")};
     static const QStringList perPosition = {QStringLiteral("B"),  QStringLiteral("p"),         QStringLiteral("pc"),
                                             QStringLiteral("Ek"), QStringLiteral("Ekclassic"), QStringLiteral("rate"),
@@ -211,6 +223,13 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         // maximum at the first step of the grid: say so, not "0,0000".
         const double e = peakEnergy(a.loaded);
         return e < 0.02 * a.loaded.EMax ? QStringLiteral("≈ 0") : energy(locale, e);
+    }
+    if (name == u"lastReached" || name == u"EkLastReached") {
+        const int last = lastReachedPosition(a.loaded);
+        if (last == 0)
+            return fail(QStringLiteral("%1 never reaches the tube").arg(words[1]));
+        return name == u"lastReached" ? QString::number(last)
+                                      : energy(locale, model::DetectorEnergy(model::FluxDensity(a.loaded, last)));
     }
     const int p = positionOfEmax(a.loaded);
     if (p == 0)

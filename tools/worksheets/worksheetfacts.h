@@ -28,6 +28,8 @@
 //   {{peak P-32}}          energy of the spectrum's maximum, MeV
 //   {{posEmax P-32}}       first slider position at which Ek reaches Emax
 //   {{BEmax P-32}}         B at that position, T
+//   {{lastReached P-32}}   the last slider position at which paths reach the tube (counts stop beyond it)
+//   {{EkLastReached P-32}} Ek there, MeV
 //   {{betaGamma}}          the nuclides whose Q exceeds Emax (beta-gamma emitters), as a list in words
 //   {{sigmaN 400 10}}      the ideal counter's scatter √Var(N) of N counts in t seconds
 //   {{sqrt 400}}           √N, Poisson's scatter
