@@ -112,15 +112,6 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         return fail(QStringLiteral("empty placeholder"));
     const QString name = words.first();
 
-    if (name == u"sigmaN" || name == u"sqrt") {
-        bool ok1 = false, ok2 = true;
-        const double n = words.value(1).toDouble(&ok1);
-        const double t = name == u"sigmaN" ? words.value(2).toDouble(&ok2) : 1;
-        if (!ok1 || !ok2 || n < 0 || t <= 0 || words.size() != (name == u"sigmaN" ? 3 : 2))
-            return fail(QStringLiteral("needs counts%1").arg(name == u"sigmaN" ? QStringLiteral(" and seconds") : QString()));
-        return number(locale, name == u"sqrt" ? std::sqrt(n) : std::sqrt(model::DisplayedCountVariance(n, t)), 1);
-    }
-
     if (name == u"betaGamma") {
         if (words.size() != 1)
             return fail(QStringLiteral("\"betaGamma\" takes nothing"));

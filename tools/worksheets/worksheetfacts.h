@@ -31,8 +31,6 @@
 //   {{lastReached P-32}}   the last slider position at which paths reach the tube (counts stop beyond it)
 //   {{EkLastReached P-32}} Ek there, MeV
 //   {{betaGamma}}          the nuclides whose Q exceeds Emax (beta-gamma emitters), as a list in words
-//   {{sigmaN 400 10}}      the ideal counter's scatter √Var(N) of N counts in t seconds
-//   {{sqrt 400}}           √N, Poisson's scatter
 //   {{include file}}       another file of the same folder, expanded too
 //
 // Positions are the slider's, 1..3200; the nuclide's field divisor turns
