@@ -72,18 +72,18 @@ struct Intended {
     int minPages, maxPages;
 };
 constexpr Intended Sheets[] = {
-    {"de/messtabelle", 2, 2},           // the table, then the graph paper and the questions
-    {"de/messtabelle-loesung", 1, 2},
-    {"de/aufgaben", 1, 2},
-    {"de/aufgaben-loesung", 1, 2},
-    {"de/unbekannte-probe", 1, 1},      // one sheet to hand out
-    {"de/unbekannte-probe-loesung", 1, 2},
+    {"de/messtabelle", 2, 2},  // the table, then the graph paper and the questions
+    {"de/messtabelle-loesung", 1, 1},
+    {"de/aufgaben", 2, 2},     // levels I and II, then level III
+    {"de/aufgaben-loesung", 1, 1},
+    {"de/unbekannte-probe", 1, 1},
+    {"de/unbekannte-probe-loesung", 1, 1},
     {"en/measurement-table", 2, 2},
-    {"en/measurement-table-solutions", 1, 2},
-    {"en/tasks", 1, 2},
-    {"en/tasks-solutions", 1, 2},
+    {"en/measurement-table-solutions", 1, 1},
+    {"en/tasks", 2, 2},
+    {"en/tasks-solutions", 1, 1},
     {"en/unknown-sample", 1, 1},
-    {"en/unknown-sample-solutions", 1, 2},
+    {"en/unknown-sample-solutions", 1, 1},
 };
 
 Language languageOf(const QString &sheet)
