@@ -2,8 +2,8 @@
 
 #include "apparatus.h"
 #include "counter.h"
-#include "experiment.h"
 #include "detector.h"
+#include "experiment.h"
 #include "nuclides.h"
 #include "series.h"
 #include "spectrum.h"
@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace worksheets {
 namespace {
@@ -69,9 +72,22 @@ double peakEnergy(const model::LoadedNuclide &s)
 // The last position at which the picture's paths reach the tube: there the
 // counts of an ideal measurement stop, a little below Emax, where too few
 // electrons are left to draw.
+// The counter's mean rate N/t at a slider position, as the lab expects it
+// in the ideal apparatus: 0 where no path reaches the tube.
+double expectedRate(const model::NuclideParameters &n, int position)
+{
+    static std::map<std::string, std::unique_ptr<lab::Experiment>> labs;
+    std::unique_ptr<lab::Experiment> &lab = labs[n.id];
+    if (!lab) {
+        lab = std::make_unique<lab::Experiment>();
+        lab->chooseNuclide(n.id);
+    }
+    return lab->expectedRateAt(position);
+}
+
 int lastReachedPosition(const model::LoadedNuclide &s)
 {
-    for (int p = 3200; p >= 1; --p)
+    for (int p = lab::LastPosition; p >= lab::FirstPosition; --p)
         if (picture::detectorCoveredAt(s, p))
             return p;
     return 0;
@@ -79,7 +95,7 @@ int lastReachedPosition(const model::LoadedNuclide &s)
 
 int positionOfEmax(const model::LoadedNuclide &s)
 {
-    for (int p = 1; p <= 3200; ++p)
+    for (int p = lab::FirstPosition; p <= lab::LastPosition; ++p)
         if (model::DetectorEnergy(model::FluxDensity(s, p)) >= s.EMax)
             return p;
     return 0;
@@ -132,22 +148,24 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         return QString::number(lab::DefaultBackgroundSeconds);
     }
 
-    static const QStringList perNuclide = {QStringLiteral("Emax"),    QStringLiteral("Q"),       QStringLiteral("QminusEmax"),
-                                           QStringLiteral("peak"),    QStringLiteral("posEmax"), QStringLiteral("BEmax"),
-                                           QStringLiteral("mParent"), QStringLiteral("mDaughter"), QStringLiteral("Zd"),
-                                           QStringLiteral("lastReached"), QStringLiteral("EkLastReached")};
+    static const QStringList perNuclide = {
+        QStringLiteral("Emax"),    QStringLiteral("Q"),         QStringLiteral("QminusEmax"),  QStringLiteral("peak"),
+        QStringLiteral("posEmax"), QStringLiteral("BEmax"),     QStringLiteral("lastReached"), QStringLiteral("EkLastReached"),
+        QStringLiteral("mParent"), QStringLiteral("mDaughter"), QStringLiteral("Zd")};
     static const QStringList perTime = {QStringLiteral("N"), QStringLiteral("dN"), QStringLiteral("sqrtN")};
-    static const QStringList perPosition = {QStringLiteral("B"),  QStringLiteral("p"),         QStringLiteral("pc"),
-                                            QStringLiteral("Ek"), QStringLiteral("Ekclassic"), QStringLiteral("rate"),
-                                            QStringLiteral("beta")};
+    static const QStringList perPosition = {QStringLiteral("B"),         QStringLiteral("p"),    QStringLiteral("pc"),
+                                            QStringLiteral("Ek"),        QStringLiteral("beta"), QStringLiteral("rate"),
+                                            QStringLiteral("Ekclassic")};
     const bool byNuclide = perNuclide.contains(name), byTime = perTime.contains(name);
     const bool byPosition = byTime || perPosition.contains(name);
     if (!byNuclide && !byPosition)
         return fail(QStringLiteral("unknown fact \"%1\"").arg(name));
-    if (words.size() != (byTime ? 4 : byPosition ? 3 : 2))
-        return fail(QStringLiteral("\"%1\" takes %2").arg(name, byTime       ? QStringLiteral("a nuclide, a position and seconds")
-                                                                   : byPosition ? QStringLiteral("a nuclide and a position")
-                                                                                : QStringLiteral("a nuclide")));
+    if (words.size() != (byTime ? 4 : byPosition ? 3 : 2)) {
+        const QString takes = byTime       ? QStringLiteral("a nuclide, a position and seconds")
+                              : byPosition ? QStringLiteral("a nuclide and a position")
+                                           : QStringLiteral("a nuclide");
+        return fail(QStringLiteral("\"%1\" takes %2").arg(name, takes));
+    }
     Args a;
     a.nuclide = model::nuclideById(words[1].toUtf8().constData());
     if (!a.nuclide)
@@ -156,7 +174,7 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
     if (byPosition) {
         bool ok = false;
         a.position = words[2].toInt(&ok);
-        if (!ok || a.position < 1 || a.position > 3200)
+        if (!ok || a.position < lab::FirstPosition || a.position > lab::LastPosition)
             return fail(QStringLiteral("no slider position \"%1\"").arg(words[2]));
     }
 
@@ -170,13 +188,13 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
 
     const double B = model::FluxDensity(a.loaded, a.position);
     const double ek = model::DetectorEnergy(B);
-    // The counter's mean rate where the tube is reached, as the window's
-    // lab expects it (lab::Experiment::expectedRateAt of the ideal apparatus).
-    const double rate = picture::detectorCoveredAt(a.loaded, a.position) ? model::ExpectedDisplayedRate(a.loaded, ek) : 0;
+    const double rate = expectedRate(*a.nuclide, a.position);
     if (name == u"N")
         return number(locale, rate * seconds, 0);
-    if (name == u"dN")  // where the tube is not reached the counter shows 0, always
-        return number(locale, rate > 0 ? std::sqrt(model::DisplayedCountVariance(rate * seconds, seconds)) : 0, 1);
+    if (name == u"dN") {  // where the tube is not reached the counter shows 0, always
+        const double variance = rate > 0 ? model::DisplayedCountVariance(rate * seconds, seconds) : 0;
+        return number(locale, std::sqrt(variance), 1);
+    }
     if (name == u"sqrtN")
         return number(locale, std::sqrt(rate * seconds), 1);
     if (name == u"B")
@@ -219,8 +237,9 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         const int last = lastReachedPosition(a.loaded);
         if (last == 0)
             return fail(QStringLiteral("%1 never reaches the tube").arg(words[1]));
-        return name == u"lastReached" ? QString::number(last)
-                                      : energy(locale, model::DetectorEnergy(model::FluxDensity(a.loaded, last)));
+        if (name == u"lastReached")
+            return QString::number(last);
+        return energy(locale, model::DetectorEnergy(model::FluxDensity(a.loaded, last)));
     }
     const int p = positionOfEmax(a.loaded);
     if (p == 0)
