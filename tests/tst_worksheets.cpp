@@ -179,7 +179,8 @@ private slots:
         const Expansion source =
             readSheet(QDir(Sources.filePath(language.folder)), sheet.section(u'/', 1), language.locale);
         const QString text = visibleText(source.text);
-        const QRegularExpression wrong(language.folder == u"de" ? QStringLiteral("\\d\\.\\d") : QStringLiteral("\\d,\\d"));
+        const QRegularExpression wrong(language.folder == u"de" ? QStringLiteral("\\d\\.\\d")
+                                                                : QStringLiteral("\\d,\\d"));
         const QRegularExpressionMatch m = wrong.match(text);
         QVERIFY2(!m.hasMatch(), qPrintable(text.mid(std::max<qsizetype>(0, m.capturedStart() - 30), 60)));
     }

@@ -149,9 +149,10 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
     }
 
     static const QStringList perNuclide = {
-        QStringLiteral("Emax"),    QStringLiteral("Q"),         QStringLiteral("QminusEmax"),  QStringLiteral("peak"),
-        QStringLiteral("posEmax"), QStringLiteral("BEmax"),     QStringLiteral("lastReached"), QStringLiteral("EkLastReached"),
-        QStringLiteral("mParent"), QStringLiteral("mDaughter"), QStringLiteral("Zd")};
+        QStringLiteral("Emax"),        QStringLiteral("Q"),       QStringLiteral("QminusEmax"),
+        QStringLiteral("peak"),        QStringLiteral("posEmax"), QStringLiteral("BEmax"),
+        QStringLiteral("lastReached"), QStringLiteral("EkLastReached"),
+        QStringLiteral("mParent"),     QStringLiteral("mDaughter"), QStringLiteral("Zd")};
     static const QStringList perTime = {QStringLiteral("N"), QStringLiteral("dN"), QStringLiteral("sqrtN")};
     static const QStringList perPosition = {QStringLiteral("B"),         QStringLiteral("p"),    QStringLiteral("pc"),
                                             QStringLiteral("Ek"),        QStringLiteral("beta"), QStringLiteral("rate"),
