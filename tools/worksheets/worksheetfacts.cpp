@@ -152,7 +152,8 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         QStringLiteral("Emax"),        QStringLiteral("Q"),       QStringLiteral("QminusEmax"),
         QStringLiteral("peak"),        QStringLiteral("posEmax"), QStringLiteral("BEmax"),
         QStringLiteral("lastReached"), QStringLiteral("EkLastReached"),
-        QStringLiteral("mParent"),     QStringLiteral("mDaughter"), QStringLiteral("Zd")};
+        QStringLiteral("mParent"),     QStringLiteral("mDaughter"), QStringLiteral("Zd"),
+        QStringLiteral("fieldDivisor")};
     static const QStringList perTime = {QStringLiteral("N"), QStringLiteral("dN"), QStringLiteral("sqrtN")};
     static const QStringList perPosition = {QStringLiteral("B"),         QStringLiteral("p"),    QStringLiteral("pc"),
                                             QStringLiteral("Ek"),        QStringLiteral("beta"), QStringLiteral("rate"),
@@ -218,6 +219,8 @@ QString fact(const QStringList &words, const QLocale &locale, QString *error)
         return locale.toString(a.loaded.EMax, 'g', 6);
     if (name == u"Zd")
         return QString::number(a.loaded.ZDaughter);
+    if (name == u"fieldDivisor")
+        return QString::number(a.loaded.FieldDivisor);
     // The masses as the data page prints them, in the sheet's decimal sign.
     if (name == u"mParent" || name == u"mDaughter")
         return QString::fromUtf8(name == u"mParent" ? a.nuclide->parentMass : a.nuclide->daughterMass)

@@ -22,6 +22,7 @@
 //   {{backgroundSeconds}}  the length of a background measurement the lesson tools offer, s
 //   {{Emax P-32}}          endpoint energy of the main branch, MeV, as the model has it
 //   {{Q P-32}}             Q from the masses on the data page, (m_parent − m_daughter − m_e)·c², MeV
+//   {{fieldDivisor H-3}}   the number the slider's position is divided by to give B in tesla
 //   {{Zd P-32}}            the daughter's charge number in the spectrum's Fermi factor
 //   {{mParent P-32}}, {{mDaughter P-32}}  the nuclear masses the data page prints, u
 //   {{QminusEmax Cs-137}}  Q − Emax: what a beta-gamma emitter's daughter keeps as excitation, MeV
