@@ -13,6 +13,7 @@
 #include "infopage.h"
 #include "language.h"
 #include "observedlab.h"
+#include "spectrumplot.h"
 #include "unit1.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ struct TForm1Test {
     // energy axis, MeV.
     static const model::NuclideParameters *plottedNuclide(const pages::InfoPage &p) { return p.plottedNuclide(); }
     static double energyAxisMaximum(const pages::InfoPage &p) { return p.energyAxisMaximum(); }
+    static QWidget *spectrumPlot(const pages::InfoPage &p) { return p.plot_; }
 
     // Every text role with each background it is drawn on.
     static const kit::TextOnBackground *textRolePairs(int *count) { return kit::TextRoles::pairs(count); }

@@ -3,6 +3,13 @@
 // sample, and the window starting as they ask.
 
 #include "lessonsettings.h"
+#include "accessiblelayer.h"
+#include "dataexport.h"
+#include "infopage.h"
+#include "lessonlocks.h"
+#include "analysistext.h"
+#include "labtools.h"
+#include "seriespage.h"
 #include "form_access.h"
 #include "form_measure.h"
 #include "nuclides.h"
@@ -11,6 +18,9 @@
 #include "unknownsampledialog.h"
 
 #include <QClipboard>
+#include <QJsonArray>
+#include <QMenu>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -196,6 +206,150 @@ private slots:
         QVERIFY(back.ignored.isEmpty());
         QCOMPARE(back.settings == settings, true);
         QCOMPARE(readLessonQuery(query).settings.isEmpty(), query.isEmpty());
+    }
+
+    // A locked control shows as locked, with the reason, and keeps the
+    // value the lesson set whether a mouse, a key, the browser's layer or a
+    // session file tries to change it.
+    void aLockHoldsAgainstEveryWay_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("way");
+        for (const char *lock : {"nuclide", "field", "time"})
+            for (const char *way : {"mouse", "keys", "layer", "session"})
+                QTest::addRow("%s by %s", lock, way) << lock << way;
+        for (const char *way : {"layer", "session", "menu"})
+            QTest::addRow("apparatus by %s", way) << "apparatus" << way;
+        for (const char *way : {"layer", "menu"})
+            QTest::addRow("lang by %s", way) << "lang" << way;
+        QTest::addRow("colors by menu") << "colors" << "menu";
+    }
+    void aLockHoldsAgainstEveryWay()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, way);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.startLesson(readLessonQuery("nuclide=Sr-90&position=1500&time=15&apparatus=ideal&colors=classic&lock=" + lock).settings);
+        ObservedLab &lab = form.lab();
+        const auto held = [&] {
+            return QStringList{lab.state().nuclide->id, QString::number(lab.state().field.position),
+                               QString::number(lab.state().measurement.timeOption), apparatusId(lab.state().apparatus.kind),
+                               lab.presentation().language, colourProfileId(lab.presentation().colours)};
+        };
+        const QStringList before = held();
+        TForm1Controls &c = ui(form);
+        QWidget *control = lock == "nuclide" ? static_cast<QWidget *>(c.RadioButton8)
+                           : lock == "field" ? static_cast<QWidget *>(c.ScrollBar1)
+                           : lock == "time"  ? static_cast<QWidget *>(c.RadioButton1)
+                                             : nullptr;
+        if (control) {
+            QVERIFY(!control->isEnabled());
+            QCOMPARE(control->toolTip(), kit::lockedReason());
+            QVERIFY(control->accessibleDescription().contains(kit::lockedReason()));
+        }
+        QString problem;
+        TForm1Test::dialogs(form).problem = [&problem](const QString &, const QString &text) { problem = text; };
+        if (way == "mouse") {
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+        } else if (way == "keys") {
+            control->setFocus();
+            for (const Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_Up, Qt::Key_Space})
+                QTest::keyClick(control, key);
+        } else if (way == "layer") {
+            const std::pair<const char *, const char *> commands[] = {
+                {"nuclide", "Kr-85"}, {"position", "800"}, {"time", "5"}, {"apparatus", "real"}, {"language", "en"}};
+            for (const auto &[command, argument] : commands)
+                if (QString(command).startsWith(lock.left(3)) || (lock == "field" && QString(command) == "position"))
+                    QVERIFY(!AccessibleLayer::run(form, command, argument));
+        } else if (way == "session") {
+            lab::Session other = lab.experiment().session();
+            other.nuclide = "Kr-85";
+            other.position = 800;
+            other.measuringSeconds = 5;
+            other.apparatus.kind = lab::ApparatusKind::Real;
+            sessionio::Loaded loaded;
+            loaded.session = other;
+            QVERIFY(!form.openSession("andere.betaspek", loaded));
+            QVERIFY2(problem.contains("andere.betaspek"), qPrintable(problem));
+        } else if (way == "menu") {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(500, 400), form.mapToGlobal(QPoint(500, 400)));
+            QApplication::sendEvent(&form, &menuEvent);
+            auto *menu = form.findChild<QMenu *>("windowMenu");
+            QVERIFY(menu);
+            const QString caption = lock == "apparatus" ? TForm1::tr("Apparatur …")
+                                    : lock == "lang"    ? TForm1::tr("Sprache")
+                                                        : TForm1::tr("Projektorfarben (hell)");
+            bool found = false;
+            for (QAction *a : menu->actions())
+                if (a->text() == caption) {
+                    found = true;
+                    QVERIFY(!a->isEnabled());
+                    QCOMPARE(a->toolTip(), kit::lockedReason());
+                }
+            QVERIFY2(found, qPrintable(caption));
+            menu->close();
+            // What the menu's entry would do.
+            if (lock == "colors")
+                lab.setColourProfile(ColourProfile::Projector);
+            else if (lock == "lang")
+                form.setLanguage("en");
+            else
+            {
+                lab::ApparatusSettings real = lab.state().apparatus;
+                real.kind = lab::ApparatusKind::Real;
+                QVERIFY(!lab.setApparatus(real));
+            }
+        }
+        QCOMPARE(held(), before);
+        QCOMPARE(readLessonQuery(lessonQuery(readLessonQuery("lock=" + lock).settings)).settings.locks.has_value(), true);
+    }
+
+    // A hidden part is gone from the window, its pages, the files and the
+    // browser's layer, and its commands are refused.
+    void aHiddenPartIsGone_data()
+    {
+        QTest::addColumn<QString>("part");
+        for (const HiddenPartId &id : HiddenPartIds)
+            QTest::addRow("%s", id.id) << QString::fromLatin1(id.id);
+    }
+    void aHiddenPartIsGone()
+    {
+        QFETCH(QString, part);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.startLesson(readLessonQuery("nuclide=P-32&time=5&hide=" + part).settings);
+        ObservedLab &lab = form.lab();
+        measure(form, 1200);
+        measure(form, 1600);
+        const QJsonObject layer = AccessibleLayer::state(form);
+        QVERIFY(layer["hidden"].toArray().contains(part));
+        const HiddenParts &hidden = lab.presentation().hidden;
+        // Each part is checked where it shows; every other part stays.
+        lab.openPage(PageId::Data);
+        QCOMPARE(form.shownPage() == PageId::Data, !hidden.data);
+        QCOMPARE(ui(form).Button4->isVisibleTo(&form), !hidden.data);
+        QCOMPARE(AccessibleLayer::run(form, "open", "daten"), false);  // refused (hidden) or from a page
+        lab.closePage();
+        lab.openPage(PageId::Info);
+        QCOMPARE(TForm1Test::spectrumPlot(*form.infoPage())->isVisibleTo(&form), !hidden.spectrum);
+        lab.closePage();
+        lab.openPage(PageId::Series);
+        pages::SeriesPage *series = form.seriesPage();
+        QCOMPARE(series->analysisButton()->isVisibleTo(&form), !hidden.analysis);
+        QCOMPARE(series->tools()->fromBox()->isVisibleTo(&form), !hidden.scan);
+        QCOMPARE(lab.startScan(), !hidden.scan);
+        lab.cancelScan();
+        QCOMPARE(lab.setBackground(true, 1.0), !hidden.background);
+        QCOMPARE(series->copyText().contains(QString::fromUtf8(lab::KurieHeading)), !hidden.analysis);
+        lab.openPage(PageId::Analysis);
+        QCOMPARE(form.shownPage() == PageId::Analysis, !hidden.analysis);
+        dataexport::Settings settings = dataexport::settingsOf(lab.experiment());
+        settings.hidden = hidden;
+        const QByteArray csv = dataexport::csv(lab.experiment(), settings, QLocale(QLocale::German));
+        QCOMPARE(csv.contains(QByteArray(lab::KurieHeading)), !hidden.analysis);
     }
 
     void windowStartsAsTheLessonAsks()

@@ -5,6 +5,8 @@
 #include "datapage.h"
 #include "infopage.h"
 #include "language.h"
+#include "lessonlocks.h"
+#include "lessonsettings.h"
 #include "nuclides.h"
 #include "observedlab.h"
 #include "pageids.h"
@@ -87,13 +89,14 @@ QJsonArray pageTexts(QWidget *page)
 // The apparatus settings as the window's dialog offers them: ideal or
 // real, and the real apparatus's four numbers in the dialog's units, with
 // their ranges and defaults; the numbers take input with the real one only.
-QJsonObject apparatusState(const lab::ApparatusSettings &s)
+QJsonObject apparatusState(const lab::ApparatusSettings &s, bool locked)
 {
     QJsonArray kinds;
     for (const lab::ApparatusKind k : {lab::ApparatusKind::Ideal, lab::ApparatusKind::Real})
         kinds.append(QJsonObject{{QStringLiteral("kind"), QLatin1String(k == lab::ApparatusKind::Real ? "real" : "ideal")},
                                  {QStringLiteral("caption"), ApparatusFields::kindText(k)},
-                                 {QStringLiteral("checked"), s.kind == k}});
+                                 {QStringLiteral("checked"), s.kind == k},
+                                 {QStringLiteral("enabled"), !locked}});
     QJsonArray fields;
     for (const ApparatusFields::Field &f : ApparatusFields::fields())
         fields.append(QJsonObject{{QStringLiteral("id"), QLatin1String(f.id)},
@@ -103,7 +106,7 @@ QJsonObject apparatusState(const lab::ApparatusSettings &s)
                                   {QStringLiteral("max"), f.max * f.scale},
                                   {QStringLiteral("decimals"), f.decimals},
                                   {QStringLiteral("standard"), ApparatusFields::standardText(f)},
-                                  {QStringLiteral("enabled"), s.real()}});
+                                  {QStringLiteral("enabled"), s.real() && !locked}});
     return QJsonObject{{QStringLiteral("caption"), ApparatusFields::title()},
                        {QStringLiteral("kinds"), kinds},
                        {QStringLiteral("fields"), fields},
@@ -169,14 +172,25 @@ QJsonObject formState(TForm1 &f)
         nuclides.append(QJsonObject{{QStringLiteral("id"), QString::fromUtf8(c.nuclide)},
                                     {QStringLiteral("caption"), nuclideCaption(*model::nuclideById(c.nuclide))},
                                     {QStringLiteral("checked"), !hidden && std::strcmp(c.nuclide, s.nuclide->id) == 0},
-                                    {QStringLiteral("enabled"), !hidden}});
+                                    {QStringLiteral("enabled"), !hidden && !s.locks.nuclide}});
     QJsonArray times;
     for (size_t i = 0; i < lab::MeasuringTimes.size(); ++i)
         times.append(QJsonObject{{QStringLiteral("seconds"), lab::MeasuringTimes[i].seconds},
                                  {QStringLiteral("caption"), nameOf(TForm1MeasuringTimeButtons()[i])},
-                                 {QStringLiteral("checked"), s.measurement.timeOption == int(i)}});
+                                 {QStringLiteral("checked"), s.measurement.timeOption == int(i)},
+                                 {QStringLiteral("enabled"), !s.locks.time}});
     const lab::Snapshot v = lab.experiment().snapshot(QLocale().decimalPoint().toStdString());
     const std::optional<PageId> page = f.shownPage();
+    // What the lesson locks and hides, by the ids a link names them with.
+    QJsonArray lockIds;
+    const LessonLocks locks{s.locks, lab.presentation().locks};
+    for (const LockId &id : LockIds)
+        if (isLocked(locks, id))
+            lockIds.append(QLatin1String(id.id));
+    QJsonArray hiddenIds;
+    for (const HiddenPartId &id : HiddenPartIds)
+        if (lab.presentation().hidden.*id.part)
+            hiddenIds.append(QLatin1String(id.id));
     QJsonObject o{
         {QStringLiteral("language"), installedLanguage()},
         {QStringLiteral("colors"), colourProfileId(lab.presentation().colours)},
@@ -195,7 +209,10 @@ QJsonObject formState(TForm1 &f)
         {QStringLiteral("running"), s.measurement.running},
         {QStringLiteral("ended"), f.measurementEnded()},
         {QStringLiteral("page"), page ? pageIdText(*page) : QString()},
-        {QStringLiteral("apparatus"), apparatusState(s.apparatus)},
+        {QStringLiteral("apparatus"), apparatusState(s.apparatus, s.locks.apparatus)},
+        {QStringLiteral("locks"), lockIds},
+        {QStringLiteral("lockedReason"), kit::lockedReason()},
+        {QStringLiteral("hidden"), hiddenIds},
     };
     return o;
 }
@@ -246,9 +263,7 @@ bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argu
     if (command == QLatin1String("nuclide")) {
         if (!form || s.options.hidden || !model::nuclideById(argument.toStdString().c_str()))
             return false;
-        if (argument != QLatin1String(s.nuclide->id))
-            lab.chooseNuclide(argument.toStdString());
-        return true;
+        return argument == QLatin1String(s.nuclide->id) || lab.chooseNuclide(argument.toStdString());
     }
     if (command == QLatin1String("position")) {
         bool ok = false;
@@ -257,14 +272,14 @@ bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argu
             return false;
         if (p != s.field.position)
             lab.setField(p);
-        return true;
+        return s.field.position == p;
     }
     if (command == QLatin1String("time")) {
         for (size_t i = 0; i < lab::MeasuringTimes.size(); ++i)
             if (form && argument == QString::number(lab::MeasuringTimes[i].seconds)) {
                 if (int(i) != s.measurement.timeOption)
                     lab.chooseMeasuringTime(int(i));
-                return true;
+                return s.measurement.timeOption == int(i);
             }
         return false;
     }
@@ -283,7 +298,7 @@ bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argu
         if (!wanted || (*wanted == PageId::Analysis ? page != PageId::Series : !form))
             return false;
         f.openPage(*wanted);
-        return true;
+        return f.shownPage() == wanted;  // a hidden page stays shut
     }
     // The page fetched a language's files: the program speaks it now.
     if (command == QLatin1String("language")) {
@@ -293,7 +308,7 @@ bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argu
         if (!languageAvailable(argument))
             return false;
         f.setLanguage(argument);
-        return true;
+        return f.lab().presentation().language == argument;
     }
     // The apparatus settings, as the window menu's dialog changes them,
     // whether a page is open or not. A value outside its field's range is

@@ -118,7 +118,15 @@ bool TForm1::openSession(const QString &fileName, const sessionio::Loaded &loade
                                        .arg(fileName)
                                        .arg(rows)))
         return false;
-    lab_->restore(*loaded.session);
+    // A checked session is refused only where it differs from what the
+    // lesson locked.
+    if (!lab_->restore(*loaded.session)) {
+        Dialogs.problem(openTitle(), tr("Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese "
+                                        "Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).")
+                                             .arg(fileName)
+                                         + tr("\n\nDie Messreihe und die Einstellungen bleiben, wie sie waren."));
+        return false;
+    }
     sessionName_ = fileName;
     return true;
 }

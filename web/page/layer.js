@@ -165,6 +165,31 @@
     byId('layer-apparatus-defaults').textContent = apparatus.defaults;
   }
 
+  // What the lesson locked shows as locked, with the reason as the
+  // control's tooltip and description; what it hid is gone.
+  function showLessonLimits(state) {
+    const locked = (id) => state.locks.includes(id);
+    const mark = (element, on) => {
+      if (on) {
+        element.title = state.lockedReason;
+        element.setAttribute('aria-description', state.lockedReason);
+      } else {
+        element.removeAttribute('title');
+        element.removeAttribute('aria-description');
+      }
+    };
+    const field = byId('layer-field');
+    if (locked('field')) field.disabled = true;
+    mark(field, locked('field'));
+    for (const [box, id] of [['layer-nuclides', 'nuclide'], ['layer-times', 'time'], ['layer-apparatus-kinds', 'apparatus']])
+      byId(box).querySelectorAll('input').forEach((input) => mark(input, locked(id)));
+    byId('layer-apparatus-fields').querySelectorAll('input').forEach((input) => mark(input, locked('apparatus')));
+    byId('layer-apparatus-defaults').disabled = locked('apparatus');
+    mark(byId('layer-apparatus-defaults'), locked('apparatus'));
+    byId('layer-data').hidden = state.hidden.includes('daten');
+    if (state.hidden.includes('auswertung')) byId('layer-analysis').hidden = true;
+  }
+
   let wasRunning = false;
   // The slider's range and steps, as the program's state gives them.
   let fieldSteps = { small: 1, large: 10, first: 1, last: 1 };
@@ -217,6 +242,7 @@
     updateApparatus(state.apparatus);
     byId('layer-page').hidden = onForm;
     if (!onForm) updatePage(state, captions, moved);
+    showLessonLimits(state);
     // The strip follows what changed: new controls, a control disabled.
     if (layer.classList.contains('focus-strip')) showFocusStrip(document.activeElement);
   }
