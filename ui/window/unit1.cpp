@@ -142,7 +142,13 @@ void TForm1::showColours(ColourProfile profile)
         // button text colour.
         if (row.fontValue.colour && !qobject_cast<QPushButton *>(w)) {
             QPalette pal = w->palette();
-            pal.setColor(qobject_cast<Edit *>(w) ? QPalette::Text : QPalette::WindowText, colour(*row.fontValue.colour));
+            const QPalette::ColorRole role = qobject_cast<Edit *>(w) ? QPalette::Text : QPalette::WindowText;
+            pal.setColor(role, colour(*row.fontValue.colour));
+            // A control that takes nothing (locked by the lesson, or the
+            // unknown sample's nuclides) shows its caption faint.
+            QColor faint = colour(*row.fontValue.colour);
+            faint.setAlpha(110);
+            pal.setColor(QPalette::Disabled, role, faint);
             w->setPalette(pal);
         }
         if (auto *s = qobject_cast<Shape *>(w)) {
