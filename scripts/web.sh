@@ -273,6 +273,10 @@ for font in $(fact '" ".join(font for l in f["languages"]["list"] for font in l[
 done
 python3 "$root/scripts/onefile.py" --site "$site" --out "$out/onefile/betaspektrometer.html" \
   --files-script "$root/web/onefile/files.js" --limit 6000000 "${embedded[@]}"
+# The site offers the same file, from which its page makes a lesson's one
+# file (web/page/lesson.js). Fetched only then: the offline cache leaves it
+# out, since it would hold the program twice.
+cp "$out/onefile/betaspektrometer.html" "$site/"
 
 if ((build_only)); then exit 0; fi
 echo "Die Seite ist unter http://127.0.0.1:8080/ erreichbar (Strg+C beendet den Server)."
