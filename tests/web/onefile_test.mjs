@@ -17,7 +17,8 @@
 // no query the program starts in that lesson, and a query in the address
 // wins whole; in Chromium also that page.saveLessonFile downloads exactly
 // that file, from the one file and from the site beside it (--site, by
-// default the site's folder beside the file's).
+// default the site's folder beside the file's), and that the site without
+// a network refuses with a note.
 //
 // Usage: node onefile_test.mjs --file HTML --ref DIR --out DIR --session FILE [--site DIR] [--browser chromium|firefox|webkit]
 // Prints one line per check; exit code 1 when any failed, 77 when the
@@ -349,6 +350,17 @@ async function chromiumOnly() {
     const fromSite = await savedLesson(LESSON);
     check(`chromium, saveLessonFile('${LESSON}') on the site: the site's one file with the lesson inside, byte for byte`,
           fromSite === expected, `${fromSite.length} characters against ${expected.length}`);
+    // Without a network (and no HTTP cache to answer) the site cannot give
+    // the file: the call is refused and the page's note says why.
+    await page.setCacheEnabled(false);
+    await page.setOfflineMode(true);
+    const outcome = await page.evaluate((q) => window.betaspektrometer.saveLessonFile(q).then(() => 'saved', () => 'refused'),
+                                        LESSON);
+    const note = await page.evaluate(() => ({ shown: document.getElementById('note').classList.contains('shown'),
+      text: document.getElementById('note-text').textContent, sentence: window.betaspektrometer.texts.noLessonFile }));
+    await page.setOfflineMode(false);
+    check('chromium, saveLessonFile on the site without a network: refused, and the page\'s note says why',
+          outcome === 'refused' && note.shown && note.text === note.sentence, JSON.stringify({ outcome, ...note }));
   } finally {
     served.server.close();
   }
