@@ -5,7 +5,8 @@
 # Qt for the browser is built once from Debian's qtbase sources into a cache
 # outside the repository (BETA_WEB_CACHE, default ~/.cache/betaspektrometer-web),
 # keyed by a hash of web/qt-recipe.cmake and web/qt-patches/; built again
-# only when they change.
+# only when they change. The QR code generator is built beside it, from
+# Debian's qr-code-generator sources, under a key of its own.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_only=0
