@@ -9,9 +9,9 @@ languages' files) gzip-compressed and base64-encoded, each in a
 web/onefile/files.js, which hands them to the page as responses. The file's
 own text without those files goes in last, as the file
 onefile-template.html, its data-at the place where they stood: so the page
-can write itself out again with a lesson inside (web/page/lesson.js). The site's
-manifest and home-screen icon are left out: a file opened from a disk asks
-for nothing beside itself. Stops with a message when the file is larger
+can write itself out again with a lesson inside (web/page/lesson.js). The
+site's manifest and home-screen icon are left out: a file opened from a
+disk asks for nothing beside itself. Stops with a message when the file is larger
 than the limit.
 
 Usage: onefile.py --site DIR --out FILE --files-script JS --limit BYTES FILE...
