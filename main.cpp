@@ -41,10 +41,15 @@ void addEmbeddedFonts()
     QApplication::setFont(font);
 }
 
-// The link's query sets up a lesson (…/?nuclide=Kr-85&time=10).
+// The link's query sets up a lesson (…/?nuclide=Kr-85&time=10). The page
+// says which query counts (web/page/lesson.js): the address's, or without
+// one the lesson's that a one file carries inside.
 LessonLink readLinkQuery()
 {
-    const emscripten::val search = emscripten::val::global("location")["search"];
+    const emscripten::val page = emscripten::val::global("betaspektrometer");
+    emscripten::val search = page.isUndefined() ? page : page["linkQuery"];
+    if (!search.isString())
+        search = emscripten::val::global("location")["search"];
     return readLessonQuery(search.isString() ? QString::fromStdString(search.as<std::string>()) : QString());
 }
 

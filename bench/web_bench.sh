@@ -23,9 +23,11 @@ rm -f "$probe"/*.gz "$probe"/*.br
 cp "$root/build-web/web_probe.js" "$probe/betaspektrometer.js"
 cp "$root/build-web/web_probe.wasm" "$probe/betaspektrometer.wasm"
 # The same probe as one HTML file, with the same files inside as the real
-# one file (their names are its data-file attributes).
+# one file (their names are its data-file attributes, but for the file's
+# own template, which onefile.py makes itself).
 probe_onefile="$root/build-web/probe-onefile/betaspektrometer.html"
-mapfile -t embedded < <(grep -o 'data-file="[^"]*"' "$root/build-web/onefile/betaspektrometer.html" | sed 's/^data-file="//; s/"$//')
+mapfile -t embedded < <(grep -o 'data-file="[^"]*"' "$root/build-web/onefile/betaspektrometer.html" | sed 's/^data-file="//; s/"$//' \
+                        | grep -vx 'onefile-template.html')
 python3 "$root/scripts/onefile.py" --site "$probe" --out "$probe_onefile" \
   --files-script "$root/web/onefile/files.js" --limit 6000000 "${embedded[@]}" >/dev/null
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null

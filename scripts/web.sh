@@ -5,7 +5,8 @@
 # Qt for the browser is built once from Debian's qtbase sources into a cache
 # outside the repository (BETA_WEB_CACHE, default ~/.cache/betaspektrometer-web),
 # keyed by a hash of web/qt-recipe.cmake and web/qt-patches/; built again
-# only when they change.
+# only when they change. The QR code generator is built beside it, from
+# Debian's qr-code-generator sources, under a key of its own.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_only=0
@@ -105,6 +106,55 @@ else
   echo "== Qt for the browser from the cache: $qt"
 fi
 
+# Nayuki's QR code generator (the lesson page's QR code) for the browser,
+# built from the upstream sources in Debian's source package
+# qr-code-generator, as Qt is from qtbase's: a static libqrcodegencpp.a and
+# include/qrcodegen/qrcodegen.hpp, the layout of Debian's libqrcodegencpp-dev.
+# Its cache is keyed by the source version and this recipe (the function's
+# text), apart from Qt's.
+qrcodegen_version="1.8.0-1.1"
+build_qrcodegen() {
+  local work="$cache/work-qrcodegen-$qrcodegen_key"
+  rm -rf "$work"
+  mkdir -p "$work/apt/lists/partial"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+    > "$work/apt/sources.list"
+  local aptopts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
+                 -o "Dir::State::Lists=$work/apt/lists" -o "APT::Sandbox::User=root")
+  apt-get "${aptopts[@]}" update -qq
+  # Only the upstream tarball (the library's code; Debian's packaging adds a
+  # compatibility header for an older interface, which the program does not
+  # use), fetched from the pool by apt and checked against the SHA-256 that
+  # the archive's signed Sources index gives for this version.
+  local record tarball sha dir
+  record="$(apt-cache "${aptopts[@]}" showsrc qr-code-generator \
+            | awk -v v="$qrcodegen_version" '/^Package:/ { keep = 0 } /^Version:/ { keep = ($2 == v) } keep')"
+  dir="$(sed -n 's/^Directory: //p' <<<"$record")"
+  read -r sha tarball < <(sed -n '/^Checksums-Sha256:/,/^[^ ]/p' <<<"$record" | awk '$3 ~ /\.orig\.tar\./ { print $1, $3 }')
+  [ -n "$dir" ] && [ -n "$tarball" ] \
+    || { echo "qr-code-generator $qrcodegen_version is not in Debian's sources" >&2; exit 1; }
+  /usr/lib/apt/apt-helper -o "APT::Sandbox::User=root" download-file "http://deb.debian.org/debian/$dir/$tarball" "$work/$tarball" "SHA256:$sha" >/dev/null
+  tar -xf "$work/$tarball" -C "$work" --wildcards '*/cpp/qrcodegen.cpp' '*/cpp/qrcodegen.hpp'
+  local src
+  src="$(dirname "$(find "$work" -path '*/cpp/qrcodegen.cpp' | head -n1)")"
+  # As its Makefile builds it (C++11), for the browser and for size.
+  em++ -std=c++11 -Os -c "$src/qrcodegen.cpp" -o "$work/qrcodegen.o"
+  rm -rf "$qrcodegen"
+  mkdir -p "$qrcodegen/include/qrcodegen" "$qrcodegen/lib"
+  emar crs "$qrcodegen/lib/libqrcodegencpp.a" "$work/qrcodegen.o"
+  cp "$src/qrcodegen.hpp" "$qrcodegen/include/qrcodegen/"
+  touch "$qrcodegen/.complete"
+  rm -rf "$work"
+}
+qrcodegen_key="$( (echo "$qrcodegen_version"; declare -f build_qrcodegen) | sha256sum | cut -c1-16)"
+qrcodegen="$cache/qrcodegen-$qrcodegen_key"
+if [ ! -f "$qrcodegen/.complete" ]; then
+  build_qrcodegen
+  echo "== The QR code generator for the browser built ($qrcodegen_version): $qrcodegen"
+else
+  echo "== The QR code generator for the browser from the cache: $qrcodegen"
+fi
+
 out="$root/build-web"
 # What the page shares with the program (languages, colours, page ids, link
 # parameters) comes from the program's own tables: the shared_facts tool,
@@ -152,6 +202,7 @@ done
 # gzipped, but its slider step takes 1.5 times as long.
 "$qt/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$qrcodegen" \
   -DBETA_FONT_DIR="$fonts" -DBUILD_TESTING=OFF -DBETA_BENCH=OFF >/dev/null
 cmake --build "$out" -j"$jobs" --target betaspektrometer
 site="$out/site"
@@ -223,6 +274,10 @@ for font in $(fact '" ".join(font for l in f["languages"]["list"] for font in l[
 done
 python3 "$root/scripts/onefile.py" --site "$site" --out "$out/onefile/betaspektrometer.html" \
   --files-script "$root/web/onefile/files.js" --limit 6000000 "${embedded[@]}"
+# The site offers the same file, from which its page makes a lesson's one
+# file (web/page/lesson.js). Fetched only then: the offline cache leaves it
+# out, since it would hold the program twice.
+cp "$out/onefile/betaspektrometer.html" "$site/"
 
 if ((build_only)); then exit 0; fi
 echo "Die Seite ist unter http://127.0.0.1:8080/ erreichbar (Strg+C beendet den Server)."

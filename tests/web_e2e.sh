@@ -138,7 +138,7 @@ echo "== one file"
 onefile="$(dirname "$site")/onefile/betaspektrometer.html"
 session="$here/../fuzz/corpus/saved.betaspek"
 if [ -f "$onefile" ]; then
-  node onefile_test.mjs --file "$onefile" --ref "$work" --out "$work/onefile" --session "$session" --browser chromium
+  node onefile_test.mjs --file "$onefile" --site "$site" --ref "$work" --out "$work/onefile" --session "$session" --browser chromium
   record "chromium (one file)" $?
   beta_xvfb_run node onefile_test.mjs --file "$onefile" --ref "$work" --out "$work/onefile" --session "$session" --browser firefox
   record "firefox (one file)" $?

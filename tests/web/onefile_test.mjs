@@ -13,8 +13,14 @@
 // it asks for nothing but itself and registers no service worker; and a
 // browser without DecompressionStream is told why the program cannot
 // start, in the page's language.
+// A lesson inside the file (its meta betaspektrometer-lesson): opened with
+// no query the program starts in that lesson, and a query in the address
+// wins whole; in Chromium also that page.saveLessonFile downloads exactly
+// that file, from the one file and from the site beside it (--site, by
+// default the site's folder beside the file's), and that the site without
+// a network refuses with a note.
 //
-// Usage: node onefile_test.mjs --file HTML --ref DIR --out DIR --session FILE [--browser chromium|firefox|webkit]
+// Usage: node onefile_test.mjs --file HTML --ref DIR --out DIR --session FILE [--site DIR] [--browser chromium|firefox|webkit]
 // Prints one line per check; exit code 1 when any failed, 77 when the
 // browser cannot be driven here.
 import fs from 'node:fs';
@@ -29,6 +35,15 @@ const out = path.resolve(args.out);
 const browserName = args.browser || 'chromium';
 fs.mkdirSync(out, { recursive: true });
 const fileUrl = pathToFileURL(file).href;
+const site = path.resolve(args.site || path.join(path.dirname(file), '..', 'site'));
+
+// The one file with a lesson inside, as page.saveLessonFile writes it: the
+// file's own text with the query in its meta betaspektrometer-lesson.
+const original = fs.readFileSync(file, 'utf8');
+const EMPTY_LESSON = '<meta name="betaspektrometer-lesson" content="">';
+const LESSON = 'nuclide=Kr-85&position=1200&colors=projector&lang=en';
+const withLesson = (query) => original.replace(EMPTY_LESSON,
+  `<meta name="betaspektrometer-lesson" content="?${query.replace(/&/g, '&amp;')}">`);
 
 // Form coordinates (see browser_test.mjs); the viewport has the form's size.
 const FORM = { width: 1025, height: 705 };
@@ -148,6 +163,33 @@ try {
   const fetched = await engine.read(`performance.getEntriesByType('resource').map((e) => e.name)`);
   check(`${browserName}: the page fetched nothing from outside the file`,
         fetched.every((name) => /^(data|blob):/.test(name)), fetched.join(' '));
+
+  // A lesson inside the file: with no query of its own the program starts
+  // in it (the nuclide, the field's position, the page's language and
+  // colours); a query in the address wins whole, nothing of the lesson's
+  // is taken then.
+  const lessonFile = path.join(out, `onefile_${browserName}_lesson.html`);
+  fs.writeFileSync(lessonFile, withLesson(LESSON));
+  const lessonUrl = pathToFileURL(lessonFile).href;
+  const STATE = `({ nuclide: (document.querySelector('#layer-nuclides input:checked') || {}).value,
+    position: document.getElementById('layer-field').value, program: document.getElementById('layer').lang,
+    colours: document.documentElement.dataset.colors })`;
+  await engine.open(lessonUrl);
+  await engine.waitFor(RUNNING, 90000);
+  const inLesson = await engine.read(STATE);
+  check(`${browserName}, a file with the lesson ?${LESSON} inside, opened with no query: the program starts in it`,
+        inLesson.nuclide === 'Kr-85' && inLesson.position === '1200' && inLesson.program === 'en'
+          && inLesson.colours === 'projector', JSON.stringify(inLesson));
+  await shot('lesson-inside');
+  await engine.open(fileUrl + '?nuclide=P-32');
+  await engine.waitFor(RUNNING, 90000);
+  const plain = await engine.read(STATE);
+  await engine.open(lessonUrl + '?nuclide=P-32');
+  await engine.waitFor(RUNNING, 90000);
+  const addressWins = await engine.read(STATE);
+  check(`${browserName}, the same file opened with ?nuclide=P-32: the address's query wins, as in the file without a lesson`,
+        addressWins.nuclide === 'P-32' && JSON.stringify(addressWins) === JSON.stringify(plain),
+        `${JSON.stringify(addressWins)} against ${JSON.stringify(plain)}`);
 
   if (browserName === 'chromium') await chromiumOnly();
 } catch (e) {
@@ -273,4 +315,53 @@ async function chromiumOnly() {
   check('chromium without DecompressionStream: the page says in Ukrainian that the browser is too old',
         said.lang === 'uk' && said.status === said.sentence && said.status.startsWith('Цей браузер застарий'), JSON.stringify(said));
   await context.close();
+
+  // page.saveLessonFile, as the lesson page calls it: the download is this
+  // very file with the lesson inside, byte for byte; from the one file (its
+  // own template and files put together again), from a file that already
+  // holds another lesson, and from the site (the site's copy of the file).
+  const saved = path.join(downloads, 'betaspektrometer-unterricht.html');
+  async function savedLesson(query) {
+    fs.rmSync(saved, { force: true });
+    await page.evaluate((q) => window.betaspektrometer.saveLessonFile(q), query);
+    for (const until = Date.now() + 20000; !fs.existsSync(saved) && Date.now() < until;) await sleep(100);
+    return fs.existsSync(saved) ? fs.readFileSync(saved, 'utf8') : '';
+  }
+  const expected = withLesson(LESSON);
+  await page.goto(fileUrl, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(RUNNING, { timeout: 90000 });
+  const fromFile = await savedLesson(LESSON);
+  check(`chromium, saveLessonFile('${LESSON}') in the one file: downloads the file itself with the lesson inside, byte for byte`,
+        fromFile === expected, `${fromFile.length} characters against ${expected.length}`);
+  await page.goto(pathToFileURL(path.join(out, 'onefile_chromium_lesson.html')).href, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(RUNNING, { timeout: 90000 });
+  const relesson = 'nuclide=P-32&time=5';
+  const fromLessonFile = await savedLesson(relesson);
+  check(`chromium, saveLessonFile('${relesson}') in a file with another lesson: the one file with only the new lesson inside`,
+        fromLessonFile === withLesson(relesson), `${fromLessonFile.length} characters`);
+  if (!fs.existsSync(path.join(site, 'betaspektrometer.html'))) {
+    check(`chromium: the site ${site} offers the one file`, false, 'betaspektrometer.html is not there');
+    return;
+  }
+  const served = await serveSite(site);
+  try {
+    await page.goto(served.url, { waitUntil: 'domcontentloaded' });
+    await page.waitForFunction(RUNNING, { timeout: 90000 });
+    const fromSite = await savedLesson(LESSON);
+    check(`chromium, saveLessonFile('${LESSON}') on the site: the site's one file with the lesson inside, byte for byte`,
+          fromSite === expected, `${fromSite.length} characters against ${expected.length}`);
+    // Without a network (and no HTTP cache to answer) the site cannot give
+    // the file: the call is refused and the page's note says why.
+    await page.setCacheEnabled(false);
+    await page.setOfflineMode(true);
+    const outcome = await page.evaluate((q) => window.betaspektrometer.saveLessonFile(q).then(() => 'saved', () => 'refused'),
+                                        LESSON);
+    const note = await page.evaluate(() => ({ shown: document.getElementById('note').classList.contains('shown'),
+      text: document.getElementById('note-text').textContent, sentence: window.betaspektrometer.texts.noLessonFile }));
+    await page.setOfflineMode(false);
+    check('chromium, saveLessonFile on the site without a network: refused, and the page\'s note says why',
+          outcome === 'refused' && note.shown && note.text === note.sentence, JSON.stringify({ outcome, ...note }));
+  } finally {
+    served.server.close();
+  }
 }

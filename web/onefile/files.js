@@ -11,7 +11,8 @@
   const stored = new Map();
   for (const element of document.querySelectorAll('script[type="application/octet-stream"][data-file]'))
     stored.set(element.dataset.file, element);
-  const TYPES = { wasm: 'application/wasm', js: 'text/javascript' };
+  const TYPES = { wasm: 'application/wasm', js: 'text/javascript', html: 'text/html' };
+  const TEMPLATE = 'onefile-template.html';
 
   function bytesOf(base64) {
     if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
@@ -33,6 +34,16 @@
         .pipeThrough(new DecompressionStream('gzip'));
       const type = TYPES[file.split('.').pop()] || 'application/octet-stream';
       return Promise.resolve(new Response(body, { headers: { 'Content-Type': type } }));
+    },
+    // This file's own text, as scripts/onefile.py wrote it: its template
+    // (the file without the files it carries) with those files put back
+    // where they stood, each as written (page.saveLessonFile, lesson.js).
+    async oneFile() {
+      const element = stored.get(TEMPLATE);
+      const template = await (await page.embedded.response(TEMPLATE)).text();
+      const at = Number(element.dataset.at);
+      const files = [...stored.values()].map((e) => e.outerHTML + '\n').join('');
+      return template.slice(0, at) + files + template.slice(at);
     },
   };
 })();

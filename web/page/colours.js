@@ -1,7 +1,7 @@
 // The page's own colours (the loading and end screens around the program)
-// follow the program's colour profile: from the link's colors= before the
-// program runs, then from the program's state, which names the profile it
-// shows (layer.update). The values are the program's roles "form
+// follow the program's colour profile: from the link's colors= (or the
+// lesson's inside the one file, lesson.js) before the program runs, then
+// from the program's state, which names the profile it shows (layer.update). The values are the program's roles "form
 // background" and "caption" (page.facts), set as index.html's CSS variables.
 'use strict';
 (() => {
@@ -18,7 +18,7 @@
   }
 
   // A wrong value is left to the program, which names it in its note.
-  const asked = new URLSearchParams(location.search).get('colors');
+  const asked = new URLSearchParams(page.linkQuery).get('colors');
   const wanted = asked ? asked.trim().toLowerCase() : '';
   set(page.facts.linkParameters.colors.values.includes(wanted) ? wanted : page.facts.defaultColourProfile);
   page.colours = { set };

@@ -42,10 +42,11 @@
     return anyLanguage ? languages.others : languages.none;
   }
 
-  // The link's lang= as the program reads it: the last one it takes.
+  // The link's lang= (or the lesson's inside the one file, lesson.js) as the
+  // program reads it: the last one it takes.
   function askedLanguage() {
     const taken = page.facts.linkParameters.lang.values;
-    const asked = new URLSearchParams(location.search).getAll('lang').filter((l) => taken.includes(l));
+    const asked = new URLSearchParams(page.linkQuery).getAll('lang').filter((l) => taken.includes(l));
     return asked.length ? asked[asked.length - 1] : '';
   }
 

@@ -1,8 +1,8 @@
 // The page's own texts (title, loading, failures, the ended screen, the
-// note's close button, the note that there is no sound) in each of the
-// program's languages, and the page put into the language chosen
-// (language.js). Every language of the program's list needs its texts
-// here; scripts/web.sh stops otherwise.
+// note's close button, the notes that there is no sound, no language or no
+// lesson file) in each of the program's languages, and the page put into
+// the language chosen (language.js). Every language of the program's list
+// needs its texts here; scripts/web.sh stops otherwise.
 (function () {
   'use strict';
   const page = window.betaspektrometer;
@@ -27,6 +27,7 @@
       closeNote: 'Hinweis schließen',
       noSound: 'Dieser Browser kann keine Töne abspielen: Die Klicks des Zählrohrs sind nicht zu hören. Alles andere arbeitet wie sonst.',
       noLanguage: 'Diese Sprache ließ sich nicht laden, weil keine Verbindung zum Server besteht. Das Programm spricht weiter wie bisher.',
+      noLessonFile: 'Die Unterrichtsdatei ließ sich nicht erstellen, weil keine Verbindung zum Server besteht.',
     },
     en: {
       locale: 'en',
@@ -47,6 +48,7 @@
       closeNote: 'Close note',
       noSound: 'This browser cannot play sounds: the counter tube\'s clicks cannot be heard. Everything else works as usual.',
       noLanguage: 'This language could not be loaded because there is no connection to the server. The program goes on in the language it spoke.',
+      noLessonFile: 'The lesson file could not be made because there is no connection to the server.',
     },
     tr: {
       locale: 'tr-TR',
@@ -67,6 +69,7 @@
       closeNote: 'Notu kapat',
       noSound: 'Bu tarayıcı ses çalamıyor: GM tüpünün tıkırtıları duyulamaz. Geri kalan her şey her zamanki gibi çalışır.',
       noLanguage: 'Bu dil yüklenemedi, çünkü sunucuyla bağlantı yok. Program önceki dilde devam ediyor.',
+      noLessonFile: 'Ders dosyası oluşturulamadı, çünkü sunucuyla bağlantı yok.',
     },
     ar: {
       locale: 'ar',
@@ -87,6 +90,7 @@
       closeNote: 'إغلاق الملاحظة',
       noSound: 'لا يستطيع هذا المتصفح تشغيل الأصوات: لن تُسمع نقرات أنبوب غايغر. كل ما عدا ذلك يعمل كالمعتاد.',
       noLanguage: 'تعذّر تحميل هذه اللغة لعدم وجود اتصال بالخادم. يستمر البرنامج باللغة السابقة.',
+      noLessonFile: 'تعذّر إنشاء ملف الدرس لعدم وجود اتصال بالخادم.',
     },
     uk: {
       locale: 'uk-UA',
@@ -107,6 +111,7 @@
       closeNote: 'Закрити примітку',
       noSound: 'Цей браузер не може відтворювати звуки: клацання лічильника не буде чути. Усе інше працює як завжди.',
       noLanguage: 'Цю мову не вдалося завантажити, бо немає з’єднання із сервером. Програма працює далі попередньою мовою.',
+      noLessonFile: 'Не вдалося створити файл уроку, бо немає з’єднання із сервером.',
     },
     ru: {
       locale: 'ru-RU',
@@ -127,6 +132,7 @@
       closeNote: 'Закрыть примечание',
       noSound: 'Этот браузер не может воспроизводить звуки: щелчков счётчика не будет слышно. Всё остальное работает как обычно.',
       noLanguage: 'Этот язык не удалось загрузить: нет соединения с сервером. Программа продолжает работать на прежнем языке.',
+      noLessonFile: 'Не удалось создать файл урока: нет соединения с сервером.',
     },
     pl: {
       locale: 'pl-PL',
@@ -147,6 +153,7 @@
       closeNote: 'Zamknij komunikat',
       noSound: 'Ta przeglądarka nie może odtwarzać dźwięków: kliknięć licznika G-M nie będzie słychać. Wszystko inne działa jak zwykle.',
       noLanguage: 'Nie udało się wczytać tego języka, ponieważ brak połączenia z serwerem. Program działa dalej w dotychczasowym języku.',
+      noLessonFile: 'Nie udało się utworzyć pliku lekcji, ponieważ brak połączenia z serwerem.',
     },
   };
 
