@@ -285,6 +285,18 @@
         <source>Startwert</source>
         <translation>البذرة</translation>
     </message>
+    <message>
+        <source>Diese Bedienelemente sperren, durch Kommas getrennt: %1.</source>
+        <translation>اقفل عناصر التحكم هذه، مفصولة بفواصل: %1.</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>قائمة</translation>
+    </message>
+    <message>
+        <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
+        <translation>أخفِ هذه الأجزاء، مفصولة بفواصل: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -697,6 +709,13 @@
     </message>
 </context>
 <context>
+    <name>LessonLocks</name>
+    <message>
+        <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
+        <translation>حدّده المعلّم لهذه الحصة.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSettings</name>
     <message>
         <source>Das Präparat „%1“ gibt es nicht; möglich sind %2.</source>
@@ -741,6 +760,14 @@
     <message>
         <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
         <translation>البذرة «%1» غير ممكنة؛ الممكن: من 1 إلى %2 من الحروف والأرقام والشَّرطات.</translation>
+    </message>
+    <message>
+        <source>Die Sperre „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>لا يوجد قفل «%1»؛ الممكن: %2.</translation>
+    </message>
+    <message>
+        <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
+        <translation>لا يوجد جزء «%1»؛ يمكن إخفاء: %2.</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1457,10 @@ Die Messreihe und die Einstellungen bleiben, wie sie waren.</source>
     <message>
         <source>Sprache</source>
         <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
+        <translation>الجلسة في «%1» تختلف عمّا حدّده المعلّم لهذه الحصة (المصدر المشع، المجال المغناطيسي، زمن القياس أو الجهاز).</translation>
     </message>
 </context>
 <context>

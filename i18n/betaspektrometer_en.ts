@@ -285,6 +285,18 @@
         <source>Startwert</source>
         <translation>seed</translation>
     </message>
+    <message>
+        <source>Diese Bedienelemente sperren, durch Kommas getrennt: %1.</source>
+        <translation>Lock these controls, separated by commas: %1.</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
+        <translation>Hide these parts, separated by commas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -697,6 +709,13 @@
     </message>
 </context>
 <context>
+    <name>LessonLocks</name>
+    <message>
+        <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
+        <translation>Set by the teacher for this lesson.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSettings</name>
     <message>
         <source>Das Präparat „%1“ gibt es nicht; möglich sind %2.</source>
@@ -741,6 +760,14 @@
     <message>
         <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
         <translation>There is no seed “%1”; choose 1 to %2 letters, digits and hyphens.</translation>
+    </message>
+    <message>
+        <source>Die Sperre „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>There is no lock “%1”; possible are %2.</translation>
+    </message>
+    <message>
+        <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
+        <translation>There is no part “%1”; the parts that can be hidden are %2.</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1457,10 @@ The measurement series and the settings stay as they were.</translation>
     <message>
         <source>Sprache</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
+        <translation>The session in “%1” differs from what the teacher set for this lesson (nuclide, magnetic field, measuring time or apparatus).</translation>
     </message>
 </context>
 <context>

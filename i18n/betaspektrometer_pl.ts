@@ -285,6 +285,18 @@
         <source>Startwert</source>
         <translation>ziarno</translation>
     </message>
+    <message>
+        <source>Diese Bedienelemente sperren, durch Kommas getrennt: %1.</source>
+        <translation>Zablokuj te elementy sterowania, oddzielone przecinkami: %1.</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
+        <translation>Ukryj te części, oddzielone przecinkami: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -697,6 +709,13 @@
     </message>
 </context>
 <context>
+    <name>LessonLocks</name>
+    <message>
+        <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
+        <translation>Ustawione przez nauczyciela na tę lekcję.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSettings</name>
     <message>
         <source>Das Präparat „%1“ gibt es nicht; möglich sind %2.</source>
@@ -741,6 +760,14 @@
     <message>
         <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
         <translation>Nie ma ziarna „%1”; dostępne jest od 1 do %2 liter, cyfr i łączników.</translation>
+    </message>
+    <message>
+        <source>Die Sperre „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Nie ma blokady „%1”; dostępne są %2.</translation>
+    </message>
+    <message>
+        <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
+        <translation>Nie ma części „%1”; ukryć można %2.</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1457,10 @@ Seria pomiarów i ustawienia pozostają bez zmian.</translation>
     <message>
         <source>Sprache</source>
         <translation>Język</translation>
+    </message>
+    <message>
+        <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
+        <translation>Sesja z „%1” różni się od tego, co nauczyciel ustawił na tę lekcję (źródło, pole magnetyczne, czas pomiaru lub układ pomiarowy).</translation>
     </message>
 </context>
 <context>

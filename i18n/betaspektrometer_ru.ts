@@ -285,6 +285,18 @@
         <source>Startwert</source>
         <translation>начальное значение</translation>
     </message>
+    <message>
+        <source>Diese Bedienelemente sperren, durch Kommas getrennt: %1.</source>
+        <translation>Заблокировать эти элементы управления, через запятую: %1.</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>список</translation>
+    </message>
+    <message>
+        <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
+        <translation>Скрыть эти части, через запятую: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -697,6 +709,13 @@
     </message>
 </context>
 <context>
+    <name>LessonLocks</name>
+    <message>
+        <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
+        <translation>Задано учителем для этого урока.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSettings</name>
     <message>
         <source>Das Präparat „%1“ gibt es nicht; möglich sind %2.</source>
@@ -741,6 +760,14 @@
     <message>
         <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
         <translation>Недопустимое начальное значение «%1»; допустимо от 1 до %2 букв, цифр и дефисов.</translation>
+    </message>
+    <message>
+        <source>Die Sperre „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Неизвестная блокировка «%1»; допустимые значения: %2.</translation>
+    </message>
+    <message>
+        <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
+        <translation>Неизвестная часть «%1»; скрыть можно: %2.</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1457,10 @@ Die Messreihe und die Einstellungen bleiben, wie sie waren.</source>
     <message>
         <source>Sprache</source>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
+        <translation>Сеанс из «%1» отличается от того, что учитель задал для этого урока (препарат, магнитное поле, время измерения или установка).</translation>
     </message>
 </context>
 <context>

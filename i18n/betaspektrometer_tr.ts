@@ -285,6 +285,18 @@
         <source>Startwert</source>
         <translation>başlangıç değeri</translation>
     </message>
+    <message>
+        <source>Diese Bedienelemente sperren, durch Kommas getrennt: %1.</source>
+        <translation>Bu kontrolleri kilitle, virgülle ayrılmış: %1.</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
+        <translation>Bu bölümleri gizle, virgülle ayrılmış: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -697,6 +709,13 @@
     </message>
 </context>
 <context>
+    <name>LessonLocks</name>
+    <message>
+        <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
+        <translation>Bu ders için öğretmen tarafından sabitlendi.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSettings</name>
     <message>
         <source>Das Präparat „%1“ gibt es nicht; möglich sind %2.</source>
@@ -741,6 +760,14 @@
     <message>
         <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
         <translation>“%1” başlangıç değeri geçersiz; geçerli olan: 1 ile %2 arasında harf, rakam ve kısa çizgi.</translation>
+    </message>
+    <message>
+        <source>Die Sperre „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>“%1” adında kilit yok; geçerli değerler: %2.</translation>
+    </message>
+    <message>
+        <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
+        <translation>“%1” adında bölüm yok; gizlenebilenler: %2.</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1457,10 @@ Die Messreihe und die Einstellungen bleiben, wie sie waren.</source>
     <message>
         <source>Sprache</source>
         <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
+        <translation>“%1” dosyasındaki oturum, öğretmenin bu ders için sabitlediklerinden farklı (kaynak, manyetik alan, ölçüm süresi veya düzenek).</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,18 @@
         <source>Startwert</source>
         <translation>початкове значення</translation>
     </message>
+    <message>
+        <source>Diese Bedienelemente sperren, durch Kommas getrennt: %1.</source>
+        <translation>Заблокувати ці елементи керування, через кому: %1.</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>список</translation>
+    </message>
+    <message>
+        <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
+        <translation>Приховати ці частини, через кому: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -697,6 +709,13 @@
     </message>
 </context>
 <context>
+    <name>LessonLocks</name>
+    <message>
+        <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
+        <translation>Встановлено вчителем для цього уроку.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSettings</name>
     <message>
         <source>Das Präparat „%1“ gibt es nicht; möglich sind %2.</source>
@@ -741,6 +760,14 @@
     <message>
         <source>Den Startwert „%1“ gibt es nicht; möglich sind 1 bis %2 Buchstaben, Ziffern und Bindestriche.</source>
         <translation>Початкового значення «%1» немає; можливі: від 1 до %2 літер, цифр і дефісів.</translation>
+    </message>
+    <message>
+        <source>Die Sperre „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Блокування «%1» немає; можливі %2.</translation>
+    </message>
+    <message>
+        <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
+        <translation>Частини «%1» немає; приховати можна %2.</translation>
     </message>
 </context>
 <context>
@@ -1430,6 +1457,10 @@ Die Messreihe und die Einstellungen bleiben, wie sie waren.</source>
     <message>
         <source>Sprache</source>
         <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
+        <translation>Сеанс із «%1» відрізняється від того, що вчитель встановив для цього уроку (препарат, магнітне поле, час вимірювання або установка).</translation>
     </message>
 </context>
 <context>
