@@ -17,6 +17,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -273,6 +276,32 @@ private slots:
         QCOMPARE(locksOf(lab), choice.locks);
         QCOMPARE(hiddenOf(lab), choice.hidden);
         QCOMPARE(lab.presentation().language, choice.language.isEmpty() ? ownLanguage() : choice.language);
+    }
+
+    // The window menu (right click, or a finger held still) opens the page,
+    // showing the lesson the program runs.
+    void theWindowMenuOpensIt()
+    {
+        std::unique_ptr<TForm1> form = window();
+        form->startLesson(readLessonQuery(QStringLiteral("nuclide=Cs-137&position=800&lock=field")).settings);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(600, 450), form->mapToGlobal(QPoint(600, 450)));
+        QApplication::sendEvent(form.get(), &right);
+        QMenu *menu = form->findChild<QMenu *>(QStringLiteral("windowMenu"));
+        QVERIFY(menu);
+        QAction *entry = menu->findChild<QAction *>(QStringLiteral("lessonPageAction"));
+        QVERIFY(entry);
+        QCOMPARE(entry, menu->actions().constLast());
+        entry->trigger();
+        menu->close();
+        auto *page = form->findChild<lesson::LessonPage *>(QStringLiteral("lessonPage"));
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        QCOMPARE(page->lesson().nuclide, std::optional<std::string>("Cs-137"));
+        QCOMPARE(page->lesson().position, std::optional(800));
+        QVERIFY(child<QCheckBox>(*page, QStringLiteral("lock_field"))->isChecked());
+        QVERIFY(!child<QCheckBox>(*page, QStringLiteral("lock_nuclide"))->isChecked());
     }
 
     void readsBackTheLessonRunning_data()

@@ -491,7 +491,7 @@ void LessonPage::saveSession()
     if (!actions_.save || !actions_.sessionBytes)
         return;
     const QByteArray bytes = actions_.sessionBytes(lesson_);
-    actions_.save(tr("Sitzungsdatei speichern"), tr("Stunde.betaspek", "file name"),
+    actions_.save(tr("Sitzungsdatei speichern"), tr("Unterrichtsstunde.betaspek", "file name"),
                   {tr("Sitzungen (*.betaspek)")}, [bytes](const QString &) { return bytes; });
 }
 

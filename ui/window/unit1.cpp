@@ -327,9 +327,6 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
     toggle(tr("Ton: Klicks des Zählrohrs"), lab_->presentation().sound, [this](bool on) { lab_->setSound(on); });
     QAction *apparatus = menu->addAction(tr("Apparatur …"));
     connect(apparatus, &QAction::triggered, this, &TForm1::showApparatusDialog);
-    QAction *lessonPage = menu->addAction(tr("Unterricht vorbereiten …"));
-    lessonPage->setObjectName(QStringLiteral("lessonPageAction"));
-    connect(lessonPage, &QAction::triggered, this, &TForm1::showLessonPage);
     // Each language by its own name, so that a pupil finds theirs in any.
     QMenu *languages = menu->addMenu(tr("Sprache"));
     languages->setObjectName(QStringLiteral("languageMenu"));
@@ -342,6 +339,11 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, lang] { setLanguage(lang); });
     }
+    // The teacher's, last and apart from what a pupil looks for.
+    menu->addSeparator();
+    QAction *lessonPage = menu->addAction(tr("Unterricht vorbereiten …"));
+    lessonPage->setObjectName(QStringLiteral("lessonPageAction"));
+    connect(lessonPage, &QAction::triggered, this, &TForm1::showLessonPage);
     // Not exec(): the browser has no nested event loop.
     menu->popup(e->globalPos());
 }
