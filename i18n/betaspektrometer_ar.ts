@@ -1902,13 +1902,13 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <translation>حفظ ملف الجلسة</translation>
     </message>
     <message>
-        <source>Stunde.betaspek</source>
-        <comment>file name</comment>
-        <translation>الحصة.betaspek</translation>
-    </message>
-    <message>
         <source>Sitzungen (*.betaspek)</source>
         <translation>الجلسات (*.betaspek)</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>الحصة.betaspek</translation>
     </message>
 </context>
 <context>

@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>Betaspektrometer: Aufgabe für die Stunde</source>
-        <translation>Beta spectrometer: the lesson's task</translation>
+        <translation>Beta spectrometer: the lesson&apos;s task</translation>
     </message>
 </context>
 <context>
@@ -1789,7 +1789,7 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
     </message>
     <message>
         <source>Klicks des Zählrohrs</source>
-        <translation>the counter tube's clicks</translation>
+        <translation>the counter tube&apos;s clicks</translation>
     </message>
     <message>
         <source>ideal</source>
@@ -1817,11 +1817,11 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
     </message>
     <message>
         <source>Adresse des Programms an der Schule:</source>
-        <translation>The program's address at the school:</translation>
+        <translation>The program&apos;s address at the school:</translation>
     </message>
     <message>
         <source>Adresse des Programms:</source>
-        <translation>The program's address:</translation>
+        <translation>The program&apos;s address:</translation>
     </message>
     <message>
         <source>Link zur Stunde:</source>
@@ -1902,13 +1902,13 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
         <translation>Save session file</translation>
     </message>
     <message>
-        <source>Stunde.betaspek</source>
-        <comment>file name</comment>
-        <translation>Lesson.betaspek</translation>
-    </message>
-    <message>
         <source>Sitzungen (*.betaspek)</source>
         <translation>Sessions (*.betaspek)</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Lesson.betaspek</translation>
     </message>
 </context>
 <context>

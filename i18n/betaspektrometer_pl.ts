@@ -1902,13 +1902,13 @@ lub długie naciśnięcie na „Źródła” (myszą: kliknij tam prawym przycis
         <translation>Zapisz plik sesji</translation>
     </message>
     <message>
-        <source>Stunde.betaspek</source>
-        <comment>file name</comment>
-        <translation>Lekcja.betaspek</translation>
-    </message>
-    <message>
         <source>Sitzungen (*.betaspek)</source>
         <translation>Sesje (*.betaspek)</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Lekcja.betaspek</translation>
     </message>
 </context>
 <context>

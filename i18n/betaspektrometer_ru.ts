@@ -1902,13 +1902,13 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <translation>Сохранить файл сеанса</translation>
     </message>
     <message>
-        <source>Stunde.betaspek</source>
-        <comment>file name</comment>
-        <translation>Урок.betaspek</translation>
-    </message>
-    <message>
         <source>Sitzungen (*.betaspek)</source>
         <translation>Сеансы (*.betaspek)</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Урок.betaspek</translation>
     </message>
 </context>
 <context>

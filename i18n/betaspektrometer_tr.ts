@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>Spektrum auf Info</source>
-        <translation>Bilgi'deki spektrum</translation>
+        <translation>Bilgi&apos;deki spektrum</translation>
     </message>
     <message>
         <source>Daten</source>
@@ -1689,7 +1689,7 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
     </message>
     <message>
         <source>Spektrum auf Info</source>
-        <translation>Bilgi'deki spektrum</translation>
+        <translation>Bilgi&apos;deki spektrum</translation>
     </message>
     <message>
         <source>Daten</source>
@@ -1902,13 +1902,13 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
         <translation>Oturum dosyasını kaydet</translation>
     </message>
     <message>
-        <source>Stunde.betaspek</source>
-        <comment>file name</comment>
-        <translation>Ders.betaspek</translation>
-    </message>
-    <message>
         <source>Sitzungen (*.betaspek)</source>
         <translation>Oturum dosyaları (*.betaspek)</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Ders.betaspek</translation>
     </message>
 </context>
 <context>

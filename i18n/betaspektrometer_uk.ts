@@ -1902,13 +1902,13 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <translation>Зберегти файл сеансу</translation>
     </message>
     <message>
-        <source>Stunde.betaspek</source>
-        <comment>file name</comment>
-        <translation>Урок.betaspek</translation>
-    </message>
-    <message>
         <source>Sitzungen (*.betaspek)</source>
         <translation>Сеанси (*.betaspek)</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Урок.betaspek</translation>
     </message>
 </context>
 <context>
