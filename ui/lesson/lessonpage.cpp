@@ -244,12 +244,9 @@ LessonPage::LessonPage(Actions actions, const QString &pageAddress, QWidget *par
     linkRow->addWidget(copy_);
     result->addLayout(linkRow);
     result->addWidget(codePicture_, 1);
-    auto *buttons = new QGridLayout;
-    buttons->addWidget(saveCode_, 0, 0);
-    buttons->addWidget(saveSession_, 0, 1);
-    buttons->addWidget(saveHandout_, 1, 0);
-    buttons->addWidget(printHandout_, 1, 1);
-    result->addLayout(buttons);
+    // One a line: their texts are long in some languages.
+    for (QPushButton *b : {saveCode_, saveHandout_, printHandout_, saveSession_})
+        result->addWidget(b);
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
     closeRow->addWidget(close_);
@@ -430,7 +427,12 @@ void LessonPage::makeLink()
     code_ = qrModules(link_);
     linkText_->setText(link_);
     linkText_->setCursorPosition(0);
-    codePicture_->setPixmap(QPixmap::fromImage(qrImage(code_, 3)));
+    codePicture_->setPixmap(QPixmap::fromImage(qrImage(code_, 4)));
+    // A code without the program's address opens nothing: the address first.
+    const bool whole = !baseAddress().isEmpty();
+    for (QPushButton *b : {copy_, saveCode_, saveHandout_, printHandout_})
+        b->setEnabled(whole);
+    codePicture_->setEnabled(whole);
     seed_->setStyleSheet(seed_->text().trimmed().isEmpty() || lesson_.seed ? QString()
                                                                             : QStringLiteral("color: #c00000"));
 }

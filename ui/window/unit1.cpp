@@ -75,6 +75,7 @@ TForm1::TForm1(QWidget *parent)
 
     createControls();
     lab_->setLanguage(installedLanguage());
+    startLanguage_ = lab_->presentation().language;
     showColours(lab_->presentation().colours);
     pages_ = std::make_unique<FormPages>(*this);
     connectHandlers();
