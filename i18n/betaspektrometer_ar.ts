@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>Messzeit: %1 s</source>
-        <translation>زمن القياس: %1 s</translation>
+        <translation>زمن القياس: ‎%1 s</translation>
     </message>
     <message>
         <source>Seite beim Start: %1</source>
@@ -1773,7 +1773,7 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 s</translation>
+        <translation>‎%1 s</translation>
     </message>
     <message>
         <source>keine (die Apparatur)</source>
