@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -494,6 +495,25 @@ private slots:
         QVERIFY2(text.contains(sentence.left(20)), qPrintable(text));
         // The link may wrap; its start is on the page.
         QVERIFY2(text.contains(choice.address), qPrintable(text));
+    }
+
+    // Printed, the handout is one A4 page too (here the printer writes a
+    // PDF file).
+    void printedHandoutIsOneA4Page()
+    {
+        std::unique_ptr<TForm1> form = window();
+        lesson::LessonPage *page = form->lessonPage();
+        choose(*page, everything());
+        const QString printed = dir_.filePath(QStringLiteral("printed.pdf"));
+        TForm1Test::dialogs(*form).choosePrinter = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        };
+        page->printHandout();
+        const QString info = run(QStringLiteral("pdfinfo"), {printed});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
     }
 
     // The session file of a lesson starts it too: values, then the seed,
