@@ -362,6 +362,7 @@ void LessonPage::showLesson(const LessonSettings &lesson)
     const HiddenParts hidden = lesson.hidden.value_or(HiddenParts{});
     for (std::size_t i = 0; i < hidden_.size(); ++i)
         hidden_[i]->setChecked(hidden.*HiddenPartIds[i].part);
+    // The pupils' self-check: its choice is set here from the lesson's.
     showing_ = false;
     makeLink();
 }
@@ -405,6 +406,7 @@ LessonSettings LessonPage::chosen() const
         hidden.*HiddenPartIds[i].part = hidden_[i]->isChecked();
     if (hidden != HiddenParts{})
         l.hidden = hidden;
+    // The pupils' self-check: its choice is read here into the lesson.
     return l;
 }
 
