@@ -709,6 +709,149 @@
     </message>
 </context>
 <context>
+    <name>LessonHandout</name>
+    <message>
+        <source>Präparat</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>المجال المغناطيسي</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>زمن القياس</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>الألوان</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>التحليل</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>منحنى النموذج</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>الطيف في صفحة المعلومات</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>بيانات</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>سلسلة قياسات تلقائية</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>الخلفية</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>قياسات</translation>
+    </message>
+    <message>
+        <source>Bestimmen Sie Emax der unbekannten Probe X und identifizieren Sie das Nuklid.</source>
+        <translation>حدِّدوا Emax للمصدر المجهول X وتعرَّفوا على النويدة.</translation>
+    </message>
+    <message>
+        <source>Messen Sie das Betaspektrum von %1 und bestimmen Sie daraus die Maximalenergie Emax.</source>
+        <translation>قيسوا طيف بيتا للمصدر %1 وحدِّدوا منه الطاقة القصوى Emax.</translation>
+    </message>
+    <message>
+        <source>Präparat: %1</source>
+        <translation>المصدر: %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Probe X</source>
+        <translation>المصدر المجهول X</translation>
+    </message>
+    <message>
+        <source>Magnetfeld: Stellung %1 von 3200</source>
+        <translation>المجال المغناطيسي: الموضع %1 من 3200</translation>
+    </message>
+    <message>
+        <source>Messzeit: %1 s</source>
+        <translation>زمن القياس: ‎%1 s</translation>
+    </message>
+    <message>
+        <source>Seite beim Start: %1</source>
+        <translation>الصفحة عند البدء: %1</translation>
+    </message>
+    <message>
+        <source>Sprache: %1</source>
+        <translation>اللغة: %1</translation>
+    </message>
+    <message>
+        <source>Apparatur: %1</source>
+        <translation>الجهاز: %1</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>جهاز مدرسي حقيقي</translation>
+    </message>
+    <message>
+        <source>ideale Apparatur</source>
+        <translation>جهاز مثالي</translation>
+    </message>
+    <message>
+        <source>Farben: %1</source>
+        <translation>الألوان: %1</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>جهاز العرض (فاتحة)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>كلاسيكية</translation>
+    </message>
+    <message>
+        <source>Ton: %1</source>
+        <translation>الصوت: %1</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse: %1</source>
+        <translation>بذرة الصف: %1</translation>
+    </message>
+    <message>
+        <source>Gesperrt: %1</source>
+        <translation>مقفل: %1</translation>
+    </message>
+    <message>
+        <source>Ausgeblendet: %1</source>
+        <translation>مخفي: %1</translation>
+    </message>
+    <message>
+        <source>Betaspektrometer: Aufgabe für die Stunde</source>
+        <translation>مطياف بيتا: مهمة الحصة</translation>
+    </message>
+</context>
+<context>
     <name>LessonLocks</name>
     <message>
         <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
@@ -1462,6 +1605,10 @@ Die Messreihe und die Einstellungen bleiben, wie sie waren.</source>
         <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
         <translation>الجلسة في «%1» تختلف عمّا حدّده المعلّم لهذه الحصة (المصدر المشع، المجال المغناطيسي، زمن القياس أو الجهاز).</translation>
     </message>
+    <message>
+        <source>Unterricht vorbereiten …</source>
+        <translation>تحضير الحصة …</translation>
+    </message>
 </context>
 <context>
     <name>UnknownSampleDialog</name>
@@ -1515,6 +1662,264 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <message>
         <source>Emax: keine Anpassung (ungültige Werte)</source>
         <translation>Emax: لا ملاءمة (قيم غير صالحة)</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LessonPage</name>
+    <message>
+        <source>Präparat</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>المجال المغناطيسي</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>زمن القياس</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>الألوان</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>التحليل</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>منحنى النموذج</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>الطيف في صفحة المعلومات</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>بيانات</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>سلسلة قياسات تلقائية</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>الخلفية</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>قياسات</translation>
+    </message>
+    <message>
+        <source>Unterricht vorbereiten</source>
+        <translation>تحضير الحصة</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>اللغة:</translation>
+    </message>
+    <message>
+        <source>Präparat:</source>
+        <translation>المصدر:</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>النويدة:</translation>
+    </message>
+    <message>
+        <source>Magnetfeld (Stellung):</source>
+        <translation>المجال المغناطيسي (الموضع):</translation>
+    </message>
+    <message>
+        <source>Messzeit:</source>
+        <translation>زمن القياس:</translation>
+    </message>
+    <message>
+        <source>Seite beim Start:</source>
+        <translation>الصفحة عند البدء:</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>الألوان:</translation>
+    </message>
+    <message>
+        <source>Ton:</source>
+        <translation>الصوت:</translation>
+    </message>
+    <message>
+        <source>Apparatur:</source>
+        <translation>الجهاز:</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse:</source>
+        <translation>بذرة الصف:</translation>
+    </message>
+    <message>
+        <source>wie das Gerät eingestellt ist</source>
+        <translation>حسب إعداد الجهاز</translation>
+    </message>
+    <message>
+        <source>genannt</source>
+        <translation>معلَن</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (gewählt)</source>
+        <translation>كمصدر مجهول X (مختار)</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (zufällig)</source>
+        <translation>كمصدر مجهول X (عشوائي)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>‎%1 s</translation>
+    </message>
+    <message>
+        <source>keine (die Apparatur)</source>
+        <translation>لا شيء (الجهاز)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>كلاسيكية</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>جهاز العرض (فاتحة)</translation>
+    </message>
+    <message>
+        <source>Klicks des Zählrohrs</source>
+        <translation>نقرات أنبوب غايغر</translation>
+    </message>
+    <message>
+        <source>ideal</source>
+        <translation>مثالي</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>جهاز مدرسي حقيقي</translation>
+    </message>
+    <message>
+        <source>ohne: jedes Gerät zieht anders</source>
+        <translation>بدون: كل جهاز يسحب بشكل مختلف</translation>
+    </message>
+    <message>
+        <source>Neuer Startwert</source>
+        <translation>بذرة جديدة</translation>
+    </message>
+    <message>
+        <source>Sperren (die Klasse kann es nicht ändern)</source>
+        <translation>قفل (لا يستطيع الصف تغييره)</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>إخفاء</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms an der Schule:</source>
+        <translation>عنوان البرنامج في المدرسة:</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms:</source>
+        <translation>عنوان البرنامج:</translation>
+    </message>
+    <message>
+        <source>Link zur Stunde:</source>
+        <translation>رابط الحصة:</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>QR-Code des Links</source>
+        <translation>رمز QR للرابط</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern …</source>
+        <translation>حفظ رمز QR …</translation>
+    </message>
+    <message>
+        <source>Handzettel als PDF …</source>
+        <translation>ورقة التوزيع بصيغة PDF …</translation>
+    </message>
+    <message>
+        <source>Handzettel drucken …</source>
+        <translation>طباعة ورقة التوزيع …</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei …</source>
+        <translation>ملف الجلسة …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern</source>
+        <translation>حفظ رمز QR</translation>
+    </message>
+    <message>
+        <source>QR-Code.png</source>
+        <comment>file name</comment>
+        <translation>ν</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>صورة PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>رسم SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Handzettel speichern</source>
+        <translation>حفظ ورقة التوزيع</translation>
+    </message>
+    <message>
+        <source>Handzettel.pdf</source>
+        <comment>file name</comment>
+        <translation>ورقة-التوزيع.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>مستند PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Handzettel</source>
+        <translation>ورقة التوزيع</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht ansprechen.</source>
+        <translation>تعذّر الوصول إلى الطابعة.</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei speichern</source>
+        <translation>حفظ ملف الجلسة</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>الحصة.betaspek</translation>
+    </message>
+    <message>
+        <source>Sitzungen (*.betaspek)</source>
+        <translation>الجلسات (*.betaspek)</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +2232,30 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <message>
         <source>die Dauer einer Nullratenmessung in Sekunden</source>
         <translation>مدة قياس الإشعاع الخلفي بالثواني</translation>
+    </message>
+    <message>
+        <source>muss eine Liste von Namen sein</source>
+        <translation>يجب أن تكون قائمة أسماء</translation>
+    </message>
+    <message>
+        <source>die Einstellung der Unterrichtsstunde</source>
+        <translation>إعداد الحصة</translation>
+    </message>
+    <message>
+        <source>der Startwert der Klasse</source>
+        <translation>بذرة الصف</translation>
+    </message>
+    <message>
+        <source>muss aus 1 bis %1 Buchstaben, Ziffern und Bindestrichen bestehen</source>
+        <translation>يجب أن تتكون من 1 إلى %1 من الحروف والأرقام والشَّرطات</translation>
+    </message>
+    <message>
+        <source>die Liste der gesperrten Bedienelemente</source>
+        <translation>قائمة عناصر التحكم المقفلة</translation>
+    </message>
+    <message>
+        <source>die Liste der ausgeblendeten Teile</source>
+        <translation>قائمة الأجزاء المخفية</translation>
     </message>
 </context>
 </TS>

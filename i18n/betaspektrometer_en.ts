@@ -709,6 +709,149 @@
     </message>
 </context>
 <context>
+    <name>LessonHandout</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Measuring time</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Apparatus</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Model curve</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Spectrum on Info</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Automatic scan</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Bestimmen Sie Emax der unbekannten Probe X und identifizieren Sie das Nuklid.</source>
+        <translation>Determine Emax of the unknown source X and identify the nuclide.</translation>
+    </message>
+    <message>
+        <source>Messen Sie das Betaspektrum von %1 und bestimmen Sie daraus die Maximalenergie Emax.</source>
+        <translation>Measure the beta spectrum of %1 and determine its endpoint energy Emax from it.</translation>
+    </message>
+    <message>
+        <source>Präparat: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Probe X</source>
+        <translation>unknown source X</translation>
+    </message>
+    <message>
+        <source>Magnetfeld: Stellung %1 von 3200</source>
+        <translation>Magnetic field: position %1 of 3200</translation>
+    </message>
+    <message>
+        <source>Messzeit: %1 s</source>
+        <translation>Measuring time: %1 s</translation>
+    </message>
+    <message>
+        <source>Seite beim Start: %1</source>
+        <translation>Page at the start: %1</translation>
+    </message>
+    <message>
+        <source>Sprache: %1</source>
+        <translation>Language: %1</translation>
+    </message>
+    <message>
+        <source>Apparatur: %1</source>
+        <translation>Apparatus: %1</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>real school apparatus</translation>
+    </message>
+    <message>
+        <source>ideale Apparatur</source>
+        <translation>ideal apparatus</translation>
+    </message>
+    <message>
+        <source>Farben: %1</source>
+        <translation>Colours: %1</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>projector (light)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>classic</translation>
+    </message>
+    <message>
+        <source>Ton: %1</source>
+        <translation>Sound: %1</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse: %1</source>
+        <translation>Class seed: %1</translation>
+    </message>
+    <message>
+        <source>Gesperrt: %1</source>
+        <translation>Locked: %1</translation>
+    </message>
+    <message>
+        <source>Ausgeblendet: %1</source>
+        <translation>Hidden: %1</translation>
+    </message>
+    <message>
+        <source>Betaspektrometer: Aufgabe für die Stunde</source>
+        <translation>Beta spectrometer: the lesson's task</translation>
+    </message>
+</context>
+<context>
     <name>LessonLocks</name>
     <message>
         <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
@@ -1462,6 +1605,10 @@ The measurement series and the settings stay as they were.</translation>
         <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
         <translation>The session in “%1” differs from what the teacher set for this lesson (nuclide, magnetic field, measuring time or apparatus).</translation>
     </message>
+    <message>
+        <source>Unterricht vorbereiten …</source>
+        <translation>Prepare a lesson …</translation>
+    </message>
 </context>
 <context>
     <name>UnknownSampleDialog</name>
@@ -1515,6 +1662,264 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
     <message>
         <source>Emax: keine Anpassung (ungültige Werte)</source>
         <translation>Emax: no fit (invalid values)</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LessonPage</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Measuring time</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Apparatus</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Model curve</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Spectrum on Info</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Automatic scan</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Unterricht vorbereiten</source>
+        <translation>Prepare a lesson</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Präparat:</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>Nuclide:</translation>
+    </message>
+    <message>
+        <source>Magnetfeld (Stellung):</source>
+        <translation>Magnetic field (position):</translation>
+    </message>
+    <message>
+        <source>Messzeit:</source>
+        <translation>Measuring time:</translation>
+    </message>
+    <message>
+        <source>Seite beim Start:</source>
+        <translation>Page at the start:</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>Ton:</source>
+        <translation>Sound:</translation>
+    </message>
+    <message>
+        <source>Apparatur:</source>
+        <translation>Apparatus:</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse:</source>
+        <translation>Class seed:</translation>
+    </message>
+    <message>
+        <source>wie das Gerät eingestellt ist</source>
+        <translation>as the device is set</translation>
+    </message>
+    <message>
+        <source>genannt</source>
+        <translation>named</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (gewählt)</source>
+        <translation>as unknown source X (chosen)</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (zufällig)</source>
+        <translation>as unknown source X (drawn at random)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>keine (die Apparatur)</source>
+        <translation>none (the apparatus)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>classic</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>projector (light)</translation>
+    </message>
+    <message>
+        <source>Klicks des Zählrohrs</source>
+        <translation>the counter tube's clicks</translation>
+    </message>
+    <message>
+        <source>ideal</source>
+        <translation>ideal</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>real school apparatus</translation>
+    </message>
+    <message>
+        <source>ohne: jedes Gerät zieht anders</source>
+        <translation>none: each device draws differently</translation>
+    </message>
+    <message>
+        <source>Neuer Startwert</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Sperren (die Klasse kann es nicht ändern)</source>
+        <translation>Lock (the class cannot change it)</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms an der Schule:</source>
+        <translation>The program's address at the school:</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms:</source>
+        <translation>The program's address:</translation>
+    </message>
+    <message>
+        <source>Link zur Stunde:</source>
+        <translation>Link to the lesson:</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>QR-Code des Links</source>
+        <translation>QR code of the link</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern …</source>
+        <translation>Save QR code …</translation>
+    </message>
+    <message>
+        <source>Handzettel als PDF …</source>
+        <translation>Handout as PDF …</translation>
+    </message>
+    <message>
+        <source>Handzettel drucken …</source>
+        <translation>Print handout …</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei …</source>
+        <translation>Session file …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern</source>
+        <translation>Save QR code</translation>
+    </message>
+    <message>
+        <source>QR-Code.png</source>
+        <comment>file name</comment>
+        <translation>ν</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Handzettel speichern</source>
+        <translation>Save handout</translation>
+    </message>
+    <message>
+        <source>Handzettel.pdf</source>
+        <comment>file name</comment>
+        <translation>Handout.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Handzettel</source>
+        <translation>Handout</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht ansprechen.</source>
+        <translation>The printer cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei speichern</source>
+        <translation>Save session file</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Lesson.betaspek</translation>
+    </message>
+    <message>
+        <source>Sitzungen (*.betaspek)</source>
+        <translation>Sessions (*.betaspek)</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +2232,30 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
     <message>
         <source>die Dauer einer Nullratenmessung in Sekunden</source>
         <translation>the duration of a background measurement in seconds</translation>
+    </message>
+    <message>
+        <source>muss eine Liste von Namen sein</source>
+        <translation>must be a list of names</translation>
+    </message>
+    <message>
+        <source>die Einstellung der Unterrichtsstunde</source>
+        <translation>the setting of the lesson</translation>
+    </message>
+    <message>
+        <source>der Startwert der Klasse</source>
+        <translation>the class seed</translation>
+    </message>
+    <message>
+        <source>muss aus 1 bis %1 Buchstaben, Ziffern und Bindestrichen bestehen</source>
+        <translation>must consist of 1 to %1 letters, digits and hyphens</translation>
+    </message>
+    <message>
+        <source>die Liste der gesperrten Bedienelemente</source>
+        <translation>the list of locked controls</translation>
+    </message>
+    <message>
+        <source>die Liste der ausgeblendeten Teile</source>
+        <translation>the list of hidden parts</translation>
     </message>
 </context>
 </TS>

@@ -709,6 +709,149 @@
     </message>
 </context>
 <context>
+    <name>LessonHandout</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Pole magnetyczne</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Czas pomiaru</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Układ pomiarowy</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Krzywa modelu</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Widmo na stronie Info</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Automatyczna seria pomiarów</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Tło</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Seria</translation>
+    </message>
+    <message>
+        <source>Bestimmen Sie Emax der unbekannten Probe X und identifizieren Sie das Nuklid.</source>
+        <translation>Wyznacz Emax nieznanego źródła X i zidentyfikuj nuklid.</translation>
+    </message>
+    <message>
+        <source>Messen Sie das Betaspektrum von %1 und bestimmen Sie daraus die Maximalenergie Emax.</source>
+        <translation>Zmierz widmo beta źródła %1 i wyznacz z niego energię maksymalną Emax.</translation>
+    </message>
+    <message>
+        <source>Präparat: %1</source>
+        <translation>Źródło: %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Probe X</source>
+        <translation>nieznane źródło X</translation>
+    </message>
+    <message>
+        <source>Magnetfeld: Stellung %1 von 3200</source>
+        <translation>Pole magnetyczne: pozycja %1 z 3200</translation>
+    </message>
+    <message>
+        <source>Messzeit: %1 s</source>
+        <translation>Czas pomiaru: %1 s</translation>
+    </message>
+    <message>
+        <source>Seite beim Start: %1</source>
+        <translation>Strona na starcie: %1</translation>
+    </message>
+    <message>
+        <source>Sprache: %1</source>
+        <translation>Język: %1</translation>
+    </message>
+    <message>
+        <source>Apparatur: %1</source>
+        <translation>Układ pomiarowy: %1</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>realny układ szkolny</translation>
+    </message>
+    <message>
+        <source>ideale Apparatur</source>
+        <translation>układ idealny</translation>
+    </message>
+    <message>
+        <source>Farben: %1</source>
+        <translation>Kolory: %1</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>projektor (jasne)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>klasyczne</translation>
+    </message>
+    <message>
+        <source>Ton: %1</source>
+        <translation>Dźwięk: %1</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>wł.</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>wył.</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse: %1</source>
+        <translation>Ziarno klasy: %1</translation>
+    </message>
+    <message>
+        <source>Gesperrt: %1</source>
+        <translation>Zablokowane: %1</translation>
+    </message>
+    <message>
+        <source>Ausgeblendet: %1</source>
+        <translation>Ukryte: %1</translation>
+    </message>
+    <message>
+        <source>Betaspektrometer: Aufgabe für die Stunde</source>
+        <translation>Spektrometr beta: zadanie na lekcję</translation>
+    </message>
+</context>
+<context>
     <name>LessonLocks</name>
     <message>
         <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
@@ -1462,6 +1605,10 @@ Seria pomiarów i ustawienia pozostają bez zmian.</translation>
         <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
         <translation>Sesja z „%1” różni się od tego, co nauczyciel ustawił na tę lekcję (źródło, pole magnetyczne, czas pomiaru lub układ pomiarowy).</translation>
     </message>
+    <message>
+        <source>Unterricht vorbereiten …</source>
+        <translation>Przygotuj lekcję …</translation>
+    </message>
 </context>
 <context>
     <name>UnknownSampleDialog</name>
@@ -1515,6 +1662,264 @@ lub długie naciśnięcie na „Źródła” (myszą: kliknij tam prawym przycis
     <message>
         <source>Emax: keine Anpassung (ungültige Werte)</source>
         <translation>Emax: brak dopasowania (nieprawidłowe wartości)</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LessonPage</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Pole magnetyczne</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Czas pomiaru</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Układ pomiarowy</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Krzywa modelu</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Widmo na stronie Info</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Automatyczna seria pomiarów</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Tło</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Seria</translation>
+    </message>
+    <message>
+        <source>Unterricht vorbereiten</source>
+        <translation>Przygotuj lekcję</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>Präparat:</source>
+        <translation>Źródło:</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>Nuklid:</translation>
+    </message>
+    <message>
+        <source>Magnetfeld (Stellung):</source>
+        <translation>Pole magnetyczne (pozycja):</translation>
+    </message>
+    <message>
+        <source>Messzeit:</source>
+        <translation>Czas pomiaru:</translation>
+    </message>
+    <message>
+        <source>Seite beim Start:</source>
+        <translation>Strona na starcie:</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Kolory:</translation>
+    </message>
+    <message>
+        <source>Ton:</source>
+        <translation>Dźwięk:</translation>
+    </message>
+    <message>
+        <source>Apparatur:</source>
+        <translation>Układ pomiarowy:</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse:</source>
+        <translation>Ziarno klasy:</translation>
+    </message>
+    <message>
+        <source>wie das Gerät eingestellt ist</source>
+        <translation>jak ustawiono urządzenie</translation>
+    </message>
+    <message>
+        <source>genannt</source>
+        <translation>podane</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (gewählt)</source>
+        <translation>jako nieznane źródło X (wybrane)</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (zufällig)</source>
+        <translation>jako nieznane źródło X (losowe)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>keine (die Apparatur)</source>
+        <translation>brak (układ pomiarowy)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>klasyczne</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>projektor (jasne)</translation>
+    </message>
+    <message>
+        <source>Klicks des Zählrohrs</source>
+        <translation>kliknięcia licznika</translation>
+    </message>
+    <message>
+        <source>ideal</source>
+        <translation>idealny</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>realny układ szkolny</translation>
+    </message>
+    <message>
+        <source>ohne: jedes Gerät zieht anders</source>
+        <translation>brak: każde urządzenie losuje inaczej</translation>
+    </message>
+    <message>
+        <source>Neuer Startwert</source>
+        <translation>Nowe ziarno</translation>
+    </message>
+    <message>
+        <source>Sperren (die Klasse kann es nicht ändern)</source>
+        <translation>Zablokuj (klasa nie może tego zmienić)</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms an der Schule:</source>
+        <translation>Adres programu w szkole:</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms:</source>
+        <translation>Adres programu:</translation>
+    </message>
+    <message>
+        <source>Link zur Stunde:</source>
+        <translation>Link do lekcji:</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>QR-Code des Links</source>
+        <translation>Kod QR linku</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern …</source>
+        <translation>Zapisz kod QR …</translation>
+    </message>
+    <message>
+        <source>Handzettel als PDF …</source>
+        <translation>Karta dla uczniów jako PDF …</translation>
+    </message>
+    <message>
+        <source>Handzettel drucken …</source>
+        <translation>Drukuj kartę dla uczniów …</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei …</source>
+        <translation>Plik sesji …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern</source>
+        <translation>Zapisz kod QR</translation>
+    </message>
+    <message>
+        <source>QR-Code.png</source>
+        <comment>file name</comment>
+        <translation>ν</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>Grafika SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Handzettel speichern</source>
+        <translation>Zapisz kartę dla uczniów</translation>
+    </message>
+    <message>
+        <source>Handzettel.pdf</source>
+        <comment>file name</comment>
+        <translation>Karta-dla-uczniow.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Handzettel</source>
+        <translation>Karta dla uczniów</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht ansprechen.</source>
+        <translation>Nie można połączyć się z drukarką.</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei speichern</source>
+        <translation>Zapisz plik sesji</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Lekcja.betaspek</translation>
+    </message>
+    <message>
+        <source>Sitzungen (*.betaspek)</source>
+        <translation>Sesje (*.betaspek)</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +2232,30 @@ lub długie naciśnięcie na „Źródła” (myszą: kliknij tam prawym przycis
     <message>
         <source>die Dauer einer Nullratenmessung in Sekunden</source>
         <translation>czas pomiaru tła w sekundach</translation>
+    </message>
+    <message>
+        <source>muss eine Liste von Namen sein</source>
+        <translation>musi być listą nazw</translation>
+    </message>
+    <message>
+        <source>die Einstellung der Unterrichtsstunde</source>
+        <translation>ustawienie lekcji</translation>
+    </message>
+    <message>
+        <source>der Startwert der Klasse</source>
+        <translation>ziarno klasy</translation>
+    </message>
+    <message>
+        <source>muss aus 1 bis %1 Buchstaben, Ziffern und Bindestrichen bestehen</source>
+        <translation>musi składać się z 1 do %1 liter, cyfr i łączników</translation>
+    </message>
+    <message>
+        <source>die Liste der gesperrten Bedienelemente</source>
+        <translation>lista zablokowanych elementów sterujących</translation>
+    </message>
+    <message>
+        <source>die Liste der ausgeblendeten Teile</source>
+        <translation>lista ukrytych części</translation>
     </message>
 </context>
 </TS>

@@ -709,6 +709,149 @@
     </message>
 </context>
 <context>
+    <name>LessonHandout</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Препарат</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Магнитное поле</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Время измерения</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Кривая модели</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Спектр на странице «Справка»</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Автоматическая серия измерений</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Bestimmen Sie Emax der unbekannten Probe X und identifizieren Sie das Nuklid.</source>
+        <translation>Определите Emax неизвестного препарата X и установите, какой это нуклид.</translation>
+    </message>
+    <message>
+        <source>Messen Sie das Betaspektrum von %1 und bestimmen Sie daraus die Maximalenergie Emax.</source>
+        <translation>Измерьте бета-спектр препарата %1 и определите по нему максимальную энергию Emax.</translation>
+    </message>
+    <message>
+        <source>Präparat: %1</source>
+        <translation>Препарат: %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Probe X</source>
+        <translation>неизвестный препарат X</translation>
+    </message>
+    <message>
+        <source>Magnetfeld: Stellung %1 von 3200</source>
+        <translation>Магнитное поле: положение %1 из 3200</translation>
+    </message>
+    <message>
+        <source>Messzeit: %1 s</source>
+        <translation>Время измерения: %1 с</translation>
+    </message>
+    <message>
+        <source>Seite beim Start: %1</source>
+        <translation>Страница при запуске: %1</translation>
+    </message>
+    <message>
+        <source>Sprache: %1</source>
+        <translation>Язык: %1</translation>
+    </message>
+    <message>
+        <source>Apparatur: %1</source>
+        <translation>Установка: %1</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>реальная школьная установка</translation>
+    </message>
+    <message>
+        <source>ideale Apparatur</source>
+        <translation>идеальная установка</translation>
+    </message>
+    <message>
+        <source>Farben: %1</source>
+        <translation>Цвета: %1</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>проектор (светлые)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>классические</translation>
+    </message>
+    <message>
+        <source>Ton: %1</source>
+        <translation>Звук: %1</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse: %1</source>
+        <translation>Начальное значение класса: %1</translation>
+    </message>
+    <message>
+        <source>Gesperrt: %1</source>
+        <translation>Заблокировано: %1</translation>
+    </message>
+    <message>
+        <source>Ausgeblendet: %1</source>
+        <translation>Скрыто: %1</translation>
+    </message>
+    <message>
+        <source>Betaspektrometer: Aufgabe für die Stunde</source>
+        <translation>Бета-спектрометр: задание на урок</translation>
+    </message>
+</context>
+<context>
     <name>LessonLocks</name>
     <message>
         <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
@@ -1462,6 +1605,10 @@ Die Messreihe und die Einstellungen bleiben, wie sie waren.</source>
         <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
         <translation>Сеанс из «%1» отличается от того, что учитель задал для этого урока (препарат, магнитное поле, время измерения или установка).</translation>
     </message>
+    <message>
+        <source>Unterricht vorbereiten …</source>
+        <translation>Подготовить урок …</translation>
+    </message>
 </context>
 <context>
     <name>UnknownSampleDialog</name>
@@ -1515,6 +1662,264 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <message>
         <source>Emax: keine Anpassung (ungültige Werte)</source>
         <translation>Emax: нет аппроксимации (недопустимые значения)</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LessonPage</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Препарат</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Магнитное поле</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Время измерения</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Кривая модели</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Спектр на странице «Справка»</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Автоматическая серия измерений</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Unterricht vorbereiten</source>
+        <translation>Подготовить урок</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>Präparat:</source>
+        <translation>Препарат:</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>Нуклид:</translation>
+    </message>
+    <message>
+        <source>Magnetfeld (Stellung):</source>
+        <translation>Магнитное поле (положение):</translation>
+    </message>
+    <message>
+        <source>Messzeit:</source>
+        <translation>Время измерения:</translation>
+    </message>
+    <message>
+        <source>Seite beim Start:</source>
+        <translation>Страница при запуске:</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Цвета:</translation>
+    </message>
+    <message>
+        <source>Ton:</source>
+        <translation>Звук:</translation>
+    </message>
+    <message>
+        <source>Apparatur:</source>
+        <translation>Установка:</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse:</source>
+        <translation>Начальное значение класса:</translation>
+    </message>
+    <message>
+        <source>wie das Gerät eingestellt ist</source>
+        <translation>как настроено устройство</translation>
+    </message>
+    <message>
+        <source>genannt</source>
+        <translation>названный</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (gewählt)</source>
+        <translation>как неизвестный препарат X (выбранный)</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (zufällig)</source>
+        <translation>как неизвестный препарат X (случайный)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>keine (die Apparatur)</source>
+        <translation>нет (установка)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>классические</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>проектор (светлые)</translation>
+    </message>
+    <message>
+        <source>Klicks des Zählrohrs</source>
+        <translation>щелчки счётчика</translation>
+    </message>
+    <message>
+        <source>ideal</source>
+        <translation>идеальная</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>реальная школьная установка</translation>
+    </message>
+    <message>
+        <source>ohne: jedes Gerät zieht anders</source>
+        <translation>нет: каждое устройство разыгрывает по-своему</translation>
+    </message>
+    <message>
+        <source>Neuer Startwert</source>
+        <translation>Новое начальное значение</translation>
+    </message>
+    <message>
+        <source>Sperren (die Klasse kann es nicht ändern)</source>
+        <translation>Заблокировать (класс не сможет изменить)</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms an der Schule:</source>
+        <translation>Адрес программы в школе:</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms:</source>
+        <translation>Адрес программы:</translation>
+    </message>
+    <message>
+        <source>Link zur Stunde:</source>
+        <translation>Ссылка на урок:</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>QR-Code des Links</source>
+        <translation>QR-код ссылки</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern …</source>
+        <translation>Сохранить QR-код …</translation>
+    </message>
+    <message>
+        <source>Handzettel als PDF …</source>
+        <translation>Раздаточный лист в PDF …</translation>
+    </message>
+    <message>
+        <source>Handzettel drucken …</source>
+        <translation>Печатать раздаточный лист …</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei …</source>
+        <translation>Файл сеанса …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern</source>
+        <translation>Сохранить QR-код</translation>
+    </message>
+    <message>
+        <source>QR-Code.png</source>
+        <comment>file name</comment>
+        <translation>ν</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>Графика SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Handzettel speichern</source>
+        <translation>Сохранить раздаточный лист</translation>
+    </message>
+    <message>
+        <source>Handzettel.pdf</source>
+        <comment>file name</comment>
+        <translation>Раздаточный-лист.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Handzettel</source>
+        <translation>Раздаточный лист</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht ansprechen.</source>
+        <translation>Принтер недоступен.</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei speichern</source>
+        <translation>Сохранить файл сеанса</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Урок.betaspek</translation>
+    </message>
+    <message>
+        <source>Sitzungen (*.betaspek)</source>
+        <translation>Сеансы (*.betaspek)</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +2232,30 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <message>
         <source>die Dauer einer Nullratenmessung in Sekunden</source>
         <translation>длительность измерения фона в секундах</translation>
+    </message>
+    <message>
+        <source>muss eine Liste von Namen sein</source>
+        <translation>должно быть списком названий</translation>
+    </message>
+    <message>
+        <source>die Einstellung der Unterrichtsstunde</source>
+        <translation>настройка урока</translation>
+    </message>
+    <message>
+        <source>der Startwert der Klasse</source>
+        <translation>начальное значение класса</translation>
+    </message>
+    <message>
+        <source>muss aus 1 bis %1 Buchstaben, Ziffern und Bindestrichen bestehen</source>
+        <translation>должно состоять из 1–%1 букв, цифр и дефисов</translation>
+    </message>
+    <message>
+        <source>die Liste der gesperrten Bedienelemente</source>
+        <translation>список заблокированных элементов управления</translation>
+    </message>
+    <message>
+        <source>die Liste der ausgeblendeten Teile</source>
+        <translation>список скрытых частей</translation>
     </message>
 </context>
 </TS>

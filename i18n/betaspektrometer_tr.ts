@@ -709,6 +709,149 @@
     </message>
 </context>
 <context>
+    <name>LessonHandout</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Manyetik alan</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Ölçüm süresi</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Düzenek</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Analiz</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Model eğrisi</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Bilgi'deki spektrum</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Veri</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Otomatik ölçüm serisi</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Fon</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Ölçüm</translation>
+    </message>
+    <message>
+        <source>Bestimmen Sie Emax der unbekannten Probe X und identifizieren Sie das Nuklid.</source>
+        <translation>Bilinmeyen X kaynağının Emax değerini belirleyin ve izotopu bulun.</translation>
+    </message>
+    <message>
+        <source>Messen Sie das Betaspektrum von %1 und bestimmen Sie daraus die Maximalenergie Emax.</source>
+        <translation>%1 için beta spektrumunu ölçün ve buradan maksimum enerji Emax değerini belirleyin.</translation>
+    </message>
+    <message>
+        <source>Präparat: %1</source>
+        <translation>Kaynak: %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Probe X</source>
+        <translation>bilinmeyen kaynak X</translation>
+    </message>
+    <message>
+        <source>Magnetfeld: Stellung %1 von 3200</source>
+        <translation>Manyetik alan: konum %1 / 3200</translation>
+    </message>
+    <message>
+        <source>Messzeit: %1 s</source>
+        <translation>Ölçüm süresi: %1 s</translation>
+    </message>
+    <message>
+        <source>Seite beim Start: %1</source>
+        <translation>Başlangıçtaki sayfa: %1</translation>
+    </message>
+    <message>
+        <source>Sprache: %1</source>
+        <translation>Dil: %1</translation>
+    </message>
+    <message>
+        <source>Apparatur: %1</source>
+        <translation>Düzenek: %1</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>gerçek okul düzeneği</translation>
+    </message>
+    <message>
+        <source>ideale Apparatur</source>
+        <translation>ideal düzenek</translation>
+    </message>
+    <message>
+        <source>Farben: %1</source>
+        <translation>Renkler: %1</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>projektör (açık)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>klasik</translation>
+    </message>
+    <message>
+        <source>Ton: %1</source>
+        <translation>Ses: %1</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse: %1</source>
+        <translation>Sınıfın başlangıç değeri: %1</translation>
+    </message>
+    <message>
+        <source>Gesperrt: %1</source>
+        <translation>Kilitli: %1</translation>
+    </message>
+    <message>
+        <source>Ausgeblendet: %1</source>
+        <translation>Gizli: %1</translation>
+    </message>
+    <message>
+        <source>Betaspektrometer: Aufgabe für die Stunde</source>
+        <translation>Beta spektrometresi: dersin görevi</translation>
+    </message>
+</context>
+<context>
     <name>LessonLocks</name>
     <message>
         <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
@@ -1462,6 +1605,10 @@ Die Messreihe und die Einstellungen bleiben, wie sie waren.</source>
         <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
         <translation>“%1” dosyasındaki oturum, öğretmenin bu ders için sabitlediklerinden farklı (kaynak, manyetik alan, ölçüm süresi veya düzenek).</translation>
     </message>
+    <message>
+        <source>Unterricht vorbereiten …</source>
+        <translation>Ders hazırla …</translation>
+    </message>
 </context>
 <context>
     <name>UnknownSampleDialog</name>
@@ -1515,6 +1662,264 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
     <message>
         <source>Emax: keine Anpassung (ungültige Werte)</source>
         <translation>Emax: uydurma yok (geçersiz değerler)</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LessonPage</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Manyetik alan</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Ölçüm süresi</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Düzenek</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Analiz</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Model eğrisi</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Bilgi'deki spektrum</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Veri</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Otomatik ölçüm serisi</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Fon</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Ölçüm</translation>
+    </message>
+    <message>
+        <source>Unterricht vorbereiten</source>
+        <translation>Ders hazırla</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Dil:</translation>
+    </message>
+    <message>
+        <source>Präparat:</source>
+        <translation>Kaynak:</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>İzotop:</translation>
+    </message>
+    <message>
+        <source>Magnetfeld (Stellung):</source>
+        <translation>Manyetik alan (konum):</translation>
+    </message>
+    <message>
+        <source>Messzeit:</source>
+        <translation>Ölçüm süresi:</translation>
+    </message>
+    <message>
+        <source>Seite beim Start:</source>
+        <translation>Başlangıçtaki sayfa:</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Renkler:</translation>
+    </message>
+    <message>
+        <source>Ton:</source>
+        <translation>Ses:</translation>
+    </message>
+    <message>
+        <source>Apparatur:</source>
+        <translation>Düzenek:</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse:</source>
+        <translation>Sınıfın başlangıç değeri:</translation>
+    </message>
+    <message>
+        <source>wie das Gerät eingestellt ist</source>
+        <translation>cihazın ayarına göre</translation>
+    </message>
+    <message>
+        <source>genannt</source>
+        <translation>adıyla</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (gewählt)</source>
+        <translation>bilinmeyen kaynak X olarak (seçilen)</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (zufällig)</source>
+        <translation>bilinmeyen kaynak X olarak (rastgele)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>keine (die Apparatur)</source>
+        <translation>yok (düzenek)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>klasik</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>projektör (açık)</translation>
+    </message>
+    <message>
+        <source>Klicks des Zählrohrs</source>
+        <translation>GM tüpünün tıkırtıları</translation>
+    </message>
+    <message>
+        <source>ideal</source>
+        <translation>ideal</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>gerçek okul düzeneği</translation>
+    </message>
+    <message>
+        <source>ohne: jedes Gerät zieht anders</source>
+        <translation>yok: her cihaz farklı çeker</translation>
+    </message>
+    <message>
+        <source>Neuer Startwert</source>
+        <translation>Yeni başlangıç değeri</translation>
+    </message>
+    <message>
+        <source>Sperren (die Klasse kann es nicht ändern)</source>
+        <translation>Kilitle (sınıf değiştiremez)</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Gizle</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms an der Schule:</source>
+        <translation>Programın okuldaki adresi:</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms:</source>
+        <translation>Programın adresi:</translation>
+    </message>
+    <message>
+        <source>Link zur Stunde:</source>
+        <translation>Dersin bağlantısı:</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>QR-Code des Links</source>
+        <translation>Bağlantının QR kodu</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern …</source>
+        <translation>QR kodunu kaydet …</translation>
+    </message>
+    <message>
+        <source>Handzettel als PDF …</source>
+        <translation>Dağıtım notu PDF olarak …</translation>
+    </message>
+    <message>
+        <source>Handzettel drucken …</source>
+        <translation>Dağıtım notunu yazdır …</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei …</source>
+        <translation>Oturum dosyası …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern</source>
+        <translation>QR kodunu kaydet</translation>
+    </message>
+    <message>
+        <source>QR-Code.png</source>
+        <comment>file name</comment>
+        <translation>sd</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG çizimi (*.svg)</translation>
+    </message>
+    <message>
+        <source>Handzettel speichern</source>
+        <translation>Dağıtım notunu kaydet</translation>
+    </message>
+    <message>
+        <source>Handzettel.pdf</source>
+        <comment>file name</comment>
+        <translation>Dagitim-notu.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF belgesi (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Handzettel</source>
+        <translation>Dağıtım notu</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht ansprechen.</source>
+        <translation>Yazıcıya ulaşılamıyor.</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei speichern</source>
+        <translation>Oturum dosyasını kaydet</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Ders.betaspek</translation>
+    </message>
+    <message>
+        <source>Sitzungen (*.betaspek)</source>
+        <translation>Oturum dosyaları (*.betaspek)</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +2232,30 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
     <message>
         <source>die Dauer einer Nullratenmessung in Sekunden</source>
         <translation>saniye cinsinden fon ölçümünün süresi</translation>
+    </message>
+    <message>
+        <source>muss eine Liste von Namen sein</source>
+        <translation>bir ad listesi olmalıdır</translation>
+    </message>
+    <message>
+        <source>die Einstellung der Unterrichtsstunde</source>
+        <translation>dersin ayarı</translation>
+    </message>
+    <message>
+        <source>der Startwert der Klasse</source>
+        <translation>sınıfın başlangıç değeri</translation>
+    </message>
+    <message>
+        <source>muss aus 1 bis %1 Buchstaben, Ziffern und Bindestrichen bestehen</source>
+        <translation>1 ile %1 arasında harf, rakam ve kısa çizgiden oluşmalıdır</translation>
+    </message>
+    <message>
+        <source>die Liste der gesperrten Bedienelemente</source>
+        <translation>kilitli denetimlerin listesi</translation>
+    </message>
+    <message>
+        <source>die Liste der ausgeblendeten Teile</source>
+        <translation>gizli bölümlerin listesi</translation>
     </message>
 </context>
 </TS>

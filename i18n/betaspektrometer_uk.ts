@@ -709,6 +709,149 @@
     </message>
 </context>
 <context>
+    <name>LessonHandout</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Препарат</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Магнітне поле</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Час вимірювання</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Кольори</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Аналіз</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Крива моделі</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Спектр на сторінці «Інфо»</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Дані</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Автоматична серія вимірювань</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Інфо</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Серія</translation>
+    </message>
+    <message>
+        <source>Bestimmen Sie Emax der unbekannten Probe X und identifizieren Sie das Nuklid.</source>
+        <translation>Визначте Emax невідомого препарату X і встановіть, який це нуклід.</translation>
+    </message>
+    <message>
+        <source>Messen Sie das Betaspektrum von %1 und bestimmen Sie daraus die Maximalenergie Emax.</source>
+        <translation>Виміряйте бета-спектр препарату %1 і визначте з нього максимальну енергію Emax.</translation>
+    </message>
+    <message>
+        <source>Präparat: %1</source>
+        <translation>Препарат: %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Probe X</source>
+        <translation>невідомий препарат X</translation>
+    </message>
+    <message>
+        <source>Magnetfeld: Stellung %1 von 3200</source>
+        <translation>Магнітне поле: положення %1 з 3200</translation>
+    </message>
+    <message>
+        <source>Messzeit: %1 s</source>
+        <translation>Час вимірювання: %1 с</translation>
+    </message>
+    <message>
+        <source>Seite beim Start: %1</source>
+        <translation>Сторінка на початку: %1</translation>
+    </message>
+    <message>
+        <source>Sprache: %1</source>
+        <translation>Мова: %1</translation>
+    </message>
+    <message>
+        <source>Apparatur: %1</source>
+        <translation>Установка: %1</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>реальна шкільна установка</translation>
+    </message>
+    <message>
+        <source>ideale Apparatur</source>
+        <translation>ідеальна установка</translation>
+    </message>
+    <message>
+        <source>Farben: %1</source>
+        <translation>Кольори: %1</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>проєктор (світлі)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>класичні</translation>
+    </message>
+    <message>
+        <source>Ton: %1</source>
+        <translation>Звук: %1</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>увімк.</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>вимк.</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse: %1</source>
+        <translation>Початкове значення класу: %1</translation>
+    </message>
+    <message>
+        <source>Gesperrt: %1</source>
+        <translation>Заблоковано: %1</translation>
+    </message>
+    <message>
+        <source>Ausgeblendet: %1</source>
+        <translation>Приховано: %1</translation>
+    </message>
+    <message>
+        <source>Betaspektrometer: Aufgabe für die Stunde</source>
+        <translation>Бета-спектрометр: завдання на урок</translation>
+    </message>
+</context>
+<context>
     <name>LessonLocks</name>
     <message>
         <source>Für diese Unterrichtsstunde von der Lehrkraft festgelegt.</source>
@@ -1462,6 +1605,10 @@ Die Messreihe und die Einstellungen bleiben, wie sie waren.</source>
         <source>Die Sitzung aus „%1“ weicht von dem ab, was die Lehrkraft für diese Unterrichtsstunde festgelegt hat (Präparat, Magnetfeld, Messzeit oder Apparatur).</source>
         <translation>Сеанс із «%1» відрізняється від того, що вчитель встановив для цього уроку (препарат, магнітне поле, час вимірювання або установка).</translation>
     </message>
+    <message>
+        <source>Unterricht vorbereiten …</source>
+        <translation>Підготувати урок …</translation>
+    </message>
 </context>
 <context>
     <name>UnknownSampleDialog</name>
@@ -1515,6 +1662,264 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <message>
         <source>Emax: keine Anpassung (ungültige Werte)</source>
         <translation>Emax: апроксимації немає (недійсні значення)</translation>
+    </message>
+</context>
+<context>
+    <name>lesson::LessonPage</name>
+    <message>
+        <source>Präparat</source>
+        <translation>Препарат</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Магнітне поле</translation>
+    </message>
+    <message>
+        <source>Messzeit</source>
+        <translation>Час вимірювання</translation>
+    </message>
+    <message>
+        <source>Apparatur</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Кольори</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Аналіз</translation>
+    </message>
+    <message>
+        <source>Modellkurve</source>
+        <translation>Крива моделі</translation>
+    </message>
+    <message>
+        <source>Spektrum auf Info</source>
+        <translation>Спектр на сторінці «Інфо»</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Дані</translation>
+    </message>
+    <message>
+        <source>Automatische Messreihe</source>
+        <translation>Автоматична серія вимірювань</translation>
+    </message>
+    <message>
+        <source>Nullrate</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Інфо</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Серія</translation>
+    </message>
+    <message>
+        <source>Unterricht vorbereiten</source>
+        <translation>Підготувати урок</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Мова:</translation>
+    </message>
+    <message>
+        <source>Präparat:</source>
+        <translation>Препарат:</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>Нуклід:</translation>
+    </message>
+    <message>
+        <source>Magnetfeld (Stellung):</source>
+        <translation>Магнітне поле (положення):</translation>
+    </message>
+    <message>
+        <source>Messzeit:</source>
+        <translation>Час вимірювання:</translation>
+    </message>
+    <message>
+        <source>Seite beim Start:</source>
+        <translation>Сторінка на початку:</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Кольори:</translation>
+    </message>
+    <message>
+        <source>Ton:</source>
+        <translation>Звук:</translation>
+    </message>
+    <message>
+        <source>Apparatur:</source>
+        <translation>Установка:</translation>
+    </message>
+    <message>
+        <source>Startwert der Klasse:</source>
+        <translation>Початкове значення класу:</translation>
+    </message>
+    <message>
+        <source>wie das Gerät eingestellt ist</source>
+        <translation>як налаштовано пристрій</translation>
+    </message>
+    <message>
+        <source>genannt</source>
+        <translation>назване</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (gewählt)</source>
+        <translation>як невідомий препарат X (вибраний)</translation>
+    </message>
+    <message>
+        <source>als unbekannte Probe X (zufällig)</source>
+        <translation>як невідомий препарат X (випадковий)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>keine (die Apparatur)</source>
+        <translation>жодної (установка)</translation>
+    </message>
+    <message>
+        <source>klassisch</source>
+        <translation>класичні</translation>
+    </message>
+    <message>
+        <source>Projektor (hell)</source>
+        <translation>проєктор (світлі)</translation>
+    </message>
+    <message>
+        <source>Klicks des Zählrohrs</source>
+        <translation>клацання лічильника</translation>
+    </message>
+    <message>
+        <source>ideal</source>
+        <translation>ідеальна</translation>
+    </message>
+    <message>
+        <source>reale Schulapparatur</source>
+        <translation>реальна шкільна установка</translation>
+    </message>
+    <message>
+        <source>ohne: jedes Gerät zieht anders</source>
+        <translation>немає: кожен пристрій розігрує по-своєму</translation>
+    </message>
+    <message>
+        <source>Neuer Startwert</source>
+        <translation>Нове початкове значення</translation>
+    </message>
+    <message>
+        <source>Sperren (die Klasse kann es nicht ändern)</source>
+        <translation>Заблокувати (клас не може змінити)</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Приховати</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms an der Schule:</source>
+        <translation>Адреса програми в школі:</translation>
+    </message>
+    <message>
+        <source>Adresse des Programms:</source>
+        <translation>Адреса програми:</translation>
+    </message>
+    <message>
+        <source>Link zur Stunde:</source>
+        <translation>Посилання на урок:</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>QR-Code des Links</source>
+        <translation>QR-код посилання</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern …</source>
+        <translation>Зберегти QR-код …</translation>
+    </message>
+    <message>
+        <source>Handzettel als PDF …</source>
+        <translation>Роздатковий аркуш як PDF …</translation>
+    </message>
+    <message>
+        <source>Handzettel drucken …</source>
+        <translation>Друкувати роздатковий аркуш …</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei …</source>
+        <translation>Файл сеансу …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>QR-Code speichern</source>
+        <translation>Зберегти QR-код</translation>
+    </message>
+    <message>
+        <source>QR-Code.png</source>
+        <comment>file name</comment>
+        <translation>ν</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>Графіка SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Handzettel speichern</source>
+        <translation>Зберегти роздатковий аркуш</translation>
+    </message>
+    <message>
+        <source>Handzettel.pdf</source>
+        <comment>file name</comment>
+        <translation>Роздатковий-аркуш.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Handzettel</source>
+        <translation>Роздатковий аркуш</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Der Drucker lässt sich nicht ansprechen.</source>
+        <translation>Не вдається звернутися до принтера.</translation>
+    </message>
+    <message>
+        <source>Sitzungsdatei speichern</source>
+        <translation>Зберегти файл сеансу</translation>
+    </message>
+    <message>
+        <source>Unterrichtsstunde.betaspek</source>
+        <comment>file name</comment>
+        <translation>Урок.betaspek</translation>
+    </message>
+    <message>
+        <source>Sitzungen (*.betaspek)</source>
+        <translation>Сеанси (*.betaspek)</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +2232,30 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <message>
         <source>die Dauer einer Nullratenmessung in Sekunden</source>
         <translation>тривалість вимірювання фону в секундах</translation>
+    </message>
+    <message>
+        <source>muss eine Liste von Namen sein</source>
+        <translation>має бути списком назв</translation>
+    </message>
+    <message>
+        <source>die Einstellung der Unterrichtsstunde</source>
+        <translation>налаштування уроку</translation>
+    </message>
+    <message>
+        <source>der Startwert der Klasse</source>
+        <translation>початкове значення класу</translation>
+    </message>
+    <message>
+        <source>muss aus 1 bis %1 Buchstaben, Ziffern und Bindestrichen bestehen</source>
+        <translation>має складатися з 1–%1 літер, цифр і дефісів</translation>
+    </message>
+    <message>
+        <source>die Liste der gesperrten Bedienelemente</source>
+        <translation>список заблокованих елементів керування</translation>
+    </message>
+    <message>
+        <source>die Liste der ausgeblendeten Teile</source>
+        <translation>список прихованих частин</translation>
     </message>
 </context>
 </TS>

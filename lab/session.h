@@ -35,6 +35,18 @@ struct Session {
     // The Kurie fit range the user set (validFitRange), MeV; none for the
     // default range of the points.
     std::optional<FitRange> fitRange;
+    // What a lesson fixes beyond the values above, as a lesson link names it
+    // (seed=, lock=, hide=): the class seed (validClassSeed; empty for none)
+    // and the ids of the locked controls and the hidden parts ("nuclide",
+    // "auswertung"), which the window checks and applies, locks last. None
+    // in a session that is no lesson's start.
+    struct Lesson {
+        std::string seed;
+        std::vector<std::string> locks;
+        std::vector<std::string> hidden;
+        bool operator==(const Lesson &) const = default;
+    };
+    std::optional<Lesson> lesson;
 
     bool operator==(const Session &) const = default;
 };

@@ -13,6 +13,7 @@ packages=(
   qt6-translations-l10n             # Qt's own translations of its dialogs, built into the program
   fonts-liberation2                 # metric-close stand-in for the window's sans serif (Latin, Greek, Cyrillic)
   fonts-noto-ui-core                # Arabic letters in the captions' height and weight (Noto Sans Arabic UI)
+  libqrcodegencpp-dev               # the lesson link's QR code (Nayuki's QR code generator)
 )
 if [ "${1:-}" = --test ]; then
   packages+=(
@@ -25,6 +26,7 @@ if [ "${1:-}" = --test ]; then
     shared-mime-info libxml2-utils    # the session file's MIME type
     clang-14 libclang-rt-14-dev       # the session loader's fuzz target (libFuzzer)
     python3 poppler-utils             # reading back CSV files and the printed record
+    zbar-tools                        # reading back the lesson link's QR code (zbarimg)
     libfontconfig-dev                 # the leak checker's suppressions shown on fontconfig itself
   )
 fi

@@ -228,6 +228,56 @@ public:
         return true;
     }
 
+    // A list of names; absent keeps out as it is. The window knows which
+    // names there are.
+    bool ids(const QJsonObject &o, Key key, std::vector<std::string> &out)
+    {
+        const Place file;
+        const QJsonValue v = o.value(QLatin1String(key.name));
+        if (v.isUndefined())
+            return true;
+        std::vector<std::string> found;
+        const QJsonArray list = v.toArray();
+        for (const QJsonValue &id : list) {
+            const QString word = id.toString();
+            if (!id.isString() || word.isEmpty())
+                return wrong(file, key, QCoreApplication::translate("sessionio", "muss eine Liste von Namen sein"), v);
+            found.push_back(word.toStdString());
+        }
+        if (!v.isArray())
+            return wrong(file, key, QCoreApplication::translate("sessionio", "muss eine Liste von Namen sein"), v);
+        out = std::move(found);
+        return true;
+    }
+
+    // What a lesson fixes: the class seed, the locks and the hidden parts.
+    bool lesson(const QJsonObject &o, std::optional<lab::Session::Lesson> &out)
+    {
+        const Place file;
+        std::optional<QJsonObject> v;
+        if (!optionalObject(o, {"lesson", QT_TRANSLATE_NOOP("sessionio", "die Einstellung der Unterrichtsstunde")}, v))
+            return false;
+        if (!v)
+            return true;
+        lab::Session::Lesson l;
+        const Key seedKey{"seed", QT_TRANSLATE_NOOP("sessionio", "der Startwert der Klasse")};
+        const QJsonValue seed = v->value(QLatin1String(seedKey.name));
+        if (!seed.isUndefined()) {
+            l.seed = seed.toString().toStdString();
+            if (!seed.isString() || !lab::validClassSeed(l.seed))
+                return wrong(file, seedKey,
+                             QCoreApplication::translate("sessionio", "muss aus 1 bis %1 Buchstaben, Ziffern und "
+                                                                      "Bindestrichen bestehen")
+                                 .arg(lab::MaxClassSeedLength),
+                             seed);
+        }
+        if (!ids(*v, {"lock", QT_TRANSLATE_NOOP("sessionio", "die Liste der gesperrten Bedienelemente")}, l.locks)
+            || !ids(*v, {"hide", QT_TRANSLATE_NOOP("sessionio", "die Liste der ausgeblendeten Teile")}, l.hidden))
+            return false;
+        out = std::move(l);
+        return true;
+    }
+
     // true or false; absent keeps out as it is.
     bool flag(Place at, const QJsonObject &o, Key key, bool &out)
     {
@@ -400,7 +450,7 @@ public:
             || !apparatus(o, s.apparatus) || !scan(o, s.scan)
             || !optionalWhole(file, o, {"backgroundSeconds", QT_TRANSLATE_NOOP("sessionio", "die Dauer einer Nullratenmessung in Sekunden")}, 1,
                               lab::MaxBackgroundSeconds, s.backgroundSeconds)
-            || !fitRange(o, s.fitRange))
+            || !fitRange(o, s.fitRange) || !lesson(o, s.lesson))
             return false;
 
         const Key rowsKey{"rows", QT_TRANSLATE_NOOP("sessionio", "die Messreihe")};
@@ -536,6 +586,18 @@ QByteArray toJson(const lab::Session &s)
     if (s.fitRange)
         o.insert(QStringLiteral("fitRange"),
                  QJsonObject{{QStringLiteral("from"), s.fitRange->lo}, {QStringLiteral("to"), s.fitRange->hi}});
+    if (s.lesson) {
+        const auto list = [](const std::vector<std::string> &ids) {
+            QJsonArray a;
+            for (const std::string &id : ids)
+                a.append(QString::fromStdString(id));
+            return a;
+        };
+        QJsonObject lesson{{QStringLiteral("lock"), list(s.lesson->locks)}, {QStringLiteral("hide"), list(s.lesson->hidden)}};
+        if (!s.lesson->seed.empty())
+            lesson.insert(QStringLiteral("seed"), QString::fromStdString(s.lesson->seed));
+        o.insert(QStringLiteral("lesson"), lesson);
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

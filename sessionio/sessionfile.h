@@ -27,6 +27,11 @@
 //     "backgroundSeconds": 60,                 a background measurement's length, 1..3600 s
 //     "fitRange": { "from": 0.6, "to": 1.4 },  the user's Kurie fit range, MeV, 0 <= from <= to <= 3,
 //                                              both ends; left out for the default range
+//     "lesson": { "seed": "physik-7b",        what a lesson fixes, as its link names it: the class
+//                 "lock": ["nuclide"],        seed (1..32 letters, digits, hyphens), the locked
+//                 "hide": ["auswertung"] },   controls and the hidden parts (lock= and hide= ids);
+//                                              each may be left out; applied after the values,
+//                                              locks last
 //     "rows": [ { "nuclide": "P-32", "position": 1000, "seconds": 10,
 //                 "counts": 123, "tesla": 0.1, "energy": 0.523948 },
 //               { ..., "background": true },   a background-only row (Nullrate)
@@ -38,7 +43,7 @@
 // understands it, and a higher "version" is accepted. A version only adds
 // optional keys: version 2 added "scan", "backgroundSeconds" and
 // "fitRange", which a version 1 file lacks (it opens with their defaults)
-// and a version 1 program skips. A row's B ("tesla") and Ek ("energy") are written for the
+// and a version 1 program skips; version 3 added "lesson". A row's B ("tesla") and Ek ("energy") are written for the
 // reader of the file; the program computes them again from nuclide and
 // position, and a file whose values differ from those by more than the
 // table's rounding is refused, so an edited field cannot make a row lie.
@@ -53,7 +58,7 @@
 namespace sessionio {
 
 inline constexpr char FormatName[] = "betaspektrometer-sitzung";
-constexpr int FormatVersion = 2;
+constexpr int FormatVersion = 3;
 // The file name suffix, and the MIME type the desktop entry registers.
 inline constexpr char FileSuffix[] = "betaspek";
 inline constexpr char MimeType[] = "application/x-betaspektrometer-sitzung";

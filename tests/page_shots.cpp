@@ -2,7 +2,8 @@
 // comparing what a user sees before and after a change:
 //   page_shots OUT_DIR
 // in the classic colours (page-lang.png) and the projector's
-// (page-lang-projector.png).
+// (page-lang-projector.png); the teacher's lesson page and its handout
+// (lesson-lang.png, handout-lang.png) in the classic colours.
 // The window shows a fixed series (a seeded scan of P-32 opened as a
 // session), so two builds that show the same thing give the same pixels.
 // Only what a user reaches is used: buttons by their names and a session.
@@ -10,6 +11,8 @@
 #include "experiment.h"
 #include "language.h"
 #include "form_access.h"
+#include "handout.h"
+#include "lessonpage.h"
 #include "observedlab.h"
 #include "seriespage.h"
 #include "sessionfile.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -98,6 +102,23 @@ int main(int argc, char **argv)
         click(*form, "closeAnalysisButton");
         click(*form, "closeSeriesButton");
         shot("closed");
+        if (profile == ColourProfile::Classic) {
+            form->lab().hideSample("Kr-85");
+            form->showLessonPage();
+            lesson::LessonPage *page = form->lessonPage();
+            QCoreApplication::processEvents();
+            if (!page->grab().toImage().save(out.filePath(QStringLiteral("lesson-%1.png").arg(language))))
+                std::exit(1);
+            // A4 at 100 dpi, within margins of 15 mm.
+            QImage paper(827, 1169, QImage::Format_RGB32);
+            paper.fill(Qt::white);
+            QPainter p(&paper);
+            lesson::paintHandout(p, QRectF(59, 59, 709, 1051), page->handout());
+            p.end();
+            if (!paper.save(out.filePath(QStringLiteral("handout-%1.png").arg(language))))
+                std::exit(1);
+            page->close();
+        }
         form.reset();
         TForm1Test::uninstallLanguage();
     }

@@ -104,6 +104,19 @@ inline lab::Session lessonToolsSession()
     return s;
 }
 
+// HandWritten as a lesson's start: a class seed, locks and hidden parts.
+inline const QByteArray Lesson = edited(
+    R"("options": {},)",
+    R"("options": {}, "lesson": {"seed": "Physik-7b", "lock": ["nuclide", "lang"], "hide": ["curve"]},)");
+
+// What Lesson holds.
+inline lab::Session lessonSession()
+{
+    lab::Session s = handWrittenSession();
+    s.lesson = lab::Session::Lesson{"Physik-7b", {"nuclide", "lang"}, {"curve"}};
+    return s;
+}
+
 // Files that open, and what they hold as far as it differs from HandWritten.
 inline QList<File> goodFiles()
 {
@@ -195,6 +208,16 @@ inline QList<File> badFiles()
         {"measuring time far out of range", edited(R"("measuringTime": 15)", R"("measuringTime": -1e300)"),
          "Die gewählte Messzeit in Sekunden („measuringTime“) muss 5, 10, 15 oder 20 sein; in der Datei steht "
          "-1E+300."},
+        {"lesson as a list", edited(R"("options": {},)", R"("options": {}, "lesson": ["seed"],)"),
+         "Die Einstellung der Unterrichtsstunde („lesson“) muss ein JSON-Objekt sein; in der Datei steht eine Liste."},
+        {"a class seed with a blank", edited(R"("options": {},)", R"("options": {}, "lesson": {"seed": "7 b"},)"),
+         "Der Startwert der Klasse („seed“) muss aus 1 bis 32 Buchstaben, Ziffern und Bindestrichen bestehen; in "
+         "der Datei steht „7 b“."},
+        {"locks as one text", edited(R"("options": {},)", R"("options": {}, "lesson": {"lock": "nuclide,field"},)"),
+         "Die Liste der gesperrten Bedienelemente („lock“) muss eine Liste von Namen sein; in der Datei steht "
+         "„nuclide,field“."},
+        {"a hidden part as a number", edited(R"("options": {},)", R"("options": {}, "lesson": {"hide": ["curve", 3]},)"),
+         "Die Liste der ausgeblendeten Teile („hide“) muss eine Liste von Namen sein; in der Datei steht eine Liste."},
         {"options as a list", edited(R"("options": {})", R"("options": [])"),
          "Die Liste der Einstellungen („options“) muss ein JSON-Objekt sein; in der Datei steht eine Liste."},
         {"background rate below zero", edited(R"("options": {})", R"("options": {"background": true, "backgroundRate": -1})"),

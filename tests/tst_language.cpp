@@ -13,7 +13,10 @@
 #include "experiment.h"
 #include "infopage.h"
 #include "kurieplot.h"
+#include "handout.h"
 #include "labtools.h"
+#include "lessonpage.h"
+#include "lessonsettings.h"
 #include "language.h"
 #include "seriespage.h"
 #include "session_cases.h"
@@ -451,6 +454,31 @@ QStringList everyText(TForm1 &form, Content content)
     // Asks for the sample to hide, or whether to reveal it.
     texts << modalTexts([&] { TForm1Test::toggleUnknownSample(form); });
     texts << modalTexts([&] { TForm1Test::save(form); });
+
+    // The teacher's lesson page, and its handout with every setting it names.
+    form.showLessonPage();
+    QStringList lessonPage = widgetTexts(form.lessonPage());
+    // Each language is offered by its own name, as in the window menu.
+    for (const QString &lang : programLanguages())
+        lessonPage.removeAll(languageOwnName(lang));
+    texts << lessonPage;
+    form.lessonPage()->close();
+    for (const char *query : {"task=placeholder&position=900&time=20&page=daten&lang=de&colors=projector&sound=on"
+                              "&apparatus=real&seed=klasse-7&lock=nuclide,field,time,apparatus,lang,colors"
+                              "&hide=auswertung,curve,spectrum,daten,scan,background",
+                              "nuclide=Cs-137&colors=classic&sound=off&apparatus=ideal&page=messreihe"}) {
+        LessonSettings lesson = readLessonQuery(QString::fromLatin1(query)).settings;
+        if (QString::fromLatin1(query).startsWith(QLatin1String("task=")))
+            lesson.hiddenNuclide = "Y-90";
+        lesson.language.clear();  // the handout in the language shown
+        const lesson::Handout handout = lesson::handoutOf(lesson, QStringLiteral("https://schule.example/beta/"));
+        texts << handout.title << handout.task << handout.settings;
+    }
+    texts << modalTexts([&] {
+        form.openSessionBytes(QStringLiteral("x.betaspek"),
+                              sessionio::toJson(lessonSession(readLessonQuery(QStringLiteral("lock=nuclide")).settings))
+                                  .replace("\"nuclide\"\n", "\"ruler\"\n"));
+    });
 
     // Every message about a bad session file.
     for (const cases::File &bad : cases::badFiles())

@@ -214,6 +214,23 @@ private slots:
         QVERIFY(e.session() == cases::handWrittenSession());
     }
 
+    // A lesson's seed, locks and hidden parts are read as written and come
+    // back when saved; a file without them holds none, and restoring leaves
+    // them to the window.
+    void lessonOfAFile()
+    {
+        const sessionio::Loaded loaded = sessionio::fromJson(cases::Lesson);
+        QVERIFY2(loaded.session, qPrintable(loaded.problem));
+        QVERIFY(*loaded.session == cases::lessonSession());
+        const sessionio::Loaded again = sessionio::fromJson(sessionio::toJson(*loaded.session));
+        QVERIFY2(again.session, qPrintable(again.problem));
+        QVERIFY(*again.session == cases::lessonSession());
+        QVERIFY(!sessionio::fromJson(cases::HandWritten).session->lesson);
+        lab::Experiment e;
+        QVERIFY(e.restore(*loaded.session));
+        QVERIFY(e.session() == cases::handWrittenSession());
+    }
+
     // Values left out of "scan" keep their defaults.
     void lessonToolsOfAFile()
     {

@@ -355,8 +355,11 @@ private slots:
         const QStringList sizes{"Vollbild ein/aus", "Originalgröße (1:1)", "Größer", "Kleiner"};
         for (int i = 0; i < sizes.size(); ++i)
             QVERIFY2(menu->actions().at(i)->text().startsWith(sizes.at(i)), qPrintable(menu->actions().at(i)->text()));
-        // four sizes, a separator, two switches, the apparatus, the languages
-        QCOMPARE(menu->actions().size(), 9);
+        // four sizes, a separator, two switches, the apparatus, the languages,
+        // a separator and the teacher's lesson page
+        QCOMPARE(menu->actions().size(), 11);
+        QVERIFY(menu->actions().at(9)->isSeparator());
+        QCOMPARE(menu->actions().at(10)->objectName(), QStringLiteral("lessonPageAction"));
         QVERIFY(menu->actions().at(4)->isSeparator());
         QVERIFY(menu->actions().at(5)->isCheckable() && menu->actions().at(6)->isCheckable());
         QVERIFY(menu->actions().at(8)->menu());

@@ -272,6 +272,21 @@ QString translateEarly(const char *context, const char *sourceText)
     return QString::fromUtf8(sourceText);
 }
 
+QString translateIn(const QString &lang, const char *context, const char *sourceText)
+{
+    if (lang.isEmpty() || lang == installed || !isProgramLanguage(lang))
+        return QCoreApplication::translate(context, sourceText);
+    if (lang == ownLanguage())
+        return QString::fromUtf8(sourceText);
+    QTranslator t;
+    if (loadTranslation(t, programFile(lang))) {
+        const QString text = t.translate(context, sourceText);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QCoreApplication::translate(context, sourceText);
+}
+
 QString nuclideCaption(const model::NuclideParameters &n)
 {
     return QCoreApplication::translate("Nuclide", n.caption);

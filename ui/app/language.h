@@ -100,6 +100,10 @@ QLocale pageLocale();
 // A text in the system's language before the QApplication exists (no
 // translator can be installed yet), e.g. for a message on stderr.
 QString translateEarly(const char *context, const char *sourceText);
+// A text in one of the program's languages, whichever is installed (a
+// handout in the lesson's language); empty `lang`, or one whose file is not
+// at hand: the installed language.
+QString translateIn(const QString &lang, const char *context, const char *sourceText);
 
 // Texts of model/ and lab/ (marked with BETA_TEXT) as the window shows them.
 QString nuclideCaption(const model::NuclideParameters &n);  // "Phosphor (P-32)"

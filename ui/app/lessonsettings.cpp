@@ -416,3 +416,55 @@ QString taskQuery(const std::string &nuclideId, const QString &language)
         q += QStringLiteral("&lang=") + language;
     return q;
 }
+
+lab::Session lessonSession(const LessonSettings &settings)
+{
+    lab::Session s;
+    s.nuclide = settings.hiddenNuclide.value_or(settings.nuclide.value_or(s.nuclide));
+    s.options.hidden = settings.hiddenNuclide.has_value();
+    s.position = settings.position.value_or(lab::StartPosition);
+    s.measuringSeconds = lab::MeasuringTimes[std::size_t(settings.timeOption.value_or(lab::MeasurementState{}.timeOption))].seconds;
+    if (settings.apparatus == lab::ApparatusKind::Real) {
+        // As choosing the real apparatus does: its tube's background on.
+        s.apparatus.kind = lab::ApparatusKind::Real;
+        s.options.background = true;
+        s.options.backgroundRate = lab::ApparatusSettings::RealBackgroundRate;
+    }
+    if (settings.seed || settings.locks || settings.hidden) {
+        lab::Session::Lesson lesson;
+        lesson.seed = settings.seed.value_or(std::string());
+        for (const QString &id : writeLocks(settings).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            lesson.locks.push_back(id.toStdString());
+        for (const QString &id : writeHidden(settings).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            lesson.hidden.push_back(id.toStdString());
+        s.lesson = lesson;
+    }
+    return s;
+}
+
+QString readSessionLesson(const lab::Session::Lesson &lesson, LessonSettings &into)
+{
+    LessonSettings read;
+    const auto join = [](const std::vector<std::string> &ids) {
+        QStringList words;
+        for (const std::string &id : ids)
+            words << QString::fromStdString(id);
+        return words.join(QLatin1Char(','));
+    };
+    QString problem;
+    if (!lesson.seed.empty())
+        problem = readSeed(QString::fromStdString(lesson.seed), read);
+    if (problem.isEmpty())
+        problem = readLocks(join(lesson.locks), read);
+    if (problem.isEmpty())
+        problem = readHidden(join(lesson.hidden), read);
+    if (!problem.isEmpty())
+        return problem;
+    if (read.seed)
+        into.seed = read.seed;
+    if (read.locks)
+        into.locks = read.locks;
+    if (read.hidden)
+        into.hidden = read.hidden;
+    return {};
+}

@@ -3,6 +3,7 @@
 #include "apparatus.h"
 #include "experiment.h"
 #include "presentation.h"
+#include "session.h"
 
 #include <QString>
 #include <QStringList>
@@ -128,3 +129,12 @@ QString taskCode(const std::string &nuclideId);
 std::optional<std::string> nuclideOfTaskCode(const QString &code);
 // The query of a task link: the unknown sample, and the language when set.
 QString taskQuery(const std::string &nuclideId, const QString &language);
+
+// The lesson's starting state as a session (for a session file): the
+// nuclide or the unknown sample, the field, the measuring time, the
+// apparatus, and the seed, locks and hidden parts as a link writes them.
+lab::Session lessonSession(const LessonSettings &settings);
+// What a session file's "lesson" holds, read into `into` as a link's
+// seed=, lock= and hide= would be; on a bad value one sentence naming it,
+// and `into` as it was.
+QString readSessionLesson(const lab::Session::Lesson &lesson, LessonSettings &into);

@@ -13,6 +13,7 @@ QSettings userSettings()
 }
 
 const QString ColoursKey = QStringLiteral("colors");
+const QString SchoolAddressKey = QStringLiteral("schoolAddress");
 
 } // namespace
 
@@ -26,4 +27,15 @@ void rememberColourProfile(ColourProfile profile)
 {
     QSettings settings = userSettings();
     settings.setValue(ColoursKey, colourProfileId(profile));
+}
+
+QString rememberedSchoolAddress()
+{
+    return userSettings().value(SchoolAddressKey).toString();
+}
+
+void rememberSchoolAddress(const QString &address)
+{
+    QSettings settings = userSettings();
+    settings.setValue(SchoolAddressKey, address);
 }

@@ -19,6 +19,8 @@
 #include "unit1_controls.h"
 #include "unknownsampledialog.h"
 #include "apparatusdialog.h"
+#include "lessonpage.h"
+#include "sessionfile.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -75,6 +77,7 @@ TForm1::TForm1(QWidget *parent)
 
     createControls();
     lab_->setLanguage(installedLanguage());
+    startLanguage_ = lab_->presentation().language;
     showColours(lab_->presentation().colours);
     pages_ = std::make_unique<FormPages>(*this);
     connectHandlers();
@@ -352,6 +355,11 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, lang] { setLanguage(lang); });
     }
+    // The teacher's, last and apart from what a pupil looks for.
+    menu->addSeparator();
+    QAction *lessonPage = menu->addAction(tr("Unterricht vorbereiten …"));
+    lessonPage->setObjectName(QStringLiteral("lessonPageAction"));
+    connect(lessonPage, &QAction::triggered, this, &TForm1::showLessonPage);
     // Not exec(): the browser has no nested event loop.
     menu->popup(e->globalPos());
 }
@@ -507,8 +515,70 @@ void TForm1::showApparatusDialog()
     apparatusDialog_->activateWindow();
 }
 
+lesson::LessonPage *TForm1::lessonPage()
+{
+    if (lessonPage_)
+        return lessonPage_;
+    lesson::LessonPage::Actions actions;
+    actions.save = [this](const QString &caption, const QString &suggested, const QStringList &filters,
+                          const std::function<QByteArray(const QString &path)> &bytes) {
+        saveBytes(caption, suggested, filters, bytes);
+    };
+    actions.choosePrinter = [this](QPrinter &printer) { return Dialogs.choosePrinter && Dialogs.choosePrinter(printer); };
+    actions.problem = [this](const QString &title, const QString &text) { Dialogs.problem(title, text); };
+    QString page;
+#ifdef Q_OS_WASM
+    // The page's own address: the link starts the program the class opens.
+    const emscripten::val location = emscripten::val::global("location");
+    page = QString::fromStdString(location["origin"].as<std::string>() + location["pathname"].as<std::string>());
+#else
+    actions.sessionBytes = [](const LessonSettings &lesson) { return sessionio::toJson(lessonSession(lesson)); };
+#endif
+    lessonPage_ = new lesson::LessonPage(std::move(actions), page, this);
+    return lessonPage_;
+}
+
+void TForm1::showLessonPage()
+{
+    lesson::LessonPage *page = lessonPage();
+    page->showLesson(currentLesson());
+    page->show();
+    page->raise();
+    page->activateWindow();
+}
+
+LessonSettings TForm1::currentLesson() const
+{
+    LessonSettings l = startedLesson_;
+    const lab::ExperimentState &s = lab_->state();
+    const Presentation &shown = lab_->presentation();
+    if (s.options.hidden) {
+        l.hiddenNuclide = s.nuclide->id;
+        l.nuclide.reset();
+    } else {
+        l.nuclide = s.nuclide->id;
+        l.hiddenNuclide.reset();
+    }
+    l.position = s.field.position;
+    l.timeOption = s.measurement.timeOption;
+    l.page = shown.page ? pageIdText(*shown.page) : QString();
+    // A lesson that left the language to the device keeps doing so, until
+    // someone chooses one.
+    if (!l.language.isEmpty() || shown.language != startLanguage_)
+        l.language = shown.language;
+    l.colours = shown.colours;
+    l.sound = shown.sound;
+    l.apparatus = s.apparatus.kind;
+    l.seed = s.classSeed.empty() ? std::nullopt : std::optional(s.classSeed);
+    const LessonLocks locks{s.locks, shown.locks};
+    l.locks = locks == LessonLocks{} ? std::nullopt : std::optional(locks);
+    l.hidden = shown.hidden == HiddenParts{} ? std::nullopt : std::optional(shown.hidden);
+    return l;
+}
+
 void TForm1::startLesson(const LessonSettings &lesson)
 {
+    startedLesson_ = lesson;
     // Before anything draws: a drawn unknown sample follows the seed too.
     if (lesson.seed)
         lab_->useClassSeed(*lesson.seed);
@@ -539,6 +609,7 @@ void TForm1::startLesson(const LessonSettings &lesson)
         lab_->setLocks(lesson.locks->lab);
         lab_->setPresentationLocks(lesson.locks->shown);
     }
+    startLanguage_ = lab_->presentation().language;
 }
 
 void TForm1::hideSample(const std::optional<std::string> &id)

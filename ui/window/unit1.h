@@ -29,6 +29,9 @@ struct Settings;
 namespace files {
 struct FileActions;
 }
+namespace lesson {
+class LessonPage;
+}
 namespace pages {
 class InfoPage;
 class DataPage;
@@ -82,6 +85,15 @@ public:
     // task's unknown sample), the field, the measuring time, a page open.
     // The values are checked already.
     void startLesson(const LessonSettings &lesson);
+    // The lesson the program runs now: what it started with (a link, the
+    // command line) and the lab as it stands (nuclide or unknown sample,
+    // field, time, page, colours, sound, apparatus, seed, locks, hidden
+    // parts, language).
+    LessonSettings currentLesson() const;
+    // "Unterricht vorbereiten" from the window menu: the lesson page, showing
+    // the lesson the program runs now. Built on first use.
+    void showLessonPage();
+    lesson::LessonPage *lessonPage();
 
     // The colour of the counter tube when electrons reach it, and when not.
     static QColor tubeColour(bool hit);
@@ -219,6 +231,9 @@ private:
     FormScale *scaling_ = nullptr;
     bool fitted_ = false;
     ApparatusDialog *apparatusDialog_ = nullptr;
+    lesson::LessonPage *lessonPage_ = nullptr;
+    LessonSettings startedLesson_;  // as startLesson was given it
+    QString startLanguage_;         // the language spoken when it started
     std::unique_ptr<PathPicture> pathPicture_;
     std::unique_ptr<FormPages> pages_;
     QString folder_;       // where the last file was opened or saved

@@ -111,6 +111,15 @@ bool TForm1::openSession(const QString &fileName, const sessionio::Loaded &loade
                                          + tr("\n\nDie Messreihe und die Einstellungen bleiben, wie sie waren."));
         return false;
     }
+    // A lesson's seed, locks and hidden parts, checked before anything
+    // changes.
+    LessonSettings lesson;
+    if (loaded.session->lesson)
+        if (const QString problem = readSessionLesson(*loaded.session->lesson, lesson); !problem.isEmpty()) {
+            Dialogs.problem(openTitle(), sessionio::openProblem(fileName, problem)
+                                             + tr("\n\nDie Messreihe und die Einstellungen bleiben, wie sie waren."));
+            return false;
+        }
     const std::size_t rows = lab_->experiment().series().rows().size();
     if (rows > 0 && Dialogs.confirmReplace
         && !Dialogs.confirmReplace(tr("Die Sitzung aus „%1“ ersetzt die Messreihe, die jetzt %2 "
@@ -126,6 +135,24 @@ bool TForm1::openSession(const QString &fileName, const sessionio::Loaded &loade
                                              .arg(fileName)
                                          + tr("\n\nDie Messreihe und die Einstellungen bleiben, wie sie waren."));
         return false;
+    }
+    // After the values, locks last; a file adds locks and hidden parts
+    // to those in force and takes none away.
+    if (lesson.seed)
+        lab_->useClassSeed(*lesson.seed);
+    if (lesson.hidden) {
+        HiddenParts hidden = lab_->presentation().hidden;
+        for (const HiddenPartId &id : HiddenPartIds)
+            hidden.*id.part = hidden.*id.part || (*lesson.hidden).*id.part;
+        lab_->hideParts(hidden);
+    }
+    if (lesson.locks) {
+        LessonLocks locks{lab_->state().locks, lab_->presentation().locks};
+        for (const LockId &id : LockIds)
+            if (isLocked(*lesson.locks, id))
+                (id.lab ? locks.lab.*id.lab : locks.shown.*id.shown) = true;
+        lab_->setLocks(locks.lab);
+        lab_->setPresentationLocks(locks.shown);
     }
     sessionName_ = fileName;
     return true;
