@@ -596,7 +596,10 @@ bool Experiment::check()
         return false;
     c.judged = checkEntry();
     c.result = judgeCheck(*c.judged, *s_.nuclide);
-    ++c.triesUsed;
+    // A slip of typing (no number, or none above zero) is said but costs
+    // no try.
+    if (c.result->eMax != EMaxVerdict::NotANumber)
+        ++c.triesUsed;
     // After the last wrong try the answer is shown; with any number of
     // tries only when asked for.
     const std::optional<int> after = c.triesLeft();

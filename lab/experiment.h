@@ -299,8 +299,9 @@ public:
     bool setCheckEMax(double eMax);
     bool setCheckUncertainty(double sigma);
     bool setCheckNuclide(const std::string &id);
-    // Judges the entries (checkEntry) and counts the try. After the last
-    // wrong try of one or two the answer is shown. Refused (false) while
+    // Judges the entries (checkEntry) and counts the try, unless Emax or σ
+    // is not a valid number (a slip of typing costs no try). After the
+    // last wrong try of one or two the answer is shown. Refused (false) while
     // the check does not run, is finished or has no tries left.
     bool check();
     // Shows the answer (the nuclide and its Emax) when the pupil asks: only

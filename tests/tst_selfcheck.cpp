@@ -176,6 +176,9 @@ private slots:
         // Once shown, nothing more counts or changes.
         QCOMPARE(e.setCheckNuclide("P-32"), !shown);
         QCOMPARE(e.check(), !shown);
+        // No numbers entered: judged, but no try counted.
+        QCOMPARE(e.state().check.triesUsed, 0);
+        QCOMPARE(e.state().check.answerShown, shown);
     }
 
     // The check runs only with an unknown sample and tries given; off,
