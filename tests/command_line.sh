@@ -79,6 +79,8 @@ case_ "--apparatus perfect"    2 "" "^betaspektrometer: Die Apparatur „perfect
 case_ "--apparatus real"       2 "" "^Kein Bildschirm gefunden" --apparatus real
 case_ "--seed with a space"    2 "" "^betaspektrometer: Den Startwert „physik 7b“ gibt es nicht; möglich sind 1 bis 32 Buchstaben, Ziffern und Bindestriche\. Mehr mit --help\.\$" --seed "physik 7b"
 case_ "--seed physik-7b"       2 "" "^Kein Bildschirm gefunden" --seed physik-7b
+case_ "--check 3"              2 "" "^betaspektrometer: Die Selbstkontrolle „3“ gibt es nicht; möglich sind off, 1, 2, any\. Mehr mit --help\.\$" --check 3
+case_ "--check any"            2 "" "^Kein Bildschirm gefunden" --check any
 case_ "--help lists colours and sound" 0 "--colors <classic\|projector>.*" "" --help
 # --help wins over what else is wrong, as the user asked for help.
 case_ "--help with a bad language" 0 "^Aufruf:" "" --lang xx --help
