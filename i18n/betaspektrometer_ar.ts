@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Emax in MeV</source>
-        <translation>Emax بوحدة MeV</translation>
+        <translation>‏Emax بوحدة MeV</translation>
     </message>
     <message>
         <source>Aus Ihrer Anpassung übernommen; Sie können ihn ändern.</source>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Emax passt, aber prüfen Sie die Tabelle auf Daten noch einmal.</source>
-        <translation>Emax متوافق، لكن راجع الجدول في «البيانات» مرة أخرى.</translation>
+        <translation>‏Emax متوافق، لكن راجع الجدول في «البيانات» مرة أخرى.</translation>
     </message>
     <message>
         <source>Das Nuklid stimmt, aber Emax liegt weiter als zwei Unsicherheiten vom richtigen Wert entfernt. Prüfen Sie den Anpassungsbereich.</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Lösung: %1, Emax = %2 MeV</source>
-        <translation>الحل: %1، Emax = %2 MeV</translation>
+        <translation>الحل: %1‏، Emax = %2 MeV</translation>
     </message>
     <message>
         <source>Selbstkontrolle, Versuche</source>
