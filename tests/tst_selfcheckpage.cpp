@@ -177,7 +177,7 @@ private slots:
         // A language switch keeps everything the pupil did and says it anew.
         form->setLanguage(QStringLiteral("en"));
         QCOMPARE(control<QLabel>(page, "checkTriesLabel")->text(), QStringLiteral("Tries left: 0"));
-        for (const char *language : {"ar", "uk", "tr"}) {
+        for (const char *language : {"ar", "uk", "tr", "ru", "pl"}) {
             form->setLanguage(QString::fromLatin1(language));
             checkLayout(*form, QStringLiteral("answer-%1").arg(language));
         }
@@ -202,6 +202,10 @@ private slots:
         QCOMPARE(control<QLabel>(page, "checkTriesLabel")->text(), QStringLiteral("Versuche: beliebig viele"));
         auto *show = control<QPushButton>(page, "showAnswerButton");
         QVERIFY(show->isVisible() && show->isEnabled());
+        for (const char *language : {"en", "ar", "uk", "tr", "ru", "pl", "de"}) {
+            form->setLanguage(QString::fromLatin1(language));
+            checkLayout(*form, QStringLiteral("any-%1").arg(language));
+        }
         QTest::mouseClick(show, Qt::LeftButton);
         QVERIFY(control<QLabel>(page, "checkAnswerLabel")->isVisible());
         QVERIFY(control<QLabel>(page, "checkAnswerLabel")->text().contains(QStringLiteral("Phosphor (P-32)")));
