@@ -11,6 +11,7 @@
 #include "pagekit.h"
 #include "selfchecktext.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -366,8 +367,11 @@ void AnalysisPage::refreshSelfCheck()
     checkPanel_->setVisible(runs);
     for (QLabel *note : notes_)
         note->setVisible(!runs);
-    if (!runs)
+    if (!runs) {
+        announcedTries_ = 0;
+        announcedResult_ = announcedAnswer_ = false;
         return;
+    }
     const QLocale locale;
     const lab::CheckEntry entry = e.checkEntry();
     const auto show = [](QDoubleSpinBox *f, double v) {
@@ -403,6 +407,19 @@ void AnalysisPage::refreshSelfCheck()
     checkAnswer_->setVisible(c.answerShown);
     if (c.answerShown)
         placeLabel(checkAnswer_, kit::checkAnswerText(*e.state().nuclide, locale), 0, y, CheckWidth, true);
+
+    // A try judged, or the answer shown: said at once, as the end of a
+    // measurement is.
+    const bool judged = c.result && (c.triesUsed != announcedTries_ || !announcedResult_);
+    const bool answered = c.answerShown && !announcedAnswer_;
+    announcedTries_ = c.triesUsed;
+    announcedResult_ = c.result.has_value();
+    announcedAnswer_ = c.answerShown;
+    if (judged || answered) {
+        QLabel *said = answered ? checkAnswer_ : checkFeedback_;
+        QAccessibleEvent alert(said, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 QString AnalysisPage::resultText(const lab::Analysis &a)

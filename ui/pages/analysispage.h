@@ -76,6 +76,11 @@ private:
     QComboBox *checkNuclide_;
     QPushButton *checkButton_, *answerButton_;
     QLabel *checkFeedback_, *checkTries_, *checkAnswer_;
+    // What a screen reader was last told: a new try or the answer is
+    // announced once.
+    int announcedTries_ = 0;
+    bool announcedAnswer_ = false;
+    bool announcedResult_ = false;
 };
 
 } // namespace pages
