@@ -150,7 +150,7 @@
     const group = focused.closest('fieldset');
     if (group) show(group.querySelector('legend'));
     const section = focused.closest('section');
-    if (section) show(section.querySelector('h2'));
+    if (section) show(section.querySelector('h2, h3'));
     const description = focused.getAttribute('aria-describedby');
     if (description) show(byId(description));
     layer.querySelectorAll('*').forEach((element) => element.classList.toggle('out-of-strip', !shown.has(element)));
