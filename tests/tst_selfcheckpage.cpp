@@ -231,11 +231,21 @@ private slots:
             QVERIFY(lab.setCheckEMax(0.5));
             QVERIFY(lab.setCheckUncertainty(0.02));
             QVERIFY(lab.setCheckNuclide("Ar-42"));
-            QVERIFY(lab.check() && lab.check());
+            QVERIFY(lab.check());
+            // The last try's sentence is a long one: the uncertainty too
+            // large and the nuclide wrong.
+            QVERIFY(lab.setCheckUncertainty(0.2));
+            QVERIFY(lab.check());
         }
         const lab::Experiment &e = lab.experiment();
         const QString csv = QString::fromUtf8(dataexport::csv(e, dataexport::settingsOf(e), QLocale(QLocale::German)));
-        const QString pdf = pdfText(dataexport::recordPdf(e, dataexport::settingsOf(e)));
+        const QByteArray record = dataexport::recordPdf(e, dataexport::settingsOf(e));
+        // Kept in shots/ to look at.
+        QDir().mkpath(QStringLiteral("shots"));
+        QFile kept(QStringLiteral("shots/selfcheck-record-%1.pdf").arg(tried ? "tried" : "untried"));
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write(record) == record.size());
+        kept.close();
+        const QString pdf = pdfText(record);
         QVERIFY(!pdf.isEmpty());
         if (!tried) {
             QVERIFY2(csv.contains("\r\nSelbstkontrolle, Versuche;0 von 2\r\n"), qPrintable(csv.left(600)));
@@ -246,11 +256,14 @@ private slots:
             return;
         }
         QVERIFY2(csv.contains("\r\nSelbstkontrolle, Versuche;2 von 2\r\n"), qPrintable(csv.left(800)));
-        QVERIFY(csv.contains("\r\nSelbstkontrolle, Emax;0,500 ± 0,020 MeV\r\nSelbstkontrolle, Nuklid;Argon (Ar-42)\r\n"));
-        QVERIFY(csv.contains("\r\nSelbstkontrolle, Ergebnis;Weder Emax noch das Nuklid passen."));
+        QVERIFY(csv.contains("\r\nSelbstkontrolle, Emax;0,500 ± 0,200 MeV\r\nSelbstkontrolle, Nuklid;Argon (Ar-42)\r\n"));
+        QVERIFY(csv.contains("\r\nSelbstkontrolle, Ergebnis;Die Unsicherheit ist größer als 10 % von Emax, und das Nuklid "
+                             "stimmt nicht. Messen Sie genauer und prüfen Sie die Tabelle auf Daten.\r\n"));
         QVERIFY(csv.contains("\r\nSelbstkontrolle, Lösung gezeigt;Lösung: Krypton (Kr-85), Emax = 0,687 MeV\r\n"));
         QVERIFY2(pdf.contains("Selbstkontrolle, Versuche: 2 von 2"), qPrintable(pdf));
-        QVERIFY(pdf.contains("Selbstkontrolle, Emax: 0,500 ± 0,020 MeV"));
+        QVERIFY(pdf.contains("Selbstkontrolle, Emax: 0,500 ± 0,200 MeV"));
+        // The long sentence wraps and is all there.
+        QVERIFY2(pdf.simplified().contains("Messen Sie genauer und prüfen Sie die Tabelle auf Daten."), qPrintable(pdf.left(1500)));
         QVERIFY(pdf.contains("Selbstkontrolle, Nuklid: Argon (Ar-42)"));
         QVERIFY(pdf.contains("Lösung: Krypton (Kr-85)"));
         // Without an unknown sample the files say nothing of it.

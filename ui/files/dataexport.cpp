@@ -195,9 +195,11 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
     // The self-check: one line each, label and value.
     p.setFont(kit::pageFont(14));
     for (const QStringList &line : kit::selfCheckLines(lab, locale)) {
-        p.drawText(QRectF(0, y - 6, W, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                   QCoreApplication::translate("DataExport", "%1: %2").arg(line.value(0), line.value(1)));
-        y += 22;
+        // A long sentence wraps rather than leaving the page.
+        const QString text = QCoreApplication::translate("DataExport", "%1: %2").arg(line.value(0), line.value(1));
+        const QRectF box = p.boundingRect(QRectF(0, y - 6, W, 200), Qt::AlignLeft | Qt::TextWordWrap, text);
+        p.drawText(box, Qt::AlignLeft | Qt::TextWordWrap, text);
+        y += std::max(22.0, box.height() + 4);
     }
     p.setPen(QPen(ink(Role::Heading), 1.5));
     p.drawLine(QPointF(0, y), QPointF(W, y));
