@@ -144,6 +144,54 @@
         <source>Anpassungsbereich: %1 MeV bis %2 MeV</source>
         <translation>مجال الملاءمة: من %1 MeV إلى %2 MeV</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle: Ihr Ergebnis prüfen</source>
+        <translation>التحقق الذاتي: تحقّق من نتيجتك</translation>
+    </message>
+    <message>
+        <source>Emax in MeV</source>
+        <translation>‏Emax بوحدة MeV</translation>
+    </message>
+    <message>
+        <source>Aus Ihrer Anpassung übernommen; Sie können ihn ändern.</source>
+        <translation>مأخوذة من ملاءمتك؛ يمكنك تغييرها.</translation>
+    </message>
+    <message>
+        <source>Unsicherheit von Emax in MeV</source>
+        <translation>عدم اليقين في Emax بوحدة MeV</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>اعرض الحل</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>النظير:</translation>
+    </message>
+    <message>
+        <source>– bitte wählen –</source>
+        <translation>– اختر من فضلك –</translation>
+    </message>
+    <message>
+        <source>Nuklid, das Sie bestimmt haben</source>
+        <translation>النظير الذي حدّدته</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Nuklid, das zu Ihrer Messung passt.</source>
+        <translation>اختر النظير الذي يوافق قياسك.</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>تحقّق</translation>
+    </message>
+    <message>
+        <source>Emax und das Nuklid prüfen lassen</source>
+        <translation>تحقّق من Emax ومن النظير</translation>
+    </message>
+    <message>
+        <source>Rückmeldung der Selbstkontrolle</source>
+        <translation>ردّ التحقق الذاتي</translation>
+    </message>
 </context>
 <context>
     <name>ApparatusDialog</name>
@@ -297,6 +345,10 @@
         <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
         <translation>أخفِ هذه الأجزاء، مفصولة بفواصل: %1.</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle bei einer unbekannten Probe: off (keine), 1 oder 2 Versuche (ohne die Angabe 2) oder any (beliebig viele, die Lösung nur auf Wunsch).</source>
+        <translation>التحقق الذاتي مع عينة مجهولة: off (بلا تحقق)، أو 1 أو 2 من المحاولات (2 إذا لم يُحدَّد)، أو any (عدد غير محدود، والحل عند الطلب فقط).</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -383,6 +435,10 @@
     <message>
         <source>… und %1 weitere Messungen (vollständig in der CSV-Datei)</source>
         <translation>… وقياسات أخرى عددها %1 (ملف CSV يحويها كلها)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -912,6 +968,10 @@
         <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
         <translation>لا يوجد جزء «%1»؛ يمكن إخفاء: %2.</translation>
     </message>
+    <message>
+        <source>Die Selbstkontrolle „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>لا يوجد تحقق ذاتي «%1»؛ الممكن: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Nuclide</name>
@@ -994,6 +1054,85 @@
     <message>
         <source>2 Tage 16,1 Stunden</source>
         <translation>يومان و16.1 ساعة</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Geben Sie Emax und seine Unsicherheit als positive Zahlen in MeV ein; dieser Versuch zählt nicht.</source>
+        <translation>أدخل Emax وعدم اليقين فيه عددين موجبين بوحدة MeV؛ لا تُحتسب هذه المحاولة.</translation>
+    </message>
+    <message>
+        <source>Richtig: Emax passt, und das Nuklid stimmt.</source>
+        <translation>صحيح: Emax متوافق، والنظير صحيح.</translation>
+    </message>
+    <message>
+        <source>Emax passt, aber prüfen Sie die Tabelle auf Daten noch einmal.</source>
+        <translation>‏Emax متوافق، لكن راجع الجدول في «البيانات» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber Emax liegt weiter als zwei Unsicherheiten vom richtigen Wert entfernt. Prüfen Sie den Anpassungsbereich.</source>
+        <translation>النظير صحيح، لكن Emax يبعد عن القيمة الصحيحة أكثر من مرتين من عدم اليقين. راجع مجال الملاءمة.</translation>
+    </message>
+    <message>
+        <source>Weder Emax noch das Nuklid passen. Prüfen Sie den Anpassungsbereich und die Tabelle auf Daten.</source>
+        <translation>لا Emax ولا النظير متوافقان. راجع مجال الملاءمة والجدول في «البيانات».</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber die Unsicherheit ist größer als 10 % von Emax. Messen Sie genauer, etwa mit mehr Punkten oder längerer Messzeit.</source>
+        <translation>النظير صحيح، لكن عدم اليقين أكبر من ‎10 % من Emax. قِس بدقة أكبر، مثلًا بنقاط أكثر أو بزمن قياس أطول.</translation>
+    </message>
+    <message>
+        <source>Die Unsicherheit ist größer als 10 % von Emax, und das Nuklid stimmt nicht. Messen Sie genauer und prüfen Sie die Tabelle auf Daten.</source>
+        <translation>عدم اليقين أكبر من ‎10 % من Emax، والنظير غير صحيح. قِس بدقة أكبر وراجع الجدول في «البيانات».</translation>
+    </message>
+    <message>
+        <source>Versuche übrig: %1</source>
+        <translation>المحاولات المتبقية: %1</translation>
+    </message>
+    <message>
+        <source>Versuche: beliebig viele</source>
+        <translation>المحاولات: غير محدودة</translation>
+    </message>
+    <message>
+        <source>Lösung: %1, Emax = %2 MeV</source>
+        <translation>الحل: %1‏، Emax = %2 MeV</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Versuche</source>
+        <translation>التحقق الذاتي، المحاولات</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>%1 (beliebig viele)</source>
+        <translation>%1 (غير محدودة)</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Emax</source>
+        <translation>التحقق الذاتي، Emax</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Nuklid</source>
+        <translation>التحقق الذاتي، النظير</translation>
+    </message>
+    <message>
+        <source>keines</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Ergebnis</source>
+        <translation>التحقق الذاتي، النتيجة</translation>
+    </message>
+    <message>
+        <source>noch nicht geprüft</source>
+        <translation>لم يُتحقَّق بعد</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Lösung gezeigt</source>
+        <translation>التحقق الذاتي، الحل المعروض</translation>
     </message>
 </context>
 <context>

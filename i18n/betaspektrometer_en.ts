@@ -144,6 +144,54 @@
         <source>Pfeil links und rechts verschieben die untere Grenze des gelb hinterlegten Anpassungsbereichs, mit der Umschalttaste die obere Grenze; mit der Maus lassen sich die Grenzen ziehen.</source>
         <translation>The Left and Right arrow keys move the lower limit of the fit range shaded yellow, with Shift the upper limit; the limits can also be dragged with the mouse.</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle: Ihr Ergebnis prüfen</source>
+        <translation>Self-check: check your result</translation>
+    </message>
+    <message>
+        <source>Emax in MeV</source>
+        <translation>Emax in MeV</translation>
+    </message>
+    <message>
+        <source>Aus Ihrer Anpassung übernommen; Sie können ihn ändern.</source>
+        <translation>Taken from your fit; you can change it.</translation>
+    </message>
+    <message>
+        <source>Unsicherheit von Emax in MeV</source>
+        <translation>Uncertainty of Emax in MeV</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Show the answer</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>Nuclide:</translation>
+    </message>
+    <message>
+        <source>– bitte wählen –</source>
+        <translation>– please choose –</translation>
+    </message>
+    <message>
+        <source>Nuklid, das Sie bestimmt haben</source>
+        <translation>Nuclide you identified</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Nuklid, das zu Ihrer Messung passt.</source>
+        <translation>Choose the nuclide that matches your measurement.</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Emax und das Nuklid prüfen lassen</source>
+        <translation>Have Emax and the nuclide checked</translation>
+    </message>
+    <message>
+        <source>Rückmeldung der Selbstkontrolle</source>
+        <translation>Feedback of the self-check</translation>
+    </message>
 </context>
 <context>
     <name>ApparatusDialog</name>
@@ -297,6 +345,10 @@
         <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
         <translation>Hide these parts, separated by commas: %1.</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle bei einer unbekannten Probe: off (keine), 1 oder 2 Versuche (ohne die Angabe 2) oder any (beliebig viele, die Lösung nur auf Wunsch).</source>
+        <translation>Self-check with an unknown sample: off (none), 1 or 2 tries (2 if not given) or any (any number, the answer only on request).</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -383,6 +435,10 @@
     <message>
         <source>real: Zählrohrfenster %1 mg/cm², Δp/p %2 %, Totzeit %3 µs, Aktivität %4 kBq</source>
         <translation>real: tube window %1 mg/cm², Δp/p %2 %, dead time %3 µs, activity %4 kBq</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -848,7 +904,7 @@
     </message>
     <message>
         <source>Betaspektrometer: Aufgabe für die Stunde</source>
-        <translation>Beta spectrometer: the lesson's task</translation>
+        <translation>Beta spectrometer: the lesson&apos;s task</translation>
     </message>
 </context>
 <context>
@@ -911,6 +967,10 @@
     <message>
         <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
         <translation>There is no part “%1”; the parts that can be hidden are %2.</translation>
+    </message>
+    <message>
+        <source>Die Selbstkontrolle „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>There is no self-check “%1”; possible are %2.</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1054,85 @@
     <message>
         <source>2 Tage 16,1 Stunden</source>
         <translation>2 days 16.1 hours</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Geben Sie Emax und seine Unsicherheit als positive Zahlen in MeV ein; dieser Versuch zählt nicht.</source>
+        <translation>Enter Emax and its uncertainty as positive numbers in MeV; this try does not count.</translation>
+    </message>
+    <message>
+        <source>Richtig: Emax passt, und das Nuklid stimmt.</source>
+        <translation>Right: Emax agrees, and the nuclide is correct.</translation>
+    </message>
+    <message>
+        <source>Emax passt, aber prüfen Sie die Tabelle auf Daten noch einmal.</source>
+        <translation>Emax agrees, but check the table on Data once more.</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber Emax liegt weiter als zwei Unsicherheiten vom richtigen Wert entfernt. Prüfen Sie den Anpassungsbereich.</source>
+        <translation>The nuclide is correct, but Emax lies more than two uncertainties from the right value. Check the fit range.</translation>
+    </message>
+    <message>
+        <source>Weder Emax noch das Nuklid passen. Prüfen Sie den Anpassungsbereich und die Tabelle auf Daten.</source>
+        <translation>Neither Emax nor the nuclide agrees. Check the fit range and the table on Data.</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber die Unsicherheit ist größer als 10 % von Emax. Messen Sie genauer, etwa mit mehr Punkten oder längerer Messzeit.</source>
+        <translation>The nuclide is correct, but the uncertainty is larger than 10 % of Emax. Measure more precisely, for example with more points or a longer measuring time.</translation>
+    </message>
+    <message>
+        <source>Die Unsicherheit ist größer als 10 % von Emax, und das Nuklid stimmt nicht. Messen Sie genauer und prüfen Sie die Tabelle auf Daten.</source>
+        <translation>The uncertainty is larger than 10 % of Emax, and the nuclide is not correct. Measure more precisely and check the table on Data.</translation>
+    </message>
+    <message>
+        <source>Versuche übrig: %1</source>
+        <translation>Tries left: %1</translation>
+    </message>
+    <message>
+        <source>Versuche: beliebig viele</source>
+        <translation>Tries: any number</translation>
+    </message>
+    <message>
+        <source>Lösung: %1, Emax = %2 MeV</source>
+        <translation>Answer: %1, Emax = %2 MeV</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Versuche</source>
+        <translation>Self-check, tries</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 (beliebig viele)</source>
+        <translation>%1 (any number)</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Emax</source>
+        <translation>Self-check, Emax</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Nuklid</source>
+        <translation>Self-check, nuclide</translation>
+    </message>
+    <message>
+        <source>keines</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Ergebnis</source>
+        <translation>Self-check, result</translation>
+    </message>
+    <message>
+        <source>noch nicht geprüft</source>
+        <translation>not checked yet</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Lösung gezeigt</source>
+        <translation>Self-check, answer shown</translation>
     </message>
 </context>
 <context>
@@ -1800,7 +1939,7 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
     </message>
     <message>
         <source>Klicks des Zählrohrs</source>
-        <translation>the counter tube's clicks</translation>
+        <translation>the counter tube&apos;s clicks</translation>
     </message>
     <message>
         <source>ideal</source>
@@ -1828,11 +1967,11 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
     </message>
     <message>
         <source>Adresse des Programms an der Schule:</source>
-        <translation>The program's address at the school:</translation>
+        <translation>The program&apos;s address at the school:</translation>
     </message>
     <message>
         <source>Adresse des Programms:</source>
-        <translation>The program's address:</translation>
+        <translation>The program&apos;s address:</translation>
     </message>
     <message>
         <source>Link zur Stunde:</source>

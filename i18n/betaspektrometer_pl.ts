@@ -144,6 +144,54 @@
         <source>Anpassungsbereich: %1 MeV bis %2 MeV</source>
         <translation>Zakres dopasowania: od %1 MeV do %2 MeV</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle: Ihr Ergebnis prüfen</source>
+        <translation>Samokontrola: sprawdź swój wynik</translation>
+    </message>
+    <message>
+        <source>Emax in MeV</source>
+        <translation>Emax w MeV</translation>
+    </message>
+    <message>
+        <source>Aus Ihrer Anpassung übernommen; Sie können ihn ändern.</source>
+        <translation>Przejęte z twojego dopasowania; możesz je zmienić.</translation>
+    </message>
+    <message>
+        <source>Unsicherheit von Emax in MeV</source>
+        <translation>Niepewność Emax w MeV</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Pokaż odpowiedź</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>Nuklid:</translation>
+    </message>
+    <message>
+        <source>– bitte wählen –</source>
+        <translation>– wybierz –</translation>
+    </message>
+    <message>
+        <source>Nuklid, das Sie bestimmt haben</source>
+        <translation>Nuklid, który rozpoznałeś</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Nuklid, das zu Ihrer Messung passt.</source>
+        <translation>Wybierz nuklid, który pasuje do twojego pomiaru.</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Emax und das Nuklid prüfen lassen</source>
+        <translation>Sprawdź Emax i nuklid</translation>
+    </message>
+    <message>
+        <source>Rückmeldung der Selbstkontrolle</source>
+        <translation>Informacja zwrotna samokontroli</translation>
+    </message>
 </context>
 <context>
     <name>ApparatusDialog</name>
@@ -297,6 +345,10 @@
         <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
         <translation>Ukryj te części, oddzielone przecinkami: %1.</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle bei einer unbekannten Probe: off (keine), 1 oder 2 Versuche (ohne die Angabe 2) oder any (beliebig viele, die Lösung nur auf Wunsch).</source>
+        <translation>Samokontrola przy nieznanym źródle: off (brak), 1 lub 2 próby (bez podania 2) albo any (dowolnie wiele, odpowiedź tylko na życzenie).</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -383,6 +435,10 @@
     <message>
         <source>… und %1 weitere Messungen (vollständig in der CSV-Datei)</source>
         <translation>… i dalsze pomiary w liczbie %1 (wszystkie w pliku CSV)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -912,6 +968,10 @@
         <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
         <translation>Nie ma części „%1”; ukryć można %2.</translation>
     </message>
+    <message>
+        <source>Die Selbstkontrolle „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Nie ma samokontroli „%1”; dostępne są %2.</translation>
+    </message>
 </context>
 <context>
     <name>Nuclide</name>
@@ -994,6 +1054,85 @@
     <message>
         <source>2 Tage 16,1 Stunden</source>
         <translation>2 dni 16,1 godziny</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Geben Sie Emax und seine Unsicherheit als positive Zahlen in MeV ein; dieser Versuch zählt nicht.</source>
+        <translation>Wpisz Emax i jego niepewność jako liczby dodatnie w MeV; ta próba się nie liczy.</translation>
+    </message>
+    <message>
+        <source>Richtig: Emax passt, und das Nuklid stimmt.</source>
+        <translation>Dobrze: Emax się zgadza i nuklid jest poprawny.</translation>
+    </message>
+    <message>
+        <source>Emax passt, aber prüfen Sie die Tabelle auf Daten noch einmal.</source>
+        <translation>Emax się zgadza, ale sprawdź jeszcze raz tabelę na stronie „Dane”.</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber Emax liegt weiter als zwei Unsicherheiten vom richtigen Wert entfernt. Prüfen Sie den Anpassungsbereich.</source>
+        <translation>Nuklid jest poprawny, ale Emax leży dalej niż dwie niepewności od właściwej wartości. Sprawdź zakres dopasowania.</translation>
+    </message>
+    <message>
+        <source>Weder Emax noch das Nuklid passen. Prüfen Sie den Anpassungsbereich und die Tabelle auf Daten.</source>
+        <translation>Ani Emax, ani nuklid się nie zgadzają. Sprawdź zakres dopasowania i tabelę na stronie „Dane”.</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber die Unsicherheit ist größer als 10 % von Emax. Messen Sie genauer, etwa mit mehr Punkten oder längerer Messzeit.</source>
+        <translation>Nuklid jest poprawny, ale niepewność jest większa niż 10 % Emax. Zmierz dokładniej, na przykład z większą liczbą punktów lub dłuższym czasem pomiaru.</translation>
+    </message>
+    <message>
+        <source>Die Unsicherheit ist größer als 10 % von Emax, und das Nuklid stimmt nicht. Messen Sie genauer und prüfen Sie die Tabelle auf Daten.</source>
+        <translation>Niepewność jest większa niż 10 % Emax, a nuklid nie jest poprawny. Zmierz dokładniej i sprawdź tabelę na stronie „Dane”.</translation>
+    </message>
+    <message>
+        <source>Versuche übrig: %1</source>
+        <translation>Pozostałe próby: %1</translation>
+    </message>
+    <message>
+        <source>Versuche: beliebig viele</source>
+        <translation>Próby: dowolnie wiele</translation>
+    </message>
+    <message>
+        <source>Lösung: %1, Emax = %2 MeV</source>
+        <translation>Odpowiedź: %1, Emax = %2 MeV</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Versuche</source>
+        <translation>Samokontrola, próby</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 (beliebig viele)</source>
+        <translation>%1 (dowolnie wiele)</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Emax</source>
+        <translation>Samokontrola, Emax</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Nuklid</source>
+        <translation>Samokontrola, nuklid</translation>
+    </message>
+    <message>
+        <source>keines</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Ergebnis</source>
+        <translation>Samokontrola, wynik</translation>
+    </message>
+    <message>
+        <source>noch nicht geprüft</source>
+        <translation>jeszcze nie sprawdzono</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Lösung gezeigt</source>
+        <translation>Samokontrola, pokazana odpowiedź</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,54 @@
         <source>Anpassungsbereich: %1 MeV bis %2 MeV</source>
         <translation>Диапазон аппроксимации: от %1 MeV до %2 MeV</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle: Ihr Ergebnis prüfen</source>
+        <translation>Самопроверка: проверьте свой результат</translation>
+    </message>
+    <message>
+        <source>Emax in MeV</source>
+        <translation>Emax, MeV</translation>
+    </message>
+    <message>
+        <source>Aus Ihrer Anpassung übernommen; Sie können ihn ändern.</source>
+        <translation>Взято из вашей аппроксимации; вы можете его изменить.</translation>
+    </message>
+    <message>
+        <source>Unsicherheit von Emax in MeV</source>
+        <translation>Погрешность Emax, MeV</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Показать ответ</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>Нуклид:</translation>
+    </message>
+    <message>
+        <source>– bitte wählen –</source>
+        <translation>– выберите –</translation>
+    </message>
+    <message>
+        <source>Nuklid, das Sie bestimmt haben</source>
+        <translation>Нуклид, который вы определили</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Nuklid, das zu Ihrer Messung passt.</source>
+        <translation>Выберите нуклид, который соответствует вашему измерению.</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Emax und das Nuklid prüfen lassen</source>
+        <translation>Проверить Emax и нуклид</translation>
+    </message>
+    <message>
+        <source>Rückmeldung der Selbstkontrolle</source>
+        <translation>Отзыв самопроверки</translation>
+    </message>
 </context>
 <context>
     <name>ApparatusDialog</name>
@@ -297,6 +345,10 @@
         <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
         <translation>Скрыть эти части, через запятую: %1.</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle bei einer unbekannten Probe: off (keine), 1 oder 2 Versuche (ohne die Angabe 2) oder any (beliebig viele, die Lösung nur auf Wunsch).</source>
+        <translation>Самопроверка с неизвестным препаратом: off (нет), 1 или 2 попытки (если не указано, 2) или any (сколько угодно, ответ только по запросу).</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -383,6 +435,10 @@
     <message>
         <source>… und %1 weitere Messungen (vollständig in der CSV-Datei)</source>
         <translation>… и ещё измерений: %1 (все они — в файле CSV)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -912,6 +968,10 @@
         <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
         <translation>Неизвестная часть «%1»; скрыть можно: %2.</translation>
     </message>
+    <message>
+        <source>Die Selbstkontrolle „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Недопустимое значение самопроверки «%1»; допустимые значения: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Nuclide</name>
@@ -994,6 +1054,85 @@
     <message>
         <source>2 Tage 16,1 Stunden</source>
         <translation>2 дня 16,1 часа</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Geben Sie Emax und seine Unsicherheit als positive Zahlen in MeV ein; dieser Versuch zählt nicht.</source>
+        <translation>Введите Emax и его погрешность как положительные числа в MeV; эта попытка не засчитывается.</translation>
+    </message>
+    <message>
+        <source>Richtig: Emax passt, und das Nuklid stimmt.</source>
+        <translation>Верно: Emax согласуется, и нуклид правильный.</translation>
+    </message>
+    <message>
+        <source>Emax passt, aber prüfen Sie die Tabelle auf Daten noch einmal.</source>
+        <translation>Emax согласуется, но ещё раз проверьте таблицу на странице «Данные».</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber Emax liegt weiter als zwei Unsicherheiten vom richtigen Wert entfernt. Prüfen Sie den Anpassungsbereich.</source>
+        <translation>Нуклид правильный, но Emax отличается от верного значения больше чем на две погрешности. Проверьте диапазон аппроксимации.</translation>
+    </message>
+    <message>
+        <source>Weder Emax noch das Nuklid passen. Prüfen Sie den Anpassungsbereich und die Tabelle auf Daten.</source>
+        <translation>Ни Emax, ни нуклид не согласуются. Проверьте диапазон аппроксимации и таблицу на странице «Данные».</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber die Unsicherheit ist größer als 10 % von Emax. Messen Sie genauer, etwa mit mehr Punkten oder längerer Messzeit.</source>
+        <translation>Нуклид правильный, но погрешность больше 10 % от Emax. Измеряйте точнее, например с большим числом точек или более долгим временем измерения.</translation>
+    </message>
+    <message>
+        <source>Die Unsicherheit ist größer als 10 % von Emax, und das Nuklid stimmt nicht. Messen Sie genauer und prüfen Sie die Tabelle auf Daten.</source>
+        <translation>Погрешность больше 10 % от Emax, и нуклид неправильный. Измеряйте точнее и проверьте таблицу на странице «Данные».</translation>
+    </message>
+    <message>
+        <source>Versuche übrig: %1</source>
+        <translation>Осталось попыток: %1</translation>
+    </message>
+    <message>
+        <source>Versuche: beliebig viele</source>
+        <translation>Попыток: сколько угодно</translation>
+    </message>
+    <message>
+        <source>Lösung: %1, Emax = %2 MeV</source>
+        <translation>Ответ: %1, Emax = %2 MeV</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Versuche</source>
+        <translation>Самопроверка, попытки</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 (beliebig viele)</source>
+        <translation>%1 (сколько угодно)</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Emax</source>
+        <translation>Самопроверка, Emax</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Nuklid</source>
+        <translation>Самопроверка, нуклид</translation>
+    </message>
+    <message>
+        <source>keines</source>
+        <translation>не выбран</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Ergebnis</source>
+        <translation>Самопроверка, результат</translation>
+    </message>
+    <message>
+        <source>noch nicht geprüft</source>
+        <translation>ещё не проверено</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Lösung gezeigt</source>
+        <translation>Самопроверка, показан ответ</translation>
     </message>
 </context>
 <context>

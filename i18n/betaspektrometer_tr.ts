@@ -144,6 +144,54 @@
         <source>Anpassungsbereich: %1 MeV bis %2 MeV</source>
         <translation>Uydurma aralığı: %1 MeV ile %2 MeV arası</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle: Ihr Ergebnis prüfen</source>
+        <translation>Öz denetim: sonucunuzu kontrol edin</translation>
+    </message>
+    <message>
+        <source>Emax in MeV</source>
+        <translation>Emax (MeV)</translation>
+    </message>
+    <message>
+        <source>Aus Ihrer Anpassung übernommen; Sie können ihn ändern.</source>
+        <translation>Uydurmanızdan alındı; değiştirebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Unsicherheit von Emax in MeV</source>
+        <translation>Emax belirsizliği (MeV)</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Cevabı göster</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>İzotop:</translation>
+    </message>
+    <message>
+        <source>– bitte wählen –</source>
+        <translation>– lütfen seçin –</translation>
+    </message>
+    <message>
+        <source>Nuklid, das Sie bestimmt haben</source>
+        <translation>Belirlediğiniz izotop</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Nuklid, das zu Ihrer Messung passt.</source>
+        <translation>Ölçümünüze uyan izotopu seçin.</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Kontrol et</translation>
+    </message>
+    <message>
+        <source>Emax und das Nuklid prüfen lassen</source>
+        <translation>Emax ve izotopu kontrol ettirin</translation>
+    </message>
+    <message>
+        <source>Rückmeldung der Selbstkontrolle</source>
+        <translation>Öz denetimin geri bildirimi</translation>
+    </message>
 </context>
 <context>
     <name>ApparatusDialog</name>
@@ -297,6 +345,10 @@
         <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
         <translation>Bu bölümleri gizle, virgülle ayrılmış: %1.</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle bei einer unbekannten Probe: off (keine), 1 oder 2 Versuche (ohne die Angabe 2) oder any (beliebig viele, die Lösung nur auf Wunsch).</source>
+        <translation>Bilinmeyen örnekte öz denetim: off (yok), 1 veya 2 deneme (belirtilmezse 2) ya da any (sınırsız, cevap yalnızca istenince).</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -383,6 +435,10 @@
     <message>
         <source>… und %1 weitere Messungen (vollständig in der CSV-Datei)</source>
         <translation>… ve %1 ölçüm daha (tamamı CSV dosyasında)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -744,7 +800,7 @@
     </message>
     <message>
         <source>Spektrum auf Info</source>
-        <translation>Bilgi'deki spektrum</translation>
+        <translation>Bilgi&apos;deki spektrum</translation>
     </message>
     <message>
         <source>Daten</source>
@@ -912,6 +968,10 @@
         <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
         <translation>“%1” adında bölüm yok; gizlenebilenler: %2.</translation>
     </message>
+    <message>
+        <source>Die Selbstkontrolle „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>“%1” adında öz denetim yok; geçerli değerler: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Nuclide</name>
@@ -994,6 +1054,85 @@
     <message>
         <source>2 Tage 16,1 Stunden</source>
         <translation>2 gün 16,1 saat</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Geben Sie Emax und seine Unsicherheit als positive Zahlen in MeV ein; dieser Versuch zählt nicht.</source>
+        <translation>Emax'ı ve belirsizliğini MeV cinsinden pozitif sayılar olarak girin; bu deneme sayılmaz.</translation>
+    </message>
+    <message>
+        <source>Richtig: Emax passt, und das Nuklid stimmt.</source>
+        <translation>Doğru: Emax uyuyor ve izotop doğru.</translation>
+    </message>
+    <message>
+        <source>Emax passt, aber prüfen Sie die Tabelle auf Daten noch einmal.</source>
+        <translation>Emax uyuyor, ama Veri sayfasındaki tabloyu bir kez daha kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber Emax liegt weiter als zwei Unsicherheiten vom richtigen Wert entfernt. Prüfen Sie den Anpassungsbereich.</source>
+        <translation>İzotop doğru, ama Emax doğru değerden iki belirsizlikten daha uzak. Uydurma aralığını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Weder Emax noch das Nuklid passen. Prüfen Sie den Anpassungsbereich und die Tabelle auf Daten.</source>
+        <translation>Ne Emax ne de izotop uyuyor. Uydurma aralığını ve Veri sayfasındaki tabloyu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber die Unsicherheit ist größer als 10 % von Emax. Messen Sie genauer, etwa mit mehr Punkten oder längerer Messzeit.</source>
+        <translation>İzotop doğru, ama belirsizlik Emax'ın %10'undan büyük. Daha hassas ölçün, örneğin daha çok noktayla ya da daha uzun ölçüm süresiyle.</translation>
+    </message>
+    <message>
+        <source>Die Unsicherheit ist größer als 10 % von Emax, und das Nuklid stimmt nicht. Messen Sie genauer und prüfen Sie die Tabelle auf Daten.</source>
+        <translation>Belirsizlik Emax'ın %10'undan büyük ve izotop doğru değil. Daha hassas ölçün ve Veri sayfasındaki tabloyu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Versuche übrig: %1</source>
+        <translation>Kalan deneme: %1</translation>
+    </message>
+    <message>
+        <source>Versuche: beliebig viele</source>
+        <translation>Deneme: sınırsız</translation>
+    </message>
+    <message>
+        <source>Lösung: %1, Emax = %2 MeV</source>
+        <translation>Cevap: %1, Emax = %2 MeV</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Versuche</source>
+        <translation>Öz denetim, denemeler</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%2 denemeden %1</translation>
+    </message>
+    <message>
+        <source>%1 (beliebig viele)</source>
+        <translation>%1 (sınırsız)</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Emax</source>
+        <translation>Öz denetim, Emax</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Nuklid</source>
+        <translation>Öz denetim, izotop</translation>
+    </message>
+    <message>
+        <source>keines</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Ergebnis</source>
+        <translation>Öz denetim, sonuç</translation>
+    </message>
+    <message>
+        <source>noch nicht geprüft</source>
+        <translation>henüz kontrol edilmedi</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Lösung gezeigt</source>
+        <translation>Öz denetim, gösterilen cevap</translation>
     </message>
 </context>
 <context>
@@ -1700,7 +1839,7 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
     </message>
     <message>
         <source>Spektrum auf Info</source>
-        <translation>Bilgi'deki spektrum</translation>
+        <translation>Bilgi&apos;deki spektrum</translation>
     </message>
     <message>
         <source>Daten</source>

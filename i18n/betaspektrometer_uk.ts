@@ -144,6 +144,54 @@
         <source>Anpassungsbereich: %1 MeV bis %2 MeV</source>
         <translation>Діапазон апроксимації: від %1 MeV до %2 MeV</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle: Ihr Ergebnis prüfen</source>
+        <translation>Самоперевірка: перевірте свій результат</translation>
+    </message>
+    <message>
+        <source>Emax in MeV</source>
+        <translation>Emax, MeV</translation>
+    </message>
+    <message>
+        <source>Aus Ihrer Anpassung übernommen; Sie können ihn ändern.</source>
+        <translation>Узято з вашої апроксимації; ви можете його змінити.</translation>
+    </message>
+    <message>
+        <source>Unsicherheit von Emax in MeV</source>
+        <translation>Похибка Emax, MeV</translation>
+    </message>
+    <message>
+        <source>Lösung zeigen</source>
+        <translation>Показати відповідь</translation>
+    </message>
+    <message>
+        <source>Nuklid:</source>
+        <translation>Нуклід:</translation>
+    </message>
+    <message>
+        <source>– bitte wählen –</source>
+        <translation>– виберіть –</translation>
+    </message>
+    <message>
+        <source>Nuklid, das Sie bestimmt haben</source>
+        <translation>Нуклід, який ви визначили</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Nuklid, das zu Ihrer Messung passt.</source>
+        <translation>Виберіть нуклід, який відповідає вашому вимірюванню.</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Emax und das Nuklid prüfen lassen</source>
+        <translation>Перевірити Emax і нуклід</translation>
+    </message>
+    <message>
+        <source>Rückmeldung der Selbstkontrolle</source>
+        <translation>Відгук самоперевірки</translation>
+    </message>
 </context>
 <context>
     <name>ApparatusDialog</name>
@@ -297,6 +345,10 @@
         <source>Diese Teile verbergen, durch Kommas getrennt: %1.</source>
         <translation>Приховати ці частини, через кому: %1.</translation>
     </message>
+    <message>
+        <source>Selbstkontrolle bei einer unbekannten Probe: off (keine), 1 oder 2 Versuche (ohne die Angabe 2) oder any (beliebig viele, die Lösung nur auf Wunsch).</source>
+        <translation>Самоперевірка з невідомим препаратом: off (немає), 1 або 2 спроби (якщо не вказано, 2) або any (скільки завгодно, відповідь лише на запит).</translation>
+    </message>
 </context>
 <context>
     <name>CounterClicks</name>
@@ -383,6 +435,10 @@
     <message>
         <source>… und %1 weitere Messungen (vollständig in der CSV-Datei)</source>
         <translation>… і ще вимірювань: %1 (усі — у файлі CSV)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -912,6 +968,10 @@
         <source>Den Teil „%1“ gibt es nicht; verbergen lassen sich %2.</source>
         <translation>Частини «%1» немає; приховати можна %2.</translation>
     </message>
+    <message>
+        <source>Die Selbstkontrolle „%1“ gibt es nicht; möglich sind %2.</source>
+        <translation>Самоперевірки «%1» немає; можливі %2.</translation>
+    </message>
 </context>
 <context>
     <name>Nuclide</name>
@@ -994,6 +1054,85 @@
     <message>
         <source>2 Tage 16,1 Stunden</source>
         <translation>2 дні 16,1 години</translation>
+    </message>
+</context>
+<context>
+    <name>SelfCheck</name>
+    <message>
+        <source>Geben Sie Emax und seine Unsicherheit als positive Zahlen in MeV ein; dieser Versuch zählt nicht.</source>
+        <translation>Введіть Emax і його похибку як додатні числа в MeV; ця спроба не зараховується.</translation>
+    </message>
+    <message>
+        <source>Richtig: Emax passt, und das Nuklid stimmt.</source>
+        <translation>Правильно: Emax узгоджується, і нуклід правильний.</translation>
+    </message>
+    <message>
+        <source>Emax passt, aber prüfen Sie die Tabelle auf Daten noch einmal.</source>
+        <translation>Emax узгоджується, але ще раз перевірте таблицю на сторінці «Дані».</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber Emax liegt weiter als zwei Unsicherheiten vom richtigen Wert entfernt. Prüfen Sie den Anpassungsbereich.</source>
+        <translation>Нуклід правильний, але Emax відрізняється від правильного значення більше ніж на дві похибки. Перевірте діапазон апроксимації.</translation>
+    </message>
+    <message>
+        <source>Weder Emax noch das Nuklid passen. Prüfen Sie den Anpassungsbereich und die Tabelle auf Daten.</source>
+        <translation>Ні Emax, ні нуклід не узгоджуються. Перевірте діапазон апроксимації і таблицю на сторінці «Дані».</translation>
+    </message>
+    <message>
+        <source>Das Nuklid stimmt, aber die Unsicherheit ist größer als 10 % von Emax. Messen Sie genauer, etwa mit mehr Punkten oder längerer Messzeit.</source>
+        <translation>Нуклід правильний, але похибка більша за 10 % від Emax. Вимірюйте точніше, наприклад з більшою кількістю точок або довшим часом вимірювання.</translation>
+    </message>
+    <message>
+        <source>Die Unsicherheit ist größer als 10 % von Emax, und das Nuklid stimmt nicht. Messen Sie genauer und prüfen Sie die Tabelle auf Daten.</source>
+        <translation>Похибка більша за 10 % від Emax, і нуклід неправильний. Вимірюйте точніше і перевірте таблицю на сторінці «Дані».</translation>
+    </message>
+    <message>
+        <source>Versuche übrig: %1</source>
+        <translation>Залишилося спроб: %1</translation>
+    </message>
+    <message>
+        <source>Versuche: beliebig viele</source>
+        <translation>Спроб: скільки завгодно</translation>
+    </message>
+    <message>
+        <source>Lösung: %1, Emax = %2 MeV</source>
+        <translation>Відповідь: %1, Emax = %2 MeV</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Versuche</source>
+        <translation>Самоперевірка, спроби</translation>
+    </message>
+    <message>
+        <source>%1 von %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>%1 (beliebig viele)</source>
+        <translation>%1 (скільки завгодно)</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Emax</source>
+        <translation>Самоперевірка, Emax</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Nuklid</source>
+        <translation>Самоперевірка, нуклід</translation>
+    </message>
+    <message>
+        <source>keines</source>
+        <translation>не вибрано</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Ergebnis</source>
+        <translation>Самоперевірка, результат</translation>
+    </message>
+    <message>
+        <source>noch nicht geprüft</source>
+        <translation>ще не перевірено</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle, Lösung gezeigt</source>
+        <translation>Самоперевірка, показано відповідь</translation>
     </message>
 </context>
 <context>

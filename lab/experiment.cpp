@@ -219,6 +219,7 @@ bool Experiment::chooseNuclide(const std::string &id)
         return false;
     endScan();
     s_.options.hidden = false;
+    restartCheck();
     s_.nuclide = row;
     fitRange_.reset();
     ++versions_.settings;
@@ -495,6 +496,7 @@ bool Experiment::hideSample(const std::string &id)
         return false;
     chooseNuclide(row->id);
     s_.options.hidden = true;
+    restartCheck();
     ++versions_.settings;
     return true;
 }
@@ -505,7 +507,115 @@ void Experiment::revealSample()
     if (s_.locks.nuclide)
         return;
     s_.options.hidden = false;
+    restartCheck();
     ++versions_.settings;
+}
+
+namespace {
+// A typed number that is the one held (NaN, a number not given, too).
+bool sameNumber(const std::optional<double> &held, double typed)
+{
+    return held && (*held == typed || (std::isnan(*held) && std::isnan(typed)));
+}
+} // namespace
+
+void Experiment::restartCheck()
+{
+    SelfCheckState fresh;
+    fresh.tries = s_.check.tries;
+    if (fresh == s_.check)
+        return;
+    s_.check = fresh;
+    ++versions_.check;
+}
+
+void Experiment::setCheckTries(CheckTries tries)
+{
+    if (tries == s_.check.tries)
+        return;
+    s_.check.tries = tries;
+    ++versions_.check;
+    restartCheck();
+}
+
+bool Experiment::checkRuns() const
+{
+    return s_.options.hidden && s_.check.tries != CheckTries::Off;
+}
+
+bool Experiment::setCheckEMax(double eMax)
+{
+    if (!checkRuns() || s_.check.finished())
+        return false;
+    if (!sameNumber(s_.check.eMax, eMax)) {
+        s_.check.eMax = eMax;
+        ++versions_.check;
+    }
+    return true;
+}
+
+bool Experiment::setCheckUncertainty(double sigma)
+{
+    if (!checkRuns() || s_.check.finished())
+        return false;
+    if (!sameNumber(s_.check.sigma, sigma)) {
+        s_.check.sigma = sigma;
+        ++versions_.check;
+    }
+    return true;
+}
+
+bool Experiment::setCheckNuclide(const std::string &id)
+{
+    if (!checkRuns() || s_.check.finished() || (!id.empty() && !model::nuclideById(id.c_str())))
+        return false;
+    if (s_.check.nuclide != id) {
+        s_.check.nuclide = id;
+        ++versions_.check;
+    }
+    return true;
+}
+
+CheckEntry Experiment::checkEntry() const
+{
+    CheckEntry e;
+    const LineFit &fit = analysis().fit;
+    // As the field shows it: to 0.001 MeV.
+    const auto shown = [](double v) { return std::nearbyint(v * 1000) / 1000; };
+    e.eMax = s_.check.eMax ? *s_.check.eMax : fit.ok() ? shown(fit.eMax) : e.eMax;
+    e.sigma = s_.check.sigma ? *s_.check.sigma : fit.ok() ? std::max(0.001, shown(fit.sigmaEMax)) : e.sigma;
+    e.nuclide = s_.check.nuclide;
+    return e;
+}
+
+bool Experiment::check()
+{
+    SelfCheckState &c = s_.check;
+    const std::optional<int> left = c.triesLeft();
+    if (!checkRuns() || c.finished() || (left && *left == 0))
+        return false;
+    c.judged = checkEntry();
+    c.result = judgeCheck(*c.judged, *s_.nuclide);
+    // A slip of typing (no number, or none above zero) is said but costs
+    // no try.
+    if (c.result->eMax != EMaxVerdict::NotANumber)
+        ++c.triesUsed;
+    // After the last wrong try the answer is shown; with any number of
+    // tries only when asked for.
+    const std::optional<int> after = c.triesLeft();
+    if (!c.result->right() && after && *after == 0)
+        c.answerShown = true;
+    ++versions_.check;
+    return true;
+}
+
+bool Experiment::showCheckAnswer()
+{
+    if (!checkRuns() || s_.check.tries != CheckTries::Any || s_.check.answerShown)
+        return false;
+    s_.check.answerShown = true;
+    ++versions_.check;
+    return true;
 }
 
 std::string Experiment::shownName(const model::SeriesRow &row) const

@@ -11,6 +11,7 @@
 #include "counter.h"
 #include "nuclides.h"
 #include "raster.h"
+#include "selfcheck.h"
 #include "series.h"
 #include "spectrum.h"
 
@@ -124,6 +125,8 @@ struct ExperimentState {
     // follow the program's own start.
     std::string classSeed;
     Locks locks;
+    // The pupils' self-check of an unknown sample (selfcheck.h).
+    SelfCheckState check;
 };
 
 // A class seed: 1 to MaxClassSeedLength letters (a–z, A–Z), digits and
@@ -206,6 +209,7 @@ struct Versions {
     unsigned measurement = 0;  // counter, clock, progress, rate, whether it runs
     unsigned scan = 0;         // the automatic series: running, points done
     unsigned plan = 0;         // the scan as set up, the background measurement's length
+    unsigned check = 0;        // the self-check: its tries, entries, result, the answer shown
     bool operator==(const Versions &) const = default;
 };
 
@@ -282,6 +286,33 @@ public:
     // With the nuclide locked, neither changes anything.
     bool hideSample(const std::string &id);
     void revealSample();
+
+    // The self-check of an unknown sample (selfcheck.h). It runs while the
+    // sample is hidden and the lesson gives tries (checkRuns); a new or
+    // revealed sample, another nuclide and a restored session start it
+    // afresh. The tries a lesson gives; a change starts afresh.
+    void setCheckTries(CheckTries tries);
+    // The pupil's entries: Emax and its uncertainty in MeV (any double; the
+    // judgement says what is wrong with it) and the nuclide named (a table
+    // id, or empty for none). Refused (false) while the check does not run
+    // or is finished, and for an unknown id.
+    bool setCheckEMax(double eMax);
+    bool setCheckUncertainty(double sigma);
+    bool setCheckNuclide(const std::string &id);
+    // Judges the entries (checkEntry) and counts the try, unless Emax or σ
+    // is not a valid number (a slip of typing costs no try). After the
+    // last wrong try of one or two the answer is shown. Refused (false) while
+    // the check does not run, is finished or has no tries left.
+    bool check();
+    // Shows the answer (the nuclide and its Emax) when the pupil asks: only
+    // with any number of tries, while the check runs.
+    bool showCheckAnswer();
+    bool checkRuns() const;
+    // What a try judges: the entries typed, and where none was typed the
+    // fit's Emax and σ as the page shows them, to 0.001 MeV (σ at least
+    // 0.001 MeV, the field's step); NaN without a fit.
+    CheckEntry checkEntry() const;
+
     // The name a row's nuclide shows: "X" for the hidden sample's rows.
     std::string shownName(const model::SeriesRow &row) const;
     void clearSeries();
@@ -371,6 +402,8 @@ private:
     void recordRow();
     void advanceScan();
     void endScan() { s_.scan.active = false; }
+    // The self-check from the start: no entries, no tries used.
+    void restartCheck();
     // The user's fit range; a new version only when it differs from the
     // range shown.
     void useFitRange(FitRange range, FitRange shown);

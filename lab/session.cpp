@@ -66,6 +66,7 @@ bool Experiment::restore(const Session &session)
     endScan();
     stopMeasurement();
     s_.options = session.options;
+    restartCheck();
     s_.apparatus = session.apparatus;
     s_.nuclide = row;
     model::LoadNuclideParameters(s_.loaded, *row);

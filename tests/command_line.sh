@@ -82,6 +82,8 @@ case_ "--seed physik-7b"       2 "" "^Kein Bildschirm gefunden" --seed physik-7b
 case_ "--lock with a bad id"    2 "" "^betaspektrometer: Die Sperre „slider“ gibt es nicht; möglich sind nuclide, field, time, apparatus, lang, colors\. Mehr mit --help\.\$" --lock nuclide,slider
 case_ "--hide with a bad id"    2 "" "^betaspektrometer: Den Teil „info“ gibt es nicht; verbergen lassen sich auswertung, curve, spectrum, daten, scan, background\. Mehr mit --help\.\$" --hide info
 case_ "--lock and --hide good"  2 "" "^Kein Bildschirm gefunden" --lock nuclide,field --hide auswertung,curve
+case_ "--check 3"              2 "" "^betaspektrometer: Die Selbstkontrolle „3“ gibt es nicht; möglich sind off, 1, 2, any\. Mehr mit --help\.\$" --check 3
+case_ "--check any"            2 "" "^Kein Bildschirm gefunden" --check any
 case_ "--help lists colours and sound" 0 "--colors <classic\|projector>.*" "" --help
 # --help wins over what else is wrong, as the user asked for help.
 case_ "--help with a bad language" 0 "^Aufruf:" "" --lang xx --help

@@ -109,6 +109,10 @@ QWidget *openPage(TForm1 &form, const QString &where)
         ui(form).Button4->click();
         return ui(form).Panel6;
     }
+    if (where == QLatin1String("self-check")) {
+        form.lab().hideSample("P-32");
+        return openPage(form, QStringLiteral("analysis"));
+    }
     if (where == QLatin1String("series") || where == QLatin1String("analysis")) {
         measureSeries(form);
         ui(form).seriesButton->click();
@@ -163,6 +167,7 @@ private slots:
         QTest::addRow("the form after a measurement") << QStringLiteral("form");
         QTest::addRow("Messreihe with rows") << QStringLiteral("series");
         QTest::addRow("Auswertung with a fit") << QStringLiteral("analysis");
+        QTest::addRow("Auswertung with the self-check") << QStringLiteral("self-check");
         QTest::addRow("Info") << QStringLiteral("info");
         QTest::addRow("Daten") << QStringLiteral("data");
     }
@@ -179,11 +184,9 @@ private slots:
             measureSeries(*form);
             QTest::mouseClick(ui(*form).seriesButton, Qt::LeftButton);
             root = ui(*form).seriesPanel;
-        } else if (where == QLatin1String("analysis")) {
-            measureSeries(*form);
-            QTest::mouseClick(ui(*form).seriesButton, Qt::LeftButton);
-            QTest::mouseClick(form->seriesPage()->analysisButton(), Qt::LeftButton);
-            root = ui(*form).analysisPanel;
+        } else if (where == QLatin1String("analysis") || where == QLatin1String("self-check")) {
+            root = openPage(*form, where);
+            QCOMPARE(form->analysisPage()->selfCheckPanel()->isVisible(), where == QLatin1String("self-check"));
         } else if (where == QLatin1String("info")) {
             QTest::mouseClick(ui(*form).Button2, Qt::LeftButton);
             root = ui(*form).Panel5;
@@ -278,7 +281,7 @@ private slots:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QSize>("window");
-        for (const QString where : {"form", "info", "data", "series", "analysis"})
+        for (const QString where : {"form", "info", "data", "series", "analysis", "self-check"})
             for (const QSize window : {QSize(1025, 705), QSize(615, 423), QSize(1230, 846)})
                 QTest::addRow("%s at %dx%d", qPrintable(where), window.width(), window.height()) << where << window;
     }
@@ -514,6 +517,53 @@ private slots:
         const auto tritium = data.indexOf(QStringLiteral("H-3 (Tritium (H-3), Massenzahl 3, Ordnungszahl 1)"));
         QVERIFY2(tritium > 0 && data.value(tritium + 1) == QStringLiteral("12 Jahre 120 Tage"), qPrintable(data.join(" | ")));
     }
+    // The self-check in the layer: shown on Auswertung while it runs, its
+    // fields and choices the page's, its commands the page's; refused
+    // elsewhere and after the answer.
+    void browserLayerRunsTheSelfCheck()
+    {
+        auto form = shownForm();
+        QVERIFY(form);
+        using AccessibleLayer::run;
+        form->lab().setCheckTries(lab::CheckTries::One);
+        QVERIFY(form->lab().hideSample("Y-90"));
+        QVERIFY(!run(*form, QStringLiteral("check")));  // not on Auswertung
+        measureSeries(*form);
+        QVERIFY(run(*form, QStringLiteral("open"), QStringLiteral("messreihe")));
+        QVERIFY(!AccessibleLayer::state(*form).contains(QStringLiteral("selfCheck")));
+        QVERIFY(run(*form, QStringLiteral("open"), QStringLiteral("auswertung")));
+        QJsonObject c = AccessibleLayer::state(*form)[QStringLiteral("selfCheck")].toObject();
+        QCOMPARE(c[QStringLiteral("eMax")].toDouble(), form->lab().experiment().checkEntry().eMax);
+        QCOMPARE(c[QStringLiteral("nuclides")].toArray().size(), 11);
+        QVERIFY(c[QStringLiteral("nuclides")].toArray()[0][QStringLiteral("checked")].toBool());
+        QCOMPARE(c[QStringLiteral("check")].toString(), QStringLiteral("Prüfen"));
+        QCOMPARE(c[QStringLiteral("tries")].toString(), QStringLiteral("Versuche übrig: 1"));
+        QVERIFY(c[QStringLiteral("open")].toBool() && !c.contains(QStringLiteral("showAnswer")));
+        const auto *panel = form->analysisPage()->selfCheckPanel();
+        QCOMPARE(c[QStringLiteral("sigmaLabel")].toString(),
+                 panel->findChild<QDoubleSpinBox *>(QStringLiteral("checkSigmaField"))->accessibleName());
+
+        for (const auto &[command, argument] : QList<QPair<QString, QString>>{
+                 {QStringLiteral("checkEMax"), QStringLiteral("zwei")}, {QStringLiteral("checkNuclide"), QStringLiteral("X-1")},
+                 {QStringLiteral("showAnswer"), {}}, {QStringLiteral("checkmate"), {}}})
+            QVERIFY2(!run(*form, command, argument), qPrintable(command));
+        QVERIFY(run(*form, QStringLiteral("checkEMax"), QStringLiteral("2.3")));
+        QVERIFY(run(*form, QStringLiteral("checkSigma"), QStringLiteral("0.05")));
+        QVERIFY(run(*form, QStringLiteral("checkNuclide"), QStringLiteral("Y-90")));
+        c = AccessibleLayer::state(*form)[QStringLiteral("selfCheck")].toObject();
+        QCOMPARE(c[QStringLiteral("sigma")].toDouble(), 0.05);
+        QCOMPARE(panel->findChild<QDoubleSpinBox *>(QStringLiteral("checkEMaxField"))->value(), 2.3);
+        QVERIFY(run(*form, QStringLiteral("check")));
+        c = AccessibleLayer::state(*form)[QStringLiteral("selfCheck")].toObject();
+        QCOMPARE(c[QStringLiteral("feedback")].toString(),
+                 panel->findChild<QLabel *>(QStringLiteral("checkFeedbackLabel"))->text());
+        QVERIFY(c[QStringLiteral("feedback")].toString().startsWith(QStringLiteral("Richtig")));
+        QVERIFY(!c[QStringLiteral("open")].toBool());
+        QVERIFY(!run(*form, QStringLiteral("check")));
+        QVERIFY(!run(*form, QStringLiteral("checkSigma"), QStringLiteral("0.04")));
+        QCOMPARE(form->lab().state().check.triesUsed, 1);
+    }
+
     // The apparatus settings in the layer are the window menu's dialog's:
     // the same fields with the same names, ranges and defaults, the same
     // command; a value out of range is refused and the lab keeps its own.

@@ -161,7 +161,12 @@ private slots:
         QCOMPARE(series->analysisButton()->nextInFocusChain(), seriesFile);
         QCOMPARE(seriesFile->nextInFocusChain(), ui(form).closeSeriesButton);
         QCOMPARE(control<QPushButton>(form.analysisPage(), "defaultRangeButton")->nextInFocusChain(), analysisFile);
-        QCOMPARE(analysisFile->nextInFocusChain(), ui(form).closeAnalysisButton);
+        // The self-check's controls lie between them, hidden while it does not run.
+        QWidget *next = analysisFile->nextInFocusChain();
+        while (form.analysisPage()->selfCheckPanel()->isAncestorOf(next))
+            next = next->nextInFocusChain();
+        QVERIFY(!form.analysisPage()->selfCheckPanel()->isVisible());
+        QCOMPARE(next, ui(form).closeAnalysisButton);
     }
 
     // Space on the focused button opens the menu; arrows and Return run an entry.

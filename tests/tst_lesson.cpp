@@ -182,6 +182,36 @@ private slots:
         QCOMPARE(written.queryItemValue("hide", QUrl::FullyDecoded), hidden);
     }
 
+    // check= gives the self-check's tries; a bad value is named and the
+    // default stays.
+    void readsTheSelfCheck_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("tries");  // -1 none, else lab::CheckTries
+        QTest::addColumn<QStringList>("ignored");
+        QTest::addRow("off") << "check=off" << int(lab::CheckTries::Off) << QStringList{};
+        QTest::addRow("one try") << "check=1" << int(lab::CheckTries::One) << QStringList{};
+        QTest::addRow("two tries") << "check=2" << int(lab::CheckTries::Two) << QStringList{};
+        QTest::addRow("any, upper case") << "check=ANY" << int(lab::CheckTries::Any) << QStringList{};
+        QTest::addRow("three tries are not offered") << "check=3" << -1 << QStringList{"check=3"};
+        QTest::addRow("zero is not off") << "check=0" << -1 << QStringList{"check=0"};
+        QTest::addRow("an empty value") << "check=" << -1 << QStringList{"check"};
+        QTest::addRow("none in the link") << "nuclide=C-14" << -1 << QStringList{};
+    }
+    void readsTheSelfCheck()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, tries);
+        QFETCH(QStringList, ignored);
+        const LessonLink link = readLessonQuery(query);
+        QCOMPARE(link.settings.check ? int(*link.settings.check) : -1, tries);
+        QCOMPARE(link.ignored, ignored);
+        // The window starts with the tries asked for, the default without.
+        TForm1 form;
+        form.startLesson(link.settings);
+        QCOMPARE(form.lab().state().check.tries, link.settings.check.value_or(lab::DefaultCheckTries));
+    }
+
     // Every choice a lesson can hold comes back from the link written for
     // it; an unknown sample comes back from its task code.
     void lessonQueryGivesTheSettingsBack_data()
@@ -191,10 +221,11 @@ private slots:
         QTest::addRow("a nuclide at a field") << "nuclide=Kr-85&position=1200&time=15&page=messreihe";
         QTest::addRow("presentation") << "lang=ar&colors=projector&sound=on&apparatus=real";
         QTest::addRow("a class's unknown sample, locked and hidden")
-            << "task=k7mz2b&seed=Physik-7b&lock=nuclide,lang&hide=daten,scan&page=auswertung";
+            << "task=k7mz2b&seed=Physik-7b&lock=nuclide,lang&hide=daten,scan&page=auswertung&check=any";
+        QTest::addRow("an unknown sample without the self-check") << "task=k7mz2b&check=off";
         QTest::addRow("everything") << "lang=uk&nuclide=Sr-90&position=3200&time=5&page=info&colors=classic"
                                        "&sound=off&apparatus=ideal&seed=a&lock=nuclide,field,time,apparatus,lang,colors"
-                                       "&hide=auswertung,curve,spectrum,daten,scan,background";
+                                       "&hide=auswertung,curve,spectrum,daten,scan,background&check=1";
     }
     void lessonQueryGivesTheSettingsBack()
     {

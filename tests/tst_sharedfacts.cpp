@@ -159,6 +159,7 @@ private slots:
         QTest::addRow("seed") << "seed" << QStringList{};
         QTest::addRow("lock") << "lock" << QStringList{"nuclide", "field", "time", "apparatus", "lang", "colors"};
         QTest::addRow("hide") << "hide" << QStringList{"auswertung", "curve", "spectrum", "daten", "scan", "background"};
+        QTest::addRow("check") << "check" << QStringList{"off", "1", "2", "any"};
     }
     // Each parameter with the values of its table, each taken by a link, and
     // its edges: a value beside the list, the range's neighbours and a code
@@ -168,7 +169,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, values);
         const QJsonObject parameters = facts()[QLatin1String("linkParameters")].toObject();
-        QCOMPARE(parameters.size(), 12);
+        QCOMPARE(parameters.size(), 13);
         const QJsonObject allowed = parameters[name].toObject();
         // Locks and hidden parts take several ids in one value.
         const bool several = name == QLatin1String("lock") || name == QLatin1String("hide");

@@ -102,7 +102,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                   QCoreApplication::translate("CommandLine", "Diese Teile verbergen, durch Kommas getrennt: %1.")
                                       .arg(ids(QStringLiteral("hide"))),
                                   QCoreApplication::translate("CommandLine", "Liste"));
-    parser.addOptions({nuclide, position, time, colours, sound, apparatus, seed, lock, hide});
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QCoreApplication::translate("CommandLine", "Selbstkontrolle bei einer unbekannten Probe: off (keine), 1 oder 2 "
+                                                                              "Versuche (ohne die Angabe 2) oder any (beliebig viele, die Lösung "
+                                                                              "nur auf Wunsch)."),
+                                   QStringLiteral("off|1|2|any"));
+    parser.addOptions({nuclide, position, time, colours, sound, apparatus, seed, lock, hide, check});
     for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
                              "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry"}) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -136,7 +141,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const std::pair<const QCommandLineOption &, QString (*)(const QString &, LessonSettings &)> lessonOptions[] = {
         {lang, readLanguage}, {nuclide, readNuclide}, {position, readPosition}, {time, readMeasuringTime},
         {colours, readColours}, {sound, readSound}, {apparatus, readApparatus}, {seed, readSeed},
-        {lock, readLocks}, {hide, readHidden}};
+        {lock, readLocks}, {hide, readHidden}, {check, readCheck}};
     for (const auto &[option, read] : lessonOptions)
         if (parser.isSet(option))
             if (const QString problem = read(parser.value(option), result.lesson); !problem.isEmpty())

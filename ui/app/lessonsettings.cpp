@@ -138,7 +138,20 @@ QString apparatusId(lab::ApparatusKind kind)
     return kind == lab::ApparatusKind::Real ? QStringLiteral("real") : QStringLiteral("ideal");
 }
 
+QString checkTriesId(lab::CheckTries tries)
+{
+    switch (tries) {
+    case lab::CheckTries::Off: return QStringLiteral("off");
+    case lab::CheckTries::One: return QStringLiteral("1");
+    case lab::CheckTries::Two: return QStringLiteral("2");
+    case lab::CheckTries::Any: return QStringLiteral("any");
+    }
+    return {};
+}
+
 constexpr bool SoundSettings[] = {true, false};
+constexpr lab::CheckTries CheckTriesSettings[] = {lab::CheckTries::Off, lab::CheckTries::One, lab::CheckTries::Two,
+                                                  lab::CheckTries::Any};
 constexpr lab::ApparatusKind ApparatusKinds[] = {lab::ApparatusKind::Ideal, lab::ApparatusKind::Real};
 
 // A setting's values as a link writes them, for a message: "on, off".
@@ -183,6 +196,18 @@ QString readApparatus(const QString &text, LessonSettings &into)
         }
     return QCoreApplication::translate("LessonSettings", "Die Apparatur „%1“ gibt es nicht; möglich sind %2.")
         .arg(text, idsOf(ApparatusKinds, apparatusId));
+}
+
+QString readCheck(const QString &text, LessonSettings &into)
+{
+    const QString t = text.trimmed().toLower();
+    for (const lab::CheckTries tries : CheckTriesSettings)
+        if (t == checkTriesId(tries)) {
+            into.check = tries;
+            return {};
+        }
+    return QCoreApplication::translate("LessonSettings", "Die Selbstkontrolle „%1“ gibt es nicht; möglich sind %2.")
+        .arg(text, idsOf(CheckTriesSettings, checkTriesId));
 }
 
 QString readSeed(const QString &text, LessonSettings &into)
@@ -281,6 +306,7 @@ QString writeColours(const LessonSettings &s) { return s.colours ? colourProfile
 QString writeSound(const LessonSettings &s) { return s.sound ? soundId(*s.sound) : QString(); }
 QString writeApparatus(const LessonSettings &s) { return s.apparatus ? apparatusId(*s.apparatus) : QString(); }
 QString writeSeed(const LessonSettings &s) { return s.seed ? QString::fromStdString(*s.seed) : QString(); }
+QString writeCheck(const LessonSettings &s) { return s.check ? checkTriesId(*s.check) : QString(); }
 QString writeLocks(const LessonSettings &s)
 {
     QStringList ids;
@@ -305,7 +331,7 @@ QString writeHidden(const LessonSettings &s)
 const QList<LinkParameter> &linkParameters()
 {
     static const QList<LinkParameter> parameters = [] {
-        QStringList nuclides, times, pages, colours, sounds, apparatus;
+        QStringList nuclides, times, pages, colours, sounds, apparatus, checks;
         for (const model::NuclideParameters &n : model::Nuclides)
             nuclides << QString::fromLatin1(n.id);
         for (const lab::MeasuringTime &t : lab::MeasuringTimes)
@@ -318,6 +344,8 @@ const QList<LinkParameter> &linkParameters()
             sounds << soundId(on);
         for (const lab::ApparatusKind kind : ApparatusKinds)
             apparatus << apparatusId(kind);
+        for (const lab::CheckTries tries : CheckTriesSettings)
+            checks << checkTriesId(tries);
         return QList<LinkParameter>{
             {"lang", readLanguage, writeLanguage, programLanguages(), false, 0, 0, {}, 0},
             {"nuclide", readNuclide, writeNuclide, nuclides, false, 0, 0, {}, 0},
@@ -331,6 +359,7 @@ const QList<LinkParameter> &linkParameters()
             {"seed", readSeed, writeSeed, {}, false, 0, 0, {}, 0},
             {"lock", readLocks, writeLocks, idsOfTable(LockIds), true, 0, 0, {}, 0},
             {"hide", readHidden, writeHidden, idsOfTable(HiddenPartIds), true, 0, 0, {}, 0},
+            {"check", readCheck, writeCheck, checks, false, 0, 0, {}, 0},
         };
     }();
     return parameters;

@@ -33,11 +33,12 @@ struct LessonSettings {
     std::optional<std::string> seed;              // seed=physik-7b: the class's draws
     std::optional<LessonLocks> locks;             // lock=nuclide,field
     std::optional<HiddenParts> hidden;            // hide=auswertung,curve
+    std::optional<lab::CheckTries> check;         // check=off|1|2|any: the self-check's tries
 
     bool isEmpty() const
     {
         return !nuclide && !position && !timeOption && page.isEmpty() && !hiddenNuclide && language.isEmpty()
-            && !colours && !sound && !apparatus && !seed && !locks && !hidden;
+            && !colours && !sound && !apparatus && !seed && !locks && !hidden && !check;
     }
     bool operator==(const LessonSettings &) const = default;
 };
@@ -58,6 +59,7 @@ QString readSeed(const QString &text, LessonSettings &into);
 // or hides nothing.
 QString readLocks(const QString &text, LessonSettings &into);
 QString readHidden(const QString &text, LessonSettings &into);
+QString readCheck(const QString &text, LessonSettings &into);
 
 // The ids of what a lesson can lock and hide, as links and options write
 // them, each with the part of LessonLocks or HiddenParts it sets.
@@ -89,6 +91,8 @@ std::optional<ColourProfile> colourProfileById(const QString &id);
 // The words for the sound ("on", "off") and the apparatus ("ideal", "real").
 QString soundId(bool on);
 QString apparatusId(lab::ApparatusKind kind);
+// The self-check's tries: "off", "1", "2", "any".
+QString checkTriesId(lab::CheckTries tries);
 
 // A parameter of a lesson link and what it takes, from the tables its
 // reader checks against: a list of values, a range of whole numbers, or a

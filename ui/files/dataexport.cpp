@@ -7,6 +7,7 @@
 #include "language.h"
 #include "pagekit.h"
 #include "seriesplot.h"
+#include "selfchecktext.h"
 #include "seriestable.h"
 
 #include <QBuffer>
@@ -82,6 +83,7 @@ QByteArray csv(const lab::Experiment &lab, const Settings &settings, const QLoca
     QList<QStringList> lines{{programTitle() + QCoreApplication::translate("DataExport", ": Messreihe")},
                              {QCoreApplication::translate("DataExport", "Gespeichert"), locale.toString(settings.when, QLocale::ShortFormat)}};
     lines << settingLines(settings, plain, int(rows.size()));
+    lines << kit::selfCheckLines(lab, plain);
     lines << QStringList{};
     lines << kit::seriesTableLines(lab, plain, !settings.hidden.analysis);
     return sessionio::csvBytes(lines, locale);
@@ -190,6 +192,15 @@ void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, co
     facts << QCoreApplication::translate("DataExport", "Messungen: %1").arg(rows.size());
     p.drawText(QRectF(0, y, W, 24), Qt::AlignLeft | Qt::AlignVCenter, facts.join(QStringLiteral("    ")));
     y += 34;
+    // The self-check: one line each, label and value.
+    p.setFont(kit::pageFont(14));
+    for (const QStringList &line : kit::selfCheckLines(lab, locale)) {
+        // A long sentence wraps rather than leaving the page.
+        const QString text = QCoreApplication::translate("DataExport", "%1: %2").arg(line.value(0), line.value(1));
+        const QRectF box = p.boundingRect(QRectF(0, y - 6, W, 200), Qt::AlignLeft | Qt::TextWordWrap, text);
+        p.drawText(box, Qt::AlignLeft | Qt::TextWordWrap, text);
+        y += std::max(22.0, box.height() + 4);
+    }
     p.setPen(QPen(ink(Role::Heading), 1.5));
     p.drawLine(QPointF(0, y), QPointF(W, y));
     y += 12;

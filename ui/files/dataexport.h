@@ -39,7 +39,8 @@ struct Settings {
 // a background rate is named while it is on.
 Settings settingsOf(const lab::Experiment &lab, const QDateTime &when = QDateTime::currentDateTime());
 
-// The CSV file: a few lines naming the settings, an empty line, then the
+// The CSV file: a few lines naming the settings (and the self-check of an
+// unknown sample: its tries, entries, result), an empty line, then the
 // table of the Messreihe page with K and its error (sessionio/csv.h tells
 // the separators).
 QByteArray csv(const lab::Experiment &lab, const Settings &settings, const QLocale &locale);
@@ -53,7 +54,7 @@ bool svgAvailable();
 // the profile it is shown in, SVG and PDF as vector drawings of its size.
 QByteArray plotBytes(QWidget *plot, PlotFormat format, ColourProfile profile);
 
-// The one-page record: title, date, settings, the spectrum plot, the Kurie
+// The one-page record: title, date, settings, the self-check, the spectrum plot, the Kurie
 // plot with its result where the chosen nuclide has usable points, and the
 // table (as many rows as fit; the rest are counted).
 void paintRecord(QPainter &p, const QRectF &page, const lab::Experiment &lab, const Settings &settings);

@@ -17,7 +17,7 @@ ObservedLab::ObservedLab(model::PulseEngine engine, QObject *parent)
 
 lab::Versions ObservedLab::unseen()
 {
-    return {UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX};
+    return {UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX, UINT_MAX};
 }
 
 void ObservedLab::announce()
@@ -135,6 +135,36 @@ void ObservedLab::cancelScan()
 bool ObservedLab::hideSample(const std::string &id)
 {
     return run([&] { return lab_.hideSample(id); });
+}
+
+void ObservedLab::setCheckTries(lab::CheckTries tries)
+{
+    run([&] { lab_.setCheckTries(tries); });
+}
+
+bool ObservedLab::setCheckEMax(double eMax)
+{
+    return run([&] { return lab_.setCheckEMax(eMax); });
+}
+
+bool ObservedLab::setCheckUncertainty(double sigma)
+{
+    return run([&] { return lab_.setCheckUncertainty(sigma); });
+}
+
+bool ObservedLab::setCheckNuclide(const std::string &id)
+{
+    return run([&] { return lab_.setCheckNuclide(id); });
+}
+
+bool ObservedLab::check()
+{
+    return run([&] { return lab_.check(); });
+}
+
+bool ObservedLab::showCheckAnswer()
+{
+    return run([&] { return lab_.showCheckAnswer(); });
 }
 
 void ObservedLab::setLocks(const lab::Locks &locks)

@@ -65,6 +65,12 @@ public:
     void cancelScan();
     bool hideSample(const std::string &id);
     void revealSample();
+    void setCheckTries(lab::CheckTries tries);
+    bool setCheckEMax(double eMax);
+    bool setCheckUncertainty(double sigma);
+    bool setCheckNuclide(const std::string &id);
+    bool check();
+    bool showCheckAnswer();
     bool useClassSeed(const std::string &text);
     void setLocks(const lab::Locks &locks);
     void clearSeries();

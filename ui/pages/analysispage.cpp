@@ -9,8 +9,12 @@
 #include "observedlab.h"
 #include "language.h"
 #include "pagekit.h"
+#include "selfchecktext.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -164,12 +168,15 @@ AnalysisPage::AnalysisPage(ObservedLab *lab, QWidget *parent) : QWidget(parent),
     plot_->setGeometry(470, 40, 480, 450);
     for (QLabel *&note : notes_)
         note = addLabel(this, QString(), pageFont(13), 480, 0, 460, true);
+    buildSelfCheck();
 
     chainTabOrder();
     retranslate();
     connect(lab, &ObservedLab::changed, this, [this](const LabChange &change) {
         if (change.moved(&lab::Versions::series) || change.moved(&lab::Versions::settings) || change.moved(&lab::Versions::fitRange))
             refresh();
+        else if (change.moved(&lab::Versions::check))
+            refreshSelfCheck();
     });
 }
 
@@ -239,7 +246,180 @@ void AnalysisPage::retranslate()
         placeLabel(notes_[i], pageText(notes[i]), 480, y, 460, true);
         y += FormScale::designGeometry(notes_[i]).height() + 8;
     }
+    retranslateSelfCheck();
     refresh();
+}
+
+namespace {
+constexpr int CheckLeft = 480, CheckTop = 498, CheckWidth = 470, CheckHeight = 186;
+} // namespace
+
+void AnalysisPage::buildSelfCheck()
+{
+    checkPanel_ = new QWidget(this);
+    checkPanel_->setObjectName(QStringLiteral("selfCheckPanel"));
+    FormScale::setDesignGeometry(checkPanel_, QRect(CheckLeft, CheckTop, CheckWidth, CheckHeight));
+    QWidget *p = checkPanel_;
+    checkHeading_ = addLabel(p, QString(), pageFont(15, true), 0, 0, 0, false);
+    followColours(checkHeading_, lab_, [this](ColourProfile profile) { colourHeading(checkHeading_, profile); });
+    checkEMaxLabel_ = addLabel(p, QStringLiteral("Emax ="), pageFont(14), 0, 0, 0, false);
+    checkPlusMinus_ = addLabel(p, QStringLiteral("±"), pageFont(14), 0, 0, 0, false);
+    checkUnit_ = addLabel(p, QStringLiteral("MeV"), pageFont(14), 0, 0, 0, false);
+    checkNuclideLabel_ = addLabel(p, QString(), pageFont(14), 0, 0, 0, false);
+    const auto field = [p](const char *name) {
+        auto *f = new QDoubleSpinBox(p);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setFont(pageFont(14));
+        f->setDecimals(3);
+        f->setRange(0, lab::MaxFitEnergy);
+        f->setSingleStep(0.001);
+        // 0 stands for no number yet (no fit, nothing typed).
+        f->setSpecialValueText(QStringLiteral("–"));
+        f->setKeyboardTracking(true);
+        return f;
+    };
+    checkEMax_ = field("checkEMaxField");
+    checkSigma_ = field("checkSigmaField");
+    // Every change is a command; the lab's value comes back (refreshSelfCheck).
+    connect(checkEMax_, &QDoubleSpinBox::valueChanged, this, [this](double v) { lab_->setCheckEMax(v); });
+    connect(checkSigma_, &QDoubleSpinBox::valueChanged, this, [this](double v) { lab_->setCheckUncertainty(v); });
+    checkNuclide_ = new QComboBox(p);
+    checkNuclide_->setObjectName(QStringLiteral("checkNuclideChoice"));
+    checkNuclide_->setFont(pageFont(14));
+    checkNuclide_->addItem(QString(), QString());
+    for (const model::NuclideParameters &n : model::Nuclides)
+        checkNuclide_->addItem(QString(), QString::fromLatin1(n.id));
+    connect(checkNuclide_, &QComboBox::activated, this, [this](int index) {
+        lab_->setCheckNuclide(checkNuclide_->itemData(index).toString().toStdString());
+    });
+    const auto button = [p](const char *name) {
+        auto *b = new QPushButton(p);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(pageFont(13, true));
+        b->setAutoDefault(false);
+        return b;
+    };
+    checkButton_ = button("checkButton");
+    connect(checkButton_, &QPushButton::clicked, this, [this] { lab_->check(); });
+    answerButton_ = button("showAnswerButton");
+    connect(answerButton_, &QPushButton::clicked, this, [this] { lab_->showCheckAnswer(); });
+    checkFeedback_ = addLabel(p, QStringLiteral(" "), pageFont(13, true), 0, 0, CheckWidth, true);
+    checkFeedback_->setObjectName(QStringLiteral("checkFeedbackLabel"));
+    checkTries_ = addLabel(p, QString(), pageFont(13), 0, 0, 0, false);
+    checkTries_->setObjectName(QStringLiteral("checkTriesLabel"));
+    checkAnswer_ = addLabel(p, QStringLiteral(" "), pageFont(13, true), 0, 0, CheckWidth, true);
+    checkAnswer_->setObjectName(QStringLiteral("checkAnswerLabel"));
+}
+
+void AnalysisPage::retranslateSelfCheck()
+{
+    // Compact, so that it ends above the window's close button: the heading
+    // with the tries beside it, the numbers, the nuclide with "Prüfen",
+    // then the feedback and the answer (refreshSelfCheck).
+    placeLabel(checkHeading_, QCoreApplication::translate("AnalysisPage", "Selbstkontrolle: Ihr Ergebnis prüfen"), 0, 0, 0, false);
+    int y = 24;
+    placeLabel(checkEMaxLabel_, QStringLiteral("Emax ="), 0, y + 3, 0, false);
+    int x = FormScale::designGeometry(checkEMaxLabel_).width() + 6;
+    FormScale::setDesignGeometry(checkEMax_, QRect(x, y, 92, 26));
+    x += 96;
+    placeLabel(checkPlusMinus_, QStringLiteral("±"), x, y + 3, 0, false);
+    x += FormScale::designGeometry(checkPlusMinus_).width() + 4;
+    FormScale::setDesignGeometry(checkSigma_, QRect(x, y, 92, 26));
+    x += 96;
+    placeLabel(checkUnit_, QStringLiteral("MeV"), x, y + 3, 0, false);
+    checkEMax_->setAccessibleName(QCoreApplication::translate("AnalysisPage", "Emax in MeV"));
+    checkEMax_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Aus Ihrer Anpassung übernommen; Sie können ihn ändern."));
+    checkSigma_->setAccessibleName(QCoreApplication::translate("AnalysisPage", "Unsicherheit von Emax in MeV"));
+    checkSigma_->setAccessibleDescription(checkEMax_->accessibleDescription());
+    // With any number of tries the answer is asked for at the end of this line.
+    answerButton_->setText(QCoreApplication::translate("AnalysisPage", "Lösung zeigen"));
+    answerButton_->setAccessibleName(answerButton_->text());
+    const int answerWidth = std::max(120, designSizeHint(answerButton_).width());
+    FormScale::setDesignGeometry(answerButton_, QRect(CheckWidth - answerWidth, y, answerWidth, 26));
+
+    y += 32;
+    placeLabel(checkNuclideLabel_, QCoreApplication::translate("AnalysisPage", "Nuklid:"), 0, y + 3, 0, false);
+    x = FormScale::designGeometry(checkNuclideLabel_).width() + 6;
+    checkNuclide_->setItemText(0, QCoreApplication::translate("AnalysisPage", "– bitte wählen –"));
+    for (int i = 0; i < int(model::Nuclides.size()); ++i)
+        checkNuclide_->setItemText(i + 1, nuclideCaption(model::Nuclides[std::size_t(i)]));
+    checkNuclide_->setAccessibleName(QCoreApplication::translate("AnalysisPage", "Nuklid, das Sie bestimmt haben"));
+    checkNuclide_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Wählen Sie das Nuklid, das zu Ihrer Messung passt."));
+    const int comboWidth = std::max(190, designSizeHint(checkNuclide_).width());
+    FormScale::setDesignGeometry(checkNuclide_, QRect(x, y, comboWidth, 26));
+    x += comboWidth + 10;
+    checkButton_->setText(QCoreApplication::translate("AnalysisPage", "Prüfen"));
+    checkButton_->setAccessibleName(checkButton_->text());
+    checkButton_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Emax und das Nuklid prüfen lassen"));
+    FormScale::setDesignGeometry(checkButton_, QRect(x, y, std::max(90, designSizeHint(checkButton_).width()), 26));
+
+    y += 32;
+    checkFeedback_->setAccessibleDescription(QCoreApplication::translate("AnalysisPage", "Rückmeldung der Selbstkontrolle"));
+    moveTo(checkFeedback_, 0, y);
+    refreshSelfCheck();
+}
+
+void AnalysisPage::refreshSelfCheck()
+{
+    const lab::Experiment &e = lab_->experiment();
+    const lab::SelfCheckState &c = e.state().check;
+    const bool runs = e.checkRuns();
+    checkPanel_->setVisible(runs);
+    for (QLabel *note : notes_)
+        note->setVisible(!runs);
+    if (!runs) {
+        announcedTries_ = 0;
+        announcedResult_ = announcedAnswer_ = false;
+        return;
+    }
+    const QLocale locale;
+    const lab::CheckEntry entry = e.checkEntry();
+    const auto show = [](QDoubleSpinBox *f, double v) {
+        const double shown = std::isfinite(v) ? std::clamp(v, f->minimum(), f->maximum()) : f->minimum();
+        if (f->value() != shown) {
+            const QSignalBlocker quiet(f);
+            f->setValue(shown);
+        }
+    };
+    show(checkEMax_, entry.eMax);
+    show(checkSigma_, entry.sigma);
+    const int index = std::max(0, checkNuclide_->findData(QString::fromStdString(entry.nuclide)));
+    if (checkNuclide_->currentIndex() != index) {
+        const QSignalBlocker quiet(checkNuclide_);
+        checkNuclide_->setCurrentIndex(index);
+    }
+    const std::optional<int> left = c.triesLeft();
+    const bool open = !c.finished() && (!left || *left > 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{checkEMax_, checkSigma_, checkNuclide_, checkButton_})
+        w->setEnabled(open);
+    answerButton_->setVisible(c.tries == lab::CheckTries::Any && !c.answerShown);
+
+    // The tries at the end of the heading's line; the feedback and the
+    // answer one below the other, each as long as it is.
+    placeLabel(checkTries_, kit::checkTriesText(c), 0, 2, 0, false);
+    moveTo(checkTries_, CheckWidth - FormScale::designGeometry(checkTries_).width(), 2);
+    int y = FormScale::designGeometry(checkFeedback_).y();
+    checkFeedback_->setVisible(c.result.has_value());
+    if (c.result) {
+        placeLabel(checkFeedback_, kit::checkFeedback(*c.result), 0, y, CheckWidth, true);
+        y += FormScale::designGeometry(checkFeedback_).height() + 2;
+    }
+    checkAnswer_->setVisible(c.answerShown);
+    if (c.answerShown)
+        placeLabel(checkAnswer_, kit::checkAnswerText(*e.state().nuclide, locale), 0, y, CheckWidth, true);
+
+    // A try judged, or the answer shown: said at once, as the end of a
+    // measurement is.
+    const bool judged = c.result && (c.triesUsed != announcedTries_ || !announcedResult_);
+    const bool answered = c.answerShown && !announcedAnswer_;
+    announcedTries_ = c.triesUsed;
+    announcedResult_ = c.result.has_value();
+    announcedAnswer_ = c.answerShown;
+    if (judged || answered) {
+        QLabel *said = answered ? checkAnswer_ : checkFeedback_;
+        QAccessibleEvent alert(said, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
 }
 
 QString AnalysisPage::resultText(const lab::Analysis &a)
@@ -255,11 +435,17 @@ void AnalysisPage::chainTabOrder()
         setTabOrder(move_[i - 1], move_[i]);
     setTabOrder(move_[3], reset_);
     setTabOrder(reset_, file_);
+    setTabOrder(file_, checkEMax_);
+    setTabOrder(checkEMax_, checkSigma_);
+    setTabOrder(checkSigma_, checkNuclide_);
+    setTabOrder(checkNuclide_, checkButton_);
+    setTabOrder(checkButton_, answerButton_);
 }
 
+// Hidden or disabled ones are passed over by the keyboard.
 QWidget *AnalysisPage::lastFocusable() const
 {
-    return file_;
+    return answerButton_;
 }
 
 QWidget *AnalysisPage::firstFocusable() const
@@ -292,6 +478,7 @@ void AnalysisPage::refresh()
     reset_->setEnabled(any);
     plot_->describe(a, d);
     plot_->update();
+    refreshSelfCheck();
 }
 
 } // namespace pages

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 
@@ -45,6 +47,9 @@ public:
     // the window has put the first in its place.
     void chainTabOrder();
     QWidget *firstFocusable() const;
+    // The self-check of an unknown sample, shown below the plot while it
+    // runs (lab::Experiment::checkRuns) in place of the notes there.
+    QWidget *selfCheckPanel() const { return checkPanel_; }
 
 protected:
     // In another language: every text said again where it stands.
@@ -53,6 +58,9 @@ protected:
 private:
     void retranslate();
     void refresh();
+    void buildSelfCheck();
+    void retranslateSelfCheck();
+    void refreshSelfCheck();
 
     ObservedLab *lab_;
     kit::KuriePlot *plot_;
@@ -62,6 +70,17 @@ private:
     QPushButton *move_[4];
     QPushButton *reset_;
     QPushButton *file_;
+    QWidget *checkPanel_;
+    QLabel *checkHeading_, *checkEMaxLabel_, *checkPlusMinus_, *checkUnit_, *checkNuclideLabel_;
+    QDoubleSpinBox *checkEMax_, *checkSigma_;
+    QComboBox *checkNuclide_;
+    QPushButton *checkButton_, *answerButton_;
+    QLabel *checkFeedback_, *checkTries_, *checkAnswer_;
+    // What a screen reader was last told: a new try or the answer is
+    // announced once.
+    int announcedTries_ = 0;
+    bool announcedAnswer_ = false;
+    bool announcedResult_ = false;
 };
 
 } // namespace pages

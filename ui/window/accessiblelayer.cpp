@@ -10,6 +10,7 @@
 #include "nuclides.h"
 #include "observedlab.h"
 #include "pageids.h"
+#include "selfchecktext.h"
 #include "seriestable.h"
 #include "unit1.h"
 #include "unit1_controls.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -113,6 +115,41 @@ QJsonObject apparatusState(const lab::ApparatusSettings &s, bool locked)
                        {QStringLiteral("defaults"), ApparatusFields::defaultsText()}};
 }
 
+// The self-check as the Auswertung page shows it while it runs: the
+// entries (numbers in MeV, null for none), the nuclides to name, the
+// feedback of the last try, the tries left and, once shown, the answer.
+QJsonObject selfCheckState(const lab::Experiment &e)
+{
+    const lab::SelfCheckState &c = e.state().check;
+    const lab::CheckEntry entry = e.checkEntry();
+    const std::optional<int> left = c.triesLeft();
+    const auto number = [](double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); };
+    QJsonArray nuclides{QJsonObject{{QStringLiteral("id"), QString()},
+                                    {QStringLiteral("caption"), QCoreApplication::translate("AnalysisPage", "– bitte wählen –")},
+                                    {QStringLiteral("checked"), entry.nuclide.empty()}}};
+    for (const model::NuclideParameters &n : model::Nuclides)
+        nuclides.append(QJsonObject{{QStringLiteral("id"), QString::fromLatin1(n.id)},
+                                    {QStringLiteral("caption"), nuclideCaption(n)},
+                                    {QStringLiteral("checked"), entry.nuclide == n.id}});
+    QJsonObject o{
+        {QStringLiteral("caption"), QCoreApplication::translate("AnalysisPage", "Selbstkontrolle: Ihr Ergebnis prüfen")},
+        {QStringLiteral("eMaxLabel"), QCoreApplication::translate("AnalysisPage", "Emax in MeV")},
+        {QStringLiteral("eMax"), number(entry.eMax)},
+        {QStringLiteral("sigmaLabel"), QCoreApplication::translate("AnalysisPage", "Unsicherheit von Emax in MeV")},
+        {QStringLiteral("sigma"), number(entry.sigma)},
+        {QStringLiteral("nuclideLabel"), QCoreApplication::translate("AnalysisPage", "Nuklid, das Sie bestimmt haben")},
+        {QStringLiteral("nuclides"), nuclides},
+        {QStringLiteral("check"), QCoreApplication::translate("AnalysisPage", "Prüfen")},
+        {QStringLiteral("open"), !c.finished() && (!left || *left > 0)},
+        {QStringLiteral("feedback"), c.result ? kit::checkFeedback(*c.result) : QString()},
+        {QStringLiteral("tries"), kit::checkTriesText(c)},
+        {QStringLiteral("answer"), c.answerShown ? kit::checkAnswerText(*e.state().nuclide, QLocale()) : QString()},
+    };
+    if (c.tries == lab::CheckTries::Any && !c.answerShown)
+        o.insert(QStringLiteral("showAnswer"), QCoreApplication::translate("AnalysisPage", "Lösung zeigen"));
+    return o;
+}
+
 } // namespace
 
 namespace {
@@ -136,8 +173,11 @@ QJsonObject pageState(TForm1 &f, std::optional<PageId> page)
         o.insert(QStringLiteral("text"), pageTexts(f.infoPage()));
     if (page == PageId::Data)
         o.insert(QStringLiteral("text"), pageTexts(f.dataPage()));
-    if (page == PageId::Analysis)
+    if (page == PageId::Analysis) {
         o.insert(QStringLiteral("result"), pages::AnalysisPage::resultText(lab.experiment().analysis()));
+        if (lab.experiment().checkRuns())
+            o.insert(QStringLiteral("selfCheck"), selfCheckState(lab.experiment()));
+    }
     return o;
 }
 
@@ -221,13 +261,13 @@ QJsonObject formState(TForm1 &f)
 struct PageKey {
     std::optional<PageId> page;
     QString language;
-    unsigned series = 0, settings = 0, fitRange = 0;
+    unsigned series = 0, settings = 0, fitRange = 0, check = 0;
 };
 
 bool operator==(const PageKey &a, const PageKey &b)
 {
     return a.page == b.page && a.language == b.language && a.series == b.series && a.settings == b.settings
-           && a.fitRange == b.fitRange;
+           && a.fitRange == b.fitRange && a.check == b.check;
 }
 
 } // namespace
@@ -332,6 +372,26 @@ bool AccessibleLayer::run(TForm1 &f, const QString &command, const QString &argu
                 ok && s.apparatus.real() ? ApparatusFields::withShown(field, s.apparatus, value) : std::nullopt;
             return settings && (*settings == s.apparatus || lab.setApparatus(*settings));
         }
+    // The self-check on Auswertung, while it runs: the entries (numbers
+    // with a decimal point, in MeV), the nuclide named (an id, or empty),
+    // a try, the answer asked for.
+    if (command.startsWith(QLatin1String("check")) || command == QLatin1String("showAnswer")) {
+        if (page != PageId::Analysis || !lab.experiment().checkRuns())
+            return false;
+        bool ok = false;
+        const double value = argument.toDouble(&ok);
+        if (command == QLatin1String("checkEMax"))
+            return ok && lab.setCheckEMax(value);
+        if (command == QLatin1String("checkSigma"))
+            return ok && lab.setCheckUncertainty(value);
+        if (command == QLatin1String("checkNuclide"))
+            return lab.setCheckNuclide(argument.toStdString());
+        if (command == QLatin1String("check"))
+            return lab.check();
+        if (command == QLatin1String("showAnswer"))
+            return lab.showCheckAnswer();
+        return false;
+    }
     if (command == QLatin1String("close")) {
         if (form)
             return false;
@@ -392,7 +452,7 @@ void AccessibleLayer::follow(TForm1 &form, std::function<void(const QByteArray &
     const auto push = [&form, send = std::move(send), pending] {
         pending->queued = false;
         const lab::Versions v = form.lab().versions();
-        const PageKey key{form.shownPage(), installedLanguage(), v.series, v.settings, v.fitRange};
+        const PageKey key{form.shownPage(), installedLanguage(), v.series, v.settings, v.fitRange, v.check};
         if (pending->pageKey != key) {
             pending->page = pageState(form, key.page);
             pending->pageKey = key;

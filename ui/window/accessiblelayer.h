@@ -21,7 +21,8 @@ namespace AccessibleLayer {
 // value text, the nuclides and measuring times with the chosen one, the
 // counter and the time, whether a measurement runs, the apparatus settings
 // as the window menu's dialog shows them, the open page, and on
-// Messreihe its table, on Auswertung the fit result, on Info and Daten the
+// Messreihe its table, on Auswertung the fit result and the self-check
+// (selfCheck: its entries, the nuclides, feedback, tries, answer), on Info and Daten the
 // page's texts in reading order.
 QJsonObject state(TForm1 &form);
 
@@ -30,7 +31,9 @@ QJsonObject state(TForm1 &form);
 // (messreihe, auswertung, info, daten), "close"; as the apparatus dialog
 // does: "apparatus" (ideal, real, defaults), and for the real apparatus
 // "windowThickness", "momentumWidth", "deadTime", "activity" (a number in
-// the dialog's unit, within its range). A command the window would not
+// the dialog's unit, within its range); on Auswertung, while the self-check
+// runs: "checkEMax", "checkSigma" (MeV, a decimal point), "checkNuclide"
+// (an id, or empty for none), "check", "showAnswer". A command the window would not
 // take now (a disabled control, an unknown name, a value out of range)
 // does nothing and returns false.
 bool run(TForm1 &form, const QString &command, const QString &argument = {});

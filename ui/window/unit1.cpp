@@ -585,6 +585,9 @@ void TForm1::startLesson(const LessonSettings &lesson)
     // Hidden first: a hidden page does not open.
     if (lesson.hidden)
         lab_->hideParts(*lesson.hidden);
+    // The self-check's tries before the sample: a new sample keeps them.
+    if (lesson.check)
+        lab_->setCheckTries(*lesson.check);
     if (lesson.hiddenNuclide)
         hideSample(lesson.hiddenNuclide);
     else if (lesson.nuclide && *lesson.nuclide != lab_->state().nuclide->id)

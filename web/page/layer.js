@@ -64,6 +64,43 @@
     }));
   }
 
+  // The self-check on Auswertung while it runs: Emax and its uncertainty
+  // (from the pupil's fit until typed), the nuclide named, "Prüfen", the
+  // feedback and the tries, and with any number of tries "Lösung zeigen".
+  // A number is sent when it is finished (Enter, leaving the field); a
+  // field being typed into keeps its text while the state comes.
+  function updateCheck(check) {
+    const section = byId('layer-check');
+    section.hidden = !check;
+    if (!check) return;
+    byId('layer-check-title').textContent = check.caption;
+    byId('layer-check-emax-label').textContent = check.eMaxLabel;
+    byId('layer-check-sigma-label').textContent = check.sigmaLabel;
+    byId('layer-check-nuclide-label').textContent = check.nuclideLabel;
+    for (const [id, value] of [['layer-check-emax', check.eMax], ['layer-check-sigma', check.sigma]]) {
+      const input = byId(id);
+      input.dataset.held = value === null ? '' : String(value);
+      if (document.activeElement !== input) input.value = input.dataset.held;
+      input.disabled = !check.open;
+    }
+    const select = byId('layer-check-nuclide');
+    if (select.options.length !== check.nuclides.length)
+      select.replaceChildren(...check.nuclides.map(() => document.createElement('option')));
+    check.nuclides.forEach((nuclide, i) => {
+      select.options[i].value = nuclide.id;
+      select.options[i].textContent = nuclide.caption;
+      if (nuclide.checked) select.selectedIndex = i;
+    });
+    select.disabled = !check.open;
+    byId('layer-check-button').textContent = check.check;
+    byId('layer-check-button').disabled = !check.open;
+    byId('layer-check-feedback').textContent = check.feedback;
+    byId('layer-check-tries').textContent = check.tries;
+    byId('layer-check-show').hidden = !check.showAnswer;
+    byId('layer-check-show').textContent = check.showAnswer || '';
+    byId('layer-check-answer').textContent = check.answer;
+  }
+
   // The page open over the form (Messreihe, Auswertung, Info, Daten).
   function updatePage(state, captions, moved) {
     const titles = { [pageIds.series]: captions.series, [pageIds.analysis]: captions.analysis,
@@ -72,6 +109,7 @@
     if ('text' in moved) byId('layer-text').replaceChildren(...paragraphs(state.text || []));
     byId('layer-result').hidden = state.result === undefined;
     byId('layer-result').textContent = state.result ? `${captions.result}: ${state.result}` : '';
+    updateCheck(state.selfCheck);
     const table = byId('layer-table');
     table.hidden = !state.table;
     if (state.table && ('table' in moved || 'captions' in moved)) updateTable(table, captions.table, state.table);
@@ -112,7 +150,7 @@
     const group = focused.closest('fieldset');
     if (group) show(group.querySelector('legend'));
     const section = focused.closest('section');
-    if (section) show(section.querySelector('h2'));
+    if (section) show(section.querySelector('h2, h3'));
     const description = focused.getAttribute('aria-describedby');
     if (description) show(byId(description));
     layer.querySelectorAll('*').forEach((element) => element.classList.toggle('out-of-strip', !shown.has(element)));
@@ -258,6 +296,15 @@
   byId('layer-close').addEventListener('click', () => page.command('close'));
   byId('layer-apparatus-defaults').addEventListener('click', () => page.command('apparatus', 'defaults'));
   byId('layer-field').addEventListener('input', (event) => page.command('position', event.target.value));
+  for (const [id, command] of [['layer-check-emax', 'checkEMax'], ['layer-check-sigma', 'checkSigma']]) {
+    const input = byId(id);
+    input.addEventListener('change', () => {
+      if (!page.command(command, input.value)) input.value = input.dataset.held;
+    });
+  }
+  byId('layer-check-nuclide').addEventListener('change', (event) => page.command('checkNuclide', event.target.value));
+  byId('layer-check-button').addEventListener('click', () => page.command('check'));
+  byId('layer-check-show').addEventListener('click', () => page.command('showAnswer'));
   // The keys step the field as on the window's slider: by the nuclide's
   // small and large steps (Right, Down and PageDown increase).
   byId('layer-field').addEventListener('keydown', (event) => {
