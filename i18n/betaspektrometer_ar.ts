@@ -2060,6 +2060,30 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <source>Sitzungen (*.betaspek)</source>
         <translation>الجلسات (*.betaspek)</translation>
     </message>
+    <message>
+        <source>Als eine Datei …</source>
+        <translation>كملف واحد …</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle:</source>
+        <translation>التحقق الذاتي:</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>1 Versuch</source>
+        <translation>محاولة واحدة</translation>
+    </message>
+    <message>
+        <source>2 Versuche</source>
+        <translation>محاولتان</translation>
+    </message>
+    <message>
+        <source>beliebig viele, Lösung auf Wunsch</source>
+        <translation>أي عدد، والحل عند الطلب</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2060,6 +2060,30 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
         <source>Sitzungen (*.betaspek)</source>
         <translation>Sessions (*.betaspek)</translation>
     </message>
+    <message>
+        <source>Als eine Datei …</source>
+        <translation>As one file …</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle:</source>
+        <translation>Self-check:</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>1 Versuch</source>
+        <translation>1 try</translation>
+    </message>
+    <message>
+        <source>2 Versuche</source>
+        <translation>2 tries</translation>
+    </message>
+    <message>
+        <source>beliebig viele, Lösung auf Wunsch</source>
+        <translation>any number, answer on request</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2060,6 +2060,30 @@ lub długie naciśnięcie na „Źródła” (myszą: kliknij tam prawym przycis
         <source>Sitzungen (*.betaspek)</source>
         <translation>Sesje (*.betaspek)</translation>
     </message>
+    <message>
+        <source>Als eine Datei …</source>
+        <translation>Jako jeden plik …</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle:</source>
+        <translation>Samokontrola:</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>wyłączona</translation>
+    </message>
+    <message>
+        <source>1 Versuch</source>
+        <translation>1 próba</translation>
+    </message>
+    <message>
+        <source>2 Versuche</source>
+        <translation>2 próby</translation>
+    </message>
+    <message>
+        <source>beliebig viele, Lösung auf Wunsch</source>
+        <translation>dowolnie wiele, odpowiedź na życzenie</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2060,6 +2060,30 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <source>Sitzungen (*.betaspek)</source>
         <translation>Сеансы (*.betaspek)</translation>
     </message>
+    <message>
+        <source>Als eine Datei …</source>
+        <translation>Одним файлом …</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle:</source>
+        <translation>Самопроверка:</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>1 Versuch</source>
+        <translation>1 попытка</translation>
+    </message>
+    <message>
+        <source>2 Versuche</source>
+        <translation>2 попытки</translation>
+    </message>
+    <message>
+        <source>beliebig viele, Lösung auf Wunsch</source>
+        <translation>сколько угодно, ответ по запросу</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

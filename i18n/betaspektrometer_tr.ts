@@ -1060,7 +1060,7 @@
     <name>SelfCheck</name>
     <message>
         <source>Geben Sie Emax und seine Unsicherheit als positive Zahlen in MeV ein; dieser Versuch zählt nicht.</source>
-        <translation>Emax'ı ve belirsizliğini MeV cinsinden pozitif sayılar olarak girin; bu deneme sayılmaz.</translation>
+        <translation>Emax&apos;ı ve belirsizliğini MeV cinsinden pozitif sayılar olarak girin; bu deneme sayılmaz.</translation>
     </message>
     <message>
         <source>Richtig: Emax passt, und das Nuklid stimmt.</source>
@@ -1080,11 +1080,11 @@
     </message>
     <message>
         <source>Das Nuklid stimmt, aber die Unsicherheit ist größer als 10 % von Emax. Messen Sie genauer, etwa mit mehr Punkten oder längerer Messzeit.</source>
-        <translation>İzotop doğru, ama belirsizlik Emax'ın %10'undan büyük. Daha hassas ölçün, örneğin daha çok noktayla ya da daha uzun ölçüm süresiyle.</translation>
+        <translation>İzotop doğru, ama belirsizlik Emax&apos;ın %10&apos;undan büyük. Daha hassas ölçün, örneğin daha çok noktayla ya da daha uzun ölçüm süresiyle.</translation>
     </message>
     <message>
         <source>Die Unsicherheit ist größer als 10 % von Emax, und das Nuklid stimmt nicht. Messen Sie genauer und prüfen Sie die Tabelle auf Daten.</source>
-        <translation>Belirsizlik Emax'ın %10'undan büyük ve izotop doğru değil. Daha hassas ölçün ve Veri sayfasındaki tabloyu kontrol edin.</translation>
+        <translation>Belirsizlik Emax&apos;ın %10&apos;undan büyük ve izotop doğru değil. Daha hassas ölçün ve Veri sayfasındaki tabloyu kontrol edin.</translation>
     </message>
     <message>
         <source>Versuche übrig: %1</source>
@@ -2059,6 +2059,30 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
     <message>
         <source>Sitzungen (*.betaspek)</source>
         <translation>Oturum dosyaları (*.betaspek)</translation>
+    </message>
+    <message>
+        <source>Als eine Datei …</source>
+        <translation>Tek dosya olarak …</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle:</source>
+        <translation>Öz denetim:</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>1 Versuch</source>
+        <translation>1 deneme</translation>
+    </message>
+    <message>
+        <source>2 Versuche</source>
+        <translation>2 deneme</translation>
+    </message>
+    <message>
+        <source>beliebig viele, Lösung auf Wunsch</source>
+        <translation>sınırsız, çözüm istek üzerine</translation>
     </message>
 </context>
 <context>

@@ -2060,6 +2060,30 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <source>Sitzungen (*.betaspek)</source>
         <translation>Сеанси (*.betaspek)</translation>
     </message>
+    <message>
+        <source>Als eine Datei …</source>
+        <translation>Як один файл …</translation>
+    </message>
+    <message>
+        <source>Selbstkontrolle:</source>
+        <translation>Самоперевірка:</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>вимкнено</translation>
+    </message>
+    <message>
+        <source>1 Versuch</source>
+        <translation>1 спроба</translation>
+    </message>
+    <message>
+        <source>2 Versuche</source>
+        <translation>2 спроби</translation>
+    </message>
+    <message>
+        <source>beliebig viele, Lösung auf Wunsch</source>
+        <translation>будь-яка кількість, розв’язок на запит</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

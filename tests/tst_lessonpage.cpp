@@ -53,6 +53,7 @@ struct Choice {
     QString seed;
     QStringList locks;
     QStringList hidden;
+    QString check = QStringLiteral("2");  // the self-check's tries
     QString address = QStringLiteral("https://schule.example/beta/");
 };
 
@@ -94,6 +95,7 @@ void choose(lesson::LessonPage &page, const Choice &c)
     for (const HiddenPartId &id : HiddenPartIds)
         child<QCheckBox>(page, QStringLiteral("hide_") + QLatin1String(id.id))
             ->setChecked(c.hidden.contains(QLatin1String(id.id)));
+    pick(child<QComboBox>(page, QStringLiteral("lessonCheck")), c.check);
 }
 
 QString zbarimg()
@@ -238,6 +240,12 @@ private slots:
             c.hidden = QStringList{QLatin1String(id.id)};
             QTest::addRow("hide %s", id.id) << c;
         }
+        for (const char *tries : {"off", "1", "any"}) {
+            c = {};
+            c.sampleKind = int(lesson::SampleChoice::Unknown);
+            c.check = QLatin1String(tries);
+            QTest::addRow("self-check %s", tries) << c;
+        }
         QTest::addRow("everything at once") << everything();
     }
     // The page's link, read as the program reads its address, starts a new
@@ -276,6 +284,7 @@ private slots:
         QCOMPARE(QString::fromStdString(lab.state().classSeed), choice.seed);
         QCOMPARE(locksOf(lab), choice.locks);
         QCOMPARE(hiddenOf(lab), choice.hidden);
+        QCOMPARE(checkTriesId(lab.state().check.tries), choice.check);
         QCOMPARE(lab.presentation().language, choice.language.isEmpty() ? ownLanguage() : choice.language);
     }
 

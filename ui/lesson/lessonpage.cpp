@@ -1,6 +1,7 @@
 #include "lessonpage.h"
 
 #include "language.h"
+#include "lessonfile.h"
 #include "nuclides.h"
 #include "pageids.h"
 #include "rememberedsettings.h"
@@ -190,9 +191,13 @@ LessonPage::LessonPage(Actions actions, const QString &pageAddress, QWidget *par
     form_->addRow(QStringLiteral("-"), seedRow);
     form_->addRow(lockBox_);
     form_->addRow(hideBox_);
-    // The pupils' self-check (off, 1, 2 or any number of tries): its choice
-    // is the next row here, read in chosen() and set in showLesson() beside
-    // the locks.
+    // The pupils' self-check of an unknown sample: its tries.
+    check_ = new QComboBox(this);
+    check_->setObjectName(QStringLiteral("lessonCheck"));
+    for (lab::CheckTries t : {lab::CheckTries::Off, lab::CheckTries::One, lab::CheckTries::Two, lab::CheckTries::Any})
+        check_->addItem(QString(), checkTriesId(t));
+    check_->setCurrentIndex(check_->findData(checkTriesId(lab::DefaultCheckTries)));
+    form_->addRow(QStringLiteral("-"), check_);
 
     // The link, its code and what to do with them.
     address_ = new QLineEdit(this);
@@ -223,6 +228,11 @@ LessonPage::LessonPage(Actions actions, const QString &pageAddress, QWidget *par
     saveSession_ = new QPushButton(this);
     saveSession_->setObjectName(QStringLiteral("lessonSaveSession"));
     saveSession_->setVisible(bool(actions_.sessionBytes));
+    oneFile_ = new QPushButton(this);
+    oneFile_->setObjectName(QStringLiteral("lessonOneFile"));
+#ifndef Q_OS_WASM
+    oneFile_->hide();  // the page gives the one file
+#endif
 #ifndef BETA_HAVE_PRINT
     printHandout_->hide();
 #endif
@@ -245,7 +255,7 @@ LessonPage::LessonPage(Actions actions, const QString &pageAddress, QWidget *par
     result->addLayout(linkRow);
     result->addWidget(codePicture_, 1);
     // One a line: their texts are long in some languages.
-    for (QPushButton *b : {saveCode_, saveHandout_, printHandout_, saveSession_})
+    for (QPushButton *b : {saveCode_, saveHandout_, printHandout_, saveSession_, oneFile_})
         result->addWidget(b);
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
@@ -260,7 +270,7 @@ LessonPage::LessonPage(Actions actions, const QString &pageAddress, QWidget *par
         if (!showing_)
             makeLink();
     };
-    for (QComboBox *c : {language_, sampleKind_, nuclide_, time_, page_, colours_, apparatus_})
+    for (QComboBox *c : {language_, sampleKind_, nuclide_, time_, page_, colours_, apparatus_, check_})
         connect(c, &QComboBox::currentIndexChanged, this, remake);
     connect(position_, &QSpinBox::valueChanged, this, remake);
     connect(sound_, &QCheckBox::toggled, this, remake);
@@ -279,6 +289,7 @@ LessonPage::LessonPage(Actions actions, const QString &pageAddress, QWidget *par
     connect(saveHandout_, &QPushButton::clicked, this, &LessonPage::saveHandout);
     connect(printHandout_, &QPushButton::clicked, this, &LessonPage::printHandout);
     connect(saveSession_, &QPushButton::clicked, this, &LessonPage::saveSession);
+    connect(oneFile_, &QPushButton::clicked, this, [this] { files::saveLessonAsOneFile(lessonQuery(lesson_)); });
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
     retranslate();
@@ -335,6 +346,13 @@ void LessonPage::retranslate()
     saveHandout_->setText(tr("Handzettel als PDF …"));
     printHandout_->setText(tr("Handzettel drucken …"));
     saveSession_->setText(tr("Sitzungsdatei …"));
+    oneFile_->setText(tr("Als eine Datei …"));
+    if (auto *label = qobject_cast<QLabel *>(form_->labelForField(check_)))
+        label->setText(tr("Selbstkontrolle:"));
+    check_->setItemText(0, tr("aus"));
+    check_->setItemText(1, tr("1 Versuch"));
+    check_->setItemText(2, tr("2 Versuche"));
+    check_->setItemText(3, tr("beliebig viele, Lösung auf Wunsch"));
     close_->setText(tr("Schließen"));
 }
 
@@ -362,7 +380,7 @@ void LessonPage::showLesson(const LessonSettings &lesson)
     const HiddenParts hidden = lesson.hidden.value_or(HiddenParts{});
     for (std::size_t i = 0; i < hidden_.size(); ++i)
         hidden_[i]->setChecked(hidden.*HiddenPartIds[i].part);
-    // The pupils' self-check: its choice is set here from the lesson's.
+    check_->setCurrentIndex(check_->findData(checkTriesId(lesson.check.value_or(lab::DefaultCheckTries))));
     showing_ = false;
     makeLink();
 }
@@ -406,7 +424,11 @@ LessonSettings LessonPage::chosen() const
         hidden.*HiddenPartIds[i].part = hidden_[i]->isChecked();
     if (hidden != HiddenParts{})
         l.hidden = hidden;
-    // The pupils' self-check: its choice is read here into the lesson.
+    // Written only where it differs from the default.
+    LessonSettings tries;
+    readCheck(check_->currentData().toString(), tries);
+    if (tries.check != lab::DefaultCheckTries)
+        l.check = tries.check;
     return l;
 }
 
@@ -429,7 +451,7 @@ void LessonPage::makeLink()
     code_ = qrModules(link_);
     linkText_->setText(link_);
     linkText_->setCursorPosition(0);
-    codePicture_->setPixmap(QPixmap::fromImage(qrImage(code_, 4)));
+    codePicture_->setPixmap(QPixmap::fromImage(qrImage(code_)));
     // A code without the program's address opens nothing: the address first.
     const bool whole = !baseAddress().isEmpty();
     for (QPushButton *b : {copy_, saveCode_, saveHandout_, printHandout_})
@@ -441,7 +463,10 @@ void LessonPage::makeLink()
 
 void LessonPage::enableChoices()
 {
-    nuclide_->setEnabled(SampleChoice(sampleKind_->currentData().toInt()) != SampleChoice::Drawn);
+    const SampleChoice sample = SampleChoice(sampleKind_->currentData().toInt());
+    nuclide_->setEnabled(sample != SampleChoice::Drawn);
+    // The self-check is of an unknown sample.
+    check_->setEnabled(sample != SampleChoice::Shown);
 }
 
 void LessonPage::copyLink()

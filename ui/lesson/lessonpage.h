@@ -103,6 +103,8 @@ private:
     QComboBox *colours_ = nullptr;
     QCheckBox *sound_ = nullptr;
     QComboBox *apparatus_ = nullptr;
+    QComboBox *check_ = nullptr;      // the pupils' self-check: its tries
+    QPushButton *oneFile_ = nullptr;  // the lesson as one HTML file (browser)
     QLineEdit *seed_ = nullptr;
     QPushButton *newSeed_ = nullptr;
     QGroupBox *lockBox_ = nullptr;

@@ -10,6 +10,11 @@ QrModules qrModules(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
     QrModules code;
+    // The most a code of medium correction holds, in bytes (version 40).
+    // Checked first: the browser's build cannot catch an exception.
+    constexpr qsizetype MaxBytes = 2331;
+    if (utf8.size() > MaxBytes)
+        return code;
     try {
         const qrcodegen::QrCode qr = qrcodegen::QrCode::encodeText(utf8.constData(), qrcodegen::QrCode::Ecc::MEDIUM);
         code.size = qr.getSize();
