@@ -2084,6 +2084,10 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <source>beliebig viele, Lösung auf Wunsch</source>
         <translation>أي عدد، والحل عند الطلب</translation>
     </message>
+    <message>
+        <source>QR-Code groß zeigen</source>
+        <translation>عرض رمز QR بحجم كبير</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

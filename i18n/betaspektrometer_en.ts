@@ -2084,6 +2084,10 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
         <source>beliebig viele, Lösung auf Wunsch</source>
         <translation>any number, answer on request</translation>
     </message>
+    <message>
+        <source>QR-Code groß zeigen</source>
+        <translation>Show the QR code large</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2084,6 +2084,10 @@ lub długie naciśnięcie na „Źródła” (myszą: kliknij tam prawym przycis
         <source>beliebig viele, Lösung auf Wunsch</source>
         <translation>dowolnie wiele, odpowiedź na życzenie</translation>
     </message>
+    <message>
+        <source>QR-Code groß zeigen</source>
+        <translation>Pokaż kod QR w dużym rozmiarze</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2084,6 +2084,10 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <source>beliebig viele, Lösung auf Wunsch</source>
         <translation>сколько угодно, ответ по запросу</translation>
     </message>
+    <message>
+        <source>QR-Code groß zeigen</source>
+        <translation>Показать QR-код крупно</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2084,6 +2084,10 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
         <source>beliebig viele, Lösung auf Wunsch</source>
         <translation>sınırsız, çözüm istek üzerine</translation>
     </message>
+    <message>
+        <source>QR-Code groß zeigen</source>
+        <translation>QR kodunu büyük göster</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2084,6 +2084,10 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <source>beliebig viele, Lösung auf Wunsch</source>
         <translation>будь-яка кількість, розв’язок на запит</translation>
     </message>
+    <message>
+        <source>QR-Code groß zeigen</source>
+        <translation>Показати QR-код великим</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -394,6 +394,20 @@ private slots:
         QCOMPARE(child<QLineEdit>(*page, QStringLiteral("lessonLink"))->text(), page->link());
         page->copyLink();
         QCOMPARE(QGuiApplication::clipboard()->text(), page->link());
+        // Shown large for the projector: the same code, at least 8 pixels
+        // a module on this screen, read back as the link.
+        page->show();
+        QTest::mouseClick(child<QPushButton>(*page, QStringLiteral("lessonShowCode")), Qt::LeftButton);
+        auto *large = page->findChild<QWidget *>(QStringLiteral("lessonCodeLarge"));
+        QVERIFY(large);
+        const QImage shown = child<QLabel>(*large, QStringLiteral("lessonCodeLargePicture"))->pixmap().toImage();
+        const int modules = page->code().size + 2 * lesson::QuietModules;
+        QVERIFY2(shown.width() / modules >= lesson::MinPixelsPerModule, qPrintable(QString::number(shown.width() / modules)));
+        const QString shownFile = dir_.filePath(QStringLiteral("large.png"));
+        QVERIFY(shown.save(shownFile));
+        QCOMPARE(run(zbarimg(), {QStringLiteral("--raw"), QStringLiteral("-q"), shownFile}).trimmed(), page->link());
+        QTest::keyClick(large, Qt::Key_Escape);
+        QTRY_VERIFY(!page->findChild<QWidget *>(QStringLiteral("lessonCodeLarge")));
     }
 
     void pictureHasRoomAndSize_data()

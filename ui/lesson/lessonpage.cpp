@@ -21,8 +21,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #ifdef BETA_HAVE_PRINT
 #include <QPrinter>
 #endif
@@ -218,7 +221,9 @@ LessonPage::LessonPage(Actions actions, const QString &pageAddress, QWidget *par
     codePicture_ = new QLabel(this);
     codePicture_->setObjectName(QStringLiteral("lessonCode"));
     codePicture_->setAlignment(Qt::AlignCenter);
-    codePicture_->setMinimumSize(240, 240);
+    codePicture_->setMinimumSize(300, 300);
+    showCode_ = new QPushButton(this);
+    showCode_->setObjectName(QStringLiteral("lessonShowCode"));
     saveCode_ = new QPushButton(this);
     saveCode_->setObjectName(QStringLiteral("lessonSaveCode"));
     saveHandout_ = new QPushButton(this);
@@ -255,7 +260,7 @@ LessonPage::LessonPage(Actions actions, const QString &pageAddress, QWidget *par
     result->addLayout(linkRow);
     result->addWidget(codePicture_, 1);
     // One a line: their texts are long in some languages.
-    for (QPushButton *b : {saveCode_, saveHandout_, printHandout_, saveSession_, oneFile_})
+    for (QPushButton *b : {showCode_, saveCode_, saveHandout_, printHandout_, saveSession_, oneFile_})
         result->addWidget(b);
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
@@ -286,6 +291,7 @@ LessonPage::LessonPage(Actions actions, const QString &pageAddress, QWidget *par
     connect(newSeed_, &QPushButton::clicked, this, [this] { seed_->setText(newClassSeed()); });
     connect(copy_, &QPushButton::clicked, this, &LessonPage::copyLink);
     connect(saveCode_, &QPushButton::clicked, this, &LessonPage::saveCode);
+    connect(showCode_, &QPushButton::clicked, this, &LessonPage::showCodeLarge);
     connect(saveHandout_, &QPushButton::clicked, this, &LessonPage::saveHandout);
     connect(printHandout_, &QPushButton::clicked, this, &LessonPage::printHandout);
     connect(saveSession_, &QPushButton::clicked, this, &LessonPage::saveSession);
@@ -343,6 +349,7 @@ void LessonPage::retranslate()
     copy_->setText(tr("Kopieren"));
     codePicture_->setAccessibleName(tr("QR-Code des Links"));
     saveCode_->setText(tr("QR-Code speichern …"));
+    showCode_->setText(tr("QR-Code groß zeigen"));
     saveHandout_->setText(tr("Handzettel als PDF …"));
     printHandout_->setText(tr("Handzettel drucken …"));
     saveSession_->setText(tr("Sitzungsdatei …"));
@@ -451,10 +458,13 @@ void LessonPage::makeLink()
     code_ = qrModules(link_);
     linkText_->setText(link_);
     linkText_->setCursorPosition(0);
-    codePicture_->setPixmap(QPixmap::fromImage(qrImage(code_)));
+    // On the page as large as its place allows; "QR-Code groß zeigen" and
+    // the saved picture give it at full size.
+    const int modules = code_.size + 2 * QuietModules;
+    codePicture_->setPixmap(QPixmap::fromImage(qrImage(code_, std::clamp(300 / std::max(modules, 1), 2, MinPixelsPerModule))));
     // A code without the program's address opens nothing: the address first.
     const bool whole = !baseAddress().isEmpty();
-    for (QPushButton *b : {copy_, saveCode_, saveHandout_, printHandout_})
+    for (QPushButton *b : {copy_, showCode_, saveCode_, saveHandout_, printHandout_})
         b->setEnabled(whole);
     codePicture_->setEnabled(whole);
     seed_->setStyleSheet(seed_->text().trimmed().isEmpty() || lesson_.seed ? QString()
@@ -513,6 +523,47 @@ void LessonPage::printHandout()
 #else
     saveHandout();
 #endif
+}
+
+void LessonPage::showCodeLarge()
+{
+    auto *large = new QDialog(this);
+    large->setObjectName(QStringLiteral("lessonCodeLarge"));
+    large->setAttribute(Qt::WA_DeleteOnClose);
+    large->setWindowTitle(tr("QR-Code des Links"));
+    QPalette white = large->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    large->setPalette(white);
+    large->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(large);
+    auto *picture = new QLabel(large);
+    picture->setObjectName(QStringLiteral("lessonCodeLargePicture"));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setAccessibleName(tr("QR-Code des Links"));
+    auto *text = new QLabel(link_, large);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(picture, 1);
+    layout->addWidget(text);
+    // The largest whole number of pixels a module that fits the screen.
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int modules = code_.size + 2 * QuietModules;
+    const int room = std::min(screen.width(), screen.height() - 80);
+    picture->setPixmap(QPixmap::fromImage(qrImage(code_, std::max(2, room / std::max(modules, 1)))));
+    large->installEventFilter(this);
+    large->showFullScreen();
+}
+
+bool LessonPage::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched->objectName() == QLatin1String("lessonCodeLarge")
+        && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyPress)) {
+        static_cast<QWidget *>(watched)->close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void LessonPage::saveSession()

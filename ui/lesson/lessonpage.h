@@ -72,9 +72,14 @@ public:
     void saveHandout();
     void printHandout();
     void saveSession();
+    // The code alone on the whole screen, as large as it fits (at least
+    // MinPixelsPerModule where the screen allows), with the link under it:
+    // for the projector. A click or a key closes it.
+    void showCodeLarge();
 
 protected:
     void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     friend struct LessonPageTest;
@@ -114,6 +119,7 @@ private:
     QLineEdit *address_ = nullptr;
     QLineEdit *linkText_ = nullptr;
     QLabel *codePicture_ = nullptr;
+    QPushButton *showCode_ = nullptr;  // the code alone, large, for the projector
     QPushButton *copy_ = nullptr;
     QPushButton *saveCode_ = nullptr;
     QPushButton *saveHandout_ = nullptr;
