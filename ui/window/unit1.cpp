@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
@@ -495,15 +496,23 @@ void TForm1::toggleUnknownSample()
         hideSample(askUnknownSample());
         return;
     }
-    QString page;
-#ifdef Q_OS_WASM
     // The page's own address, for a link to the same task.
-    const emscripten::val location = emscripten::val::global("location");
-    page = QString::fromStdString(location["origin"].as<std::string>() + location["pathname"].as<std::string>());
-#endif
-    auto *dialog = new UnknownSampleDialog(this, page);
+    auto *dialog = new UnknownSampleDialog(this, pageAddress());
     connect(dialog, &UnknownSampleDialog::chosen, this, &TForm1::hideSample);
     dialog->open();
+}
+
+// In the browser the page's address without its query and fragment (a file
+// opened from a disk has no origin: the whole address counts); on the
+// desktop none.
+QString TForm1::pageAddress()
+{
+#ifdef Q_OS_WASM
+    const QUrl page(QString::fromStdString(emscripten::val::global("location")["href"].as<std::string>()));
+    return page.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString(QUrl::FullyEncoded);
+#else
+    return {};
+#endif
 }
 
 void TForm1::showApparatusDialog()
@@ -526,12 +535,9 @@ lesson::LessonPage *TForm1::lessonPage()
     };
     actions.choosePrinter = [this](QPrinter &printer) { return Dialogs.choosePrinter && Dialogs.choosePrinter(printer); };
     actions.problem = [this](const QString &title, const QString &text) { Dialogs.problem(title, text); };
-    QString page;
-#ifdef Q_OS_WASM
     // The page's own address: the link starts the program the class opens.
-    const emscripten::val location = emscripten::val::global("location");
-    page = QString::fromStdString(location["origin"].as<std::string>() + location["pathname"].as<std::string>());
-#else
+    const QString page = pageAddress();
+#ifndef Q_OS_WASM
     actions.sessionBytes = [](const LessonSettings &lesson) { return sessionio::toJson(lessonSession(lesson)); };
 #endif
     lessonPage_ = new lesson::LessonPage(std::move(actions), page, this);

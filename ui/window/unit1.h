@@ -106,6 +106,8 @@ public:
     // The teacher's settings of the apparatus (ideal or real), from the
     // window menu.
     void showApparatusDialog();
+    // The address the page runs from, the base of a lesson's link.
+    static QString pageAddress();
     // The window menu's "Sprache": the program speaks another of its
     // languages at once, keeping every measurement and setting, and every
     // page and dialog where it stands, with what is typed in it. In the
