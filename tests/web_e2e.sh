@@ -24,8 +24,8 @@ site="$(cd "$site" && pwd)" work="$(cd "$work" && pwd)" prog="$(cd "$(dirname "$
 
 # The browsers, from Debian's packages (puppeteer-core downloads none).
 . "$here/../scripts/packages.sh"
-beta_install_packages chromium firefox-esr webkit2gtk-driver locales >/dev/null \
-  || { echo "FAIL: could not install chromium, firefox-esr, webkit2gtk-driver and locales"; exit 1; }
+beta_install_packages chromium firefox-esr webkit2gtk-driver locales zbar-tools >/dev/null \
+  || { echo "FAIL: could not install chromium, firefox-esr, webkit2gtk-driver, locales and zbar-tools"; exit 1; }
 # WebKit takes its language from the system's locale, which must exist: a
 # German browser needs de_DE.UTF-8.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then

@@ -25,6 +25,7 @@
 // browser cannot be driven here.
 import fs from 'node:fs';
 import path from 'node:path';
+import { spawnSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { args, blank, check, CHROMIUM_ARGS, diffPixels, serveSite, sleep, startWebKit, summary } from './common.mjs';
@@ -78,6 +79,14 @@ try {
       },
       screenshot: webkit.screenshot,
       close: webkit.quit,
+      rightClick: (x, y) => webkit.wd('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse',
+        parameters: { pointerType: 'mouse' }, actions: [{ type: 'pointerMove', x, y, origin: 'viewport' },
+          { type: 'pointerDown', button: 2 }, { type: 'pointerUp', button: 2 }] }] }),
+      key: (name) => {
+        const value = { ArrowUp: '\uE013', Enter: '\uE007' }[name];
+        return webkit.wd('POST', '/actions', { actions: [{ type: 'key', id: 'keys',
+          actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }] });
+      },
     };
     check('WebKit: the viewport has the form\'s size', await webkit.fitViewport(FORM.width, FORM.height));
   } else {
@@ -97,6 +106,8 @@ try {
       waitFor: (expression, ms) => page.waitForFunction(expression, { timeout: ms }),
       screenshot: (name) => page.screenshot({ path: name, clip: { x: 0, y: 0, ...FORM }, captureBeyondViewport: false }),
       close: () => browser.close(),
+      rightClick: (x, y) => page.mouse.click(x, y, { button: 'right' }),
+      key: (name) => page.keyboard.press(name),
     };
   }
 } catch (e) {
@@ -130,6 +141,54 @@ async function settledDiff(name, rect, reference, ms = 10000) {
 
 const requests = [];
 if (browserName === 'chromium') engine.page.on('request', (r) => requests.push(r.url()));
+
+// A lesson's locks and hidden parts as the layer shows them, and whether
+// they hold: the nuclide and the field stay when the layer tries others.
+const LOCKED = `(() => {
+  const inputs = [...document.querySelectorAll('#layer-nuclides input')];
+  const field = document.getElementById('layer-field');
+  return { nuclide: (inputs.find((i) => i.checked) || {}).value, position: field.value,
+    nuclidesLocked: inputs.length === 10 && inputs.every((i) => i.disabled && i.title.length > 0),
+    fieldLocked: field.disabled && field.title.length > 0 && field.getAttribute('aria-description') === field.title,
+    dataHidden: document.getElementById('layer-data').hidden };
+})()`;
+async function locksHold(what) {
+  await engine.read(`(window.betaspektrometer.command('nuclide', 'P-32'), window.betaspektrometer.command('position', '300'), 0)`);
+  const held = await engine.read(LOCKED);
+  check(`${browserName}, ${what}: the nuclide and the field are locked with their reason, Daten is gone, and the layer's commands change nothing`,
+        held.nuclide === 'Kr-85' && held.position === '1200' && held.nuclidesLocked && held.fieldLocked && held.dataHidden,
+        JSON.stringify(held));
+}
+
+// The teacher's lesson page: opened from the window menu (a right click,
+// then its last entry), it draws the QR code of the lesson running, which
+// an independent decoder reads as a link to this file; that link, opened,
+// starts the same lesson, locked and hidden as before.
+async function lessonChecks() {
+  const query = 'nuclide=Kr-85&position=1200&lock=nuclide,field&hide=daten';
+  await engine.open(`${fileUrl}?${query}`);
+  await engine.waitFor(RUNNING, 90000);
+  await locksHold(`?${query}`);
+  // The menu opens in the right click's handler: the keys that follow reach it.
+  await engine.rightClick(200, 672);
+  await engine.key('ArrowUp');
+  await engine.key('Enter');
+  let link = '';
+  for (let i = 0; i < 40 && !link; i++) {
+    const picture = await shot('lesson-page');
+    const read = spawnSync('zbarimg', ['--raw', '-q', picture], { encoding: 'utf8' });
+    link = read.status === 0 ? read.stdout.trim() : '';
+  }
+  const base = fileUrl.split('?')[0];
+  const items = new URL(link || 'about:blank').searchParams;
+  check(`${browserName}: the lesson page draws a QR code that zbarimg reads as a link to this file with the lesson`,
+        link.startsWith(`${base}?`) && items.get('nuclide') === 'Kr-85' && items.get('position') === '1200'
+          && items.get('lock') === 'nuclide,field' && items.get('hide') === 'daten', link);
+  if (!link) return;
+  await engine.open(link);
+  await engine.waitFor(RUNNING, 90000);
+  await locksHold('the link read from the code, opened');
+}
 
 try {
   // Opened from the disk: the program with the native program's picture.
@@ -191,6 +250,7 @@ try {
         addressWins.nuclide === 'P-32' && JSON.stringify(addressWins) === JSON.stringify(plain),
         `${JSON.stringify(addressWins)} against ${JSON.stringify(plain)}`);
 
+  await lessonChecks();
   if (browserName === 'chromium') await chromiumOnly();
 } catch (e) {
   check(`the ${browserName} session ran to its end`, false, e.stack);
