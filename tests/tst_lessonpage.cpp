@@ -312,6 +312,13 @@ private slots:
         QCOMPARE(page->lesson().position, std::optional(800));
         QVERIFY(child<QCheckBox>(*page, QStringLiteral("lock_field"))->isChecked());
         QVERIFY(!child<QCheckBox>(*page, QStringLiteral("lock_nuclide"))->isChecked());
+        // Its key, as the entry names it, opens it too.
+        QVERIFY(entry->text().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L).toString(QKeySequence::NativeText)));
+        page->close();
+        QTRY_VERIFY(!page->isVisible());
+        form->activateWindow();
+        QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(page->isVisible());
     }
 
     void readsBackTheLessonRunning_data()

@@ -79,14 +79,13 @@ try {
       },
       screenshot: webkit.screenshot,
       close: webkit.quit,
-      rightClick: (x, y) => webkit.wd('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse',
+      click: (x, y) => webkit.wd('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse',
         parameters: { pointerType: 'mouse' }, actions: [{ type: 'pointerMove', x, y, origin: 'viewport' },
-          { type: 'pointerDown', button: 2 }, { type: 'pointerUp', button: 2 }] }] }),
-      key: (name) => {
-        const value = { ArrowUp: '\uE013', Enter: '\uE007' }[name];
-        return webkit.wd('POST', '/actions', { actions: [{ type: 'key', id: 'keys',
-          actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }] });
-      },
+          { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] }),
+      // Ctrl+Shift and a letter.
+      shortcut: (letter) => webkit.wd('POST', '/actions', { actions: [{ type: 'key', id: 'keys', actions: [
+        { type: 'keyDown', value: '\uE009' }, { type: 'keyDown', value: '\uE008' }, { type: 'keyDown', value: letter },
+        { type: 'keyUp', value: letter }, { type: 'keyUp', value: '\uE008' }, { type: 'keyUp', value: '\uE009' }] }] }),
     };
     check('WebKit: the viewport has the form\'s size', await webkit.fitViewport(FORM.width, FORM.height));
   } else {
@@ -106,8 +105,14 @@ try {
       waitFor: (expression, ms) => page.waitForFunction(expression, { timeout: ms }),
       screenshot: (name) => page.screenshot({ path: name, clip: { x: 0, y: 0, ...FORM }, captureBeyondViewport: false }),
       close: () => browser.close(),
-      rightClick: (x, y) => page.mouse.click(x, y, { button: 'right' }),
-      key: (name) => page.keyboard.press(name),
+      click: (x, y) => page.mouse.click(x, y),
+      async shortcut(letter) {
+        await page.keyboard.down('Control');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press(`Key${letter.toUpperCase()}`);
+        await page.keyboard.up('Shift');
+        await page.keyboard.up('Control');
+      },
     };
   }
 } catch (e) {
@@ -160,8 +165,8 @@ async function locksHold(what) {
         JSON.stringify(held));
 }
 
-// The teacher's lesson page: opened from the window menu (a right click,
-// then its last entry), it draws the QR code of the lesson running, which
+// The teacher's lesson page: opened with its key (Ctrl+Shift+L, as the
+// window menu's last entry says; the menu itself is tried natively), it draws the QR code of the lesson running, which
 // an independent decoder reads as a link to this file; that link, opened,
 // starts the same lesson, locked and hidden as before.
 async function lessonChecks() {
@@ -169,10 +174,8 @@ async function lessonChecks() {
   await engine.open(`${fileUrl}?${query}`);
   await engine.waitFor(RUNNING, 90000);
   await locksHold(`?${query}`);
-  // The menu opens in the right click's handler: the keys that follow reach it.
-  await engine.rightClick(200, 672);
-  await engine.key('ArrowUp');
-  await engine.key('Enter');
+  await engine.click(200, 672);  // the program has the keys: an empty place of the form
+  await engine.shortcut('l');
   let link = '';
   for (let i = 0; i < 40 && !link; i++) {
     const picture = await shot('lesson-page');

@@ -260,6 +260,9 @@ void TForm1::createControls()
 
     auto *teacher = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), this);
     connect(teacher, &QShortcut::activated, this, &TForm1::toggleUnknownSample);
+    // The lesson page from the keyboard too, out of the pupils' way.
+    auto *lesson = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
+    connect(lesson, &QShortcut::activated, this, &TForm1::showLessonPage);
 }
 
 void TForm1::createShortcuts()
@@ -358,9 +361,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent *e)
     }
     // The teacher's, last and apart from what a pupil looks for.
     menu->addSeparator();
-    QAction *lessonPage = menu->addAction(tr("Unterricht vorbereiten …"));
-    lessonPage->setObjectName(QStringLiteral("lessonPageAction"));
-    connect(lessonPage, &QAction::triggered, this, &TForm1::showLessonPage);
+    add(tr("Unterricht vorbereiten …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this, &TForm1::showLessonPage)
+        ->setObjectName(QStringLiteral("lessonPageAction"));
     // Not exec(): the browser has no nested event loop.
     menu->popup(e->globalPos());
 }
