@@ -43,8 +43,9 @@
 // apparatus does to the spectrum itself (the momentum window's smoothing
 // near Emax, the end window, the dead time) stays in the data: for P-32
 // with the default apparatus, 300 s of background and a scan in steps of 50
-// at 10 s, Emax comes out 0.003 MeV high on average, a third of one scan's
-// σ(Emax) (measured over 60 seeds in tests/tst_apparatus.cpp).
+// at 10 s, Emax comes out about 0.005 MeV high on average, half of one
+// scan's σ(Emax) (1.715 MeV over 100 seeds: build/guide_numbers; the bound
+// is tested over 60 seeds in tests/tst_apparatus.cpp).
 
 #include "linefit.h"
 #include "series.h"

@@ -750,9 +750,12 @@ private slots:
     // The Kurie fit recovers P-32's endpoint from real data: each of 60
     // seeded sessions measures the background for 300 s and scans the
     // spectrum in steps of 50 at 10 s, and is fitted over the default range.
-    // Measured (60 seeds): mean Emax 1.7133 MeV, +0.0033 MeV (0.2 %) above
-    // the table's 1.71, with a scatter of 0.0088 MeV between scans where each
-    // fit states σ(Emax) = 0.0083 MeV (400 seeds: +0.0031, 0.0087, 0.0082).
+    // Measured (60 seeds, before the draws became the program's own
+    // portable ones): mean Emax 1.7133 MeV, +0.0033 MeV (0.2 %) above the
+    // table's 1.71, with a scatter of 0.0088 MeV between scans where each
+    // fit states σ(Emax) = 0.0083 MeV (400 seeds: +0.0031, 0.0087, 0.0082);
+    // with the portable draws the 60 seeds give 1.7163, and
+    // build/guide_numbers 1.715 over 100.
     // Fitted to the noise-free rates the
     // same scan gives +0.0048 MeV: the momentum window smooths the spectrum
     // near the endpoint and lifts its tail (+0.0043 alone), the end window
