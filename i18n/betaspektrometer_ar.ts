@@ -1910,10 +1910,6 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <translation>حسب إعداد الجهاز</translation>
     </message>
     <message>
-        <source>genannt</source>
-        <translation>معلَن</translation>
-    </message>
-    <message>
         <source>als unbekannte Probe X (gewählt)</source>
         <translation>كمصدر مجهول X (مختار)</translation>
     </message>
@@ -2087,6 +2083,10 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <message>
         <source>QR-Code groß zeigen</source>
         <translation>عرض رمز QR بحجم كبير</translation>
+    </message>
+    <message>
+        <source>bekannt, wie gewählt</source>
+        <translation>معروف، كما اختير</translation>
     </message>
 </context>
 <context>

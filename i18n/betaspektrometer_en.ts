@@ -1910,10 +1910,6 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
         <translation>as the device is set</translation>
     </message>
     <message>
-        <source>genannt</source>
-        <translation>named</translation>
-    </message>
-    <message>
         <source>als unbekannte Probe X (gewählt)</source>
         <translation>as unknown source X (chosen)</translation>
     </message>
@@ -2087,6 +2083,10 @@ or a long press on “Sources” (with a mouse: right-click there).</translation
     <message>
         <source>QR-Code groß zeigen</source>
         <translation>Show the QR code large</translation>
+    </message>
+    <message>
+        <source>bekannt, wie gewählt</source>
+        <translation>known, as chosen</translation>
     </message>
 </context>
 <context>

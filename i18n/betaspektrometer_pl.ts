@@ -1910,10 +1910,6 @@ lub długie naciśnięcie na „Źródła” (myszą: kliknij tam prawym przycis
         <translation>jak ustawiono urządzenie</translation>
     </message>
     <message>
-        <source>genannt</source>
-        <translation>podane</translation>
-    </message>
-    <message>
         <source>als unbekannte Probe X (gewählt)</source>
         <translation>jako nieznane źródło X (wybrane)</translation>
     </message>
@@ -2087,6 +2083,10 @@ lub długie naciśnięcie na „Źródła” (myszą: kliknij tam prawym przycis
     <message>
         <source>QR-Code groß zeigen</source>
         <translation>Pokaż kod QR w dużym rozmiarze</translation>
+    </message>
+    <message>
+        <source>bekannt, wie gewählt</source>
+        <translation>znany, jak wybrano</translation>
     </message>
 </context>
 <context>

@@ -1910,10 +1910,6 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <translation>как настроено устройство</translation>
     </message>
     <message>
-        <source>genannt</source>
-        <translation>названный</translation>
-    </message>
-    <message>
         <source>als unbekannte Probe X (gewählt)</source>
         <translation>как неизвестный препарат X (выбранный)</translation>
     </message>
@@ -2087,6 +2083,10 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <message>
         <source>QR-Code groß zeigen</source>
         <translation>Показать QR-код крупно</translation>
+    </message>
+    <message>
+        <source>bekannt, wie gewählt</source>
+        <translation>известный, как выбран</translation>
     </message>
 </context>
 <context>

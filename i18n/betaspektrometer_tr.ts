@@ -1910,10 +1910,6 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
         <translation>cihazın ayarına göre</translation>
     </message>
     <message>
-        <source>genannt</source>
-        <translation>adıyla</translation>
-    </message>
-    <message>
         <source>als unbekannte Probe X (gewählt)</source>
         <translation>bilinmeyen kaynak X olarak (seçilen)</translation>
     </message>
@@ -2087,6 +2083,10 @@ veya “Kaynaklar” yazısına uzun basın (fareyle: orada sağ tıklayın).</t
     <message>
         <source>QR-Code groß zeigen</source>
         <translation>QR kodunu büyük göster</translation>
+    </message>
+    <message>
+        <source>bekannt, wie gewählt</source>
+        <translation>bilinen, seçildiği gibi</translation>
     </message>
 </context>
 <context>

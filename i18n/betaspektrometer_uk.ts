@@ -1910,10 +1910,6 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
         <translation>як налаштовано пристрій</translation>
     </message>
     <message>
-        <source>genannt</source>
-        <translation>назване</translation>
-    </message>
-    <message>
         <source>als unbekannte Probe X (gewählt)</source>
         <translation>як невідомий препарат X (вибраний)</translation>
     </message>
@@ -2087,6 +2083,10 @@ oder lange auf „Präparate“ drücken (mit der Maus: dort rechts klicken).</s
     <message>
         <source>QR-Code groß zeigen</source>
         <translation>Показати QR-код великим</translation>
+    </message>
+    <message>
+        <source>bekannt, wie gewählt</source>
+        <translation>відомий, як вибрано</translation>
     </message>
 </context>
 <context>

@@ -319,7 +319,7 @@ void LessonPage::retranslate()
         if (auto *label = qobject_cast<QLabel *>(form_->itemAt(row, QFormLayout::LabelRole)->widget()))
             label->setText(labels[row]);
     language_->setItemText(0, tr("wie das Gerät eingestellt ist"));
-    sampleKind_->setItemText(0, tr("genannt"));
+    sampleKind_->setItemText(0, tr("bekannt, wie gewählt"));
     sampleKind_->setItemText(1, tr("als unbekannte Probe X (gewählt)"));
     sampleKind_->setItemText(2, tr("als unbekannte Probe X (zufällig)"));
     for (int i = 0; i < nuclide_->count(); ++i)
